@@ -1,0 +1,43 @@
+#include "commands/editing.h"
+
+#include "commands/messages.h"
+#include "platform/button.h"
+#include "platform/memo.h"
+#include "platform/messagebox.h"
+
+namespace {
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+void InsertTwoSpaces(TMemo& memo)
+{
+    memo.SetSelStart(memo.SelStart());
+    memo.SetSelLength(0);
+    memo.SetSelText(QStringLiteral("  "));
+}
+
+void AppendLineBreak(TMemo& memo)
+{
+    memo.Lines().Append(QString());
+}
+
+void ClearText(TMemo& memo, TButton& clearButton)
+{
+    memo.Clear();
+    clearButton.SetCaption(QStringLiteral("CLEAR"));
+}
+
+void CopyWholeText(TMemo& memo)
+{
+    memo.SelectAll();
+    memo.CopyToClipboard();
+    ShowMessage(ToQString(kCopiedMessage));
+}
+
+void ShowAbout()
+{
+    ShowMessage(ToQString(kAboutProduct) + u' ' + ToQString(kAboutMaker) + u' ' + ToQString(kAboutFont));
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The command buttons that edit or copy the text or show a message.
+
+class TButton;
+class TMemo;
+
+// Space: two spaces at the selection start; the selected text stays after them.
+void InsertTwoSpaces(TMemo& memo);
+// ENTER: one line break at the very end of the text, whatever the caret.
+void AppendLineBreak(TMemo& memo);
+// AGREE/CLEAR: empties the text; the button reads CLEAR from then on.
+void ClearText(TMemo& memo, TButton& clearButton);
+// Klip!: the whole text to the clipboard, left selected, then a confirmation.
+void CopyWholeText(TMemo& memo);
+// About: who made the program and which font it wants.
+void ShowAbout();

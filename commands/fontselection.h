@@ -1,0 +1,29 @@
+#pragma once
+// The font button: the user picks the text font; its family goes to 52 keys
+// and the text area, its size to the text area, and the button shows both.
+
+#include "commands/keylookup.h"
+
+#include <array>
+#include <string_view>
+
+class TButton;
+class TFontDialog;
+class TMemo;
+
+// The keys that take the text font's family when it is chosen. Start-up's list
+// is the same but ends with btRiak where this one has btXa.
+inline constexpr std::array<std::string_view, 52> kFontSelectionKeys = {
+    "btA", "btBa", "btPU", "btCa", "btPO", "btDa", "btPI", "btGa", "btPE", "btHa", "btPAE", "btI", "btJa",
+    "btEh", "btKa", "btiKu", "btLa", "btMa", "btUpperU", "btNa", "btO", "btPa", "btP2", "btRa", "btSa", "btTa",
+    "btnTa", "btU", "btWa", "btWa2", "btYa", "btNga", "btCek", "btNya", "btSad", "btSya", "btKha", "btKal",
+    "btKra", "btBor", "btHij", "btDua", "btTil", "btOpa", "btLim", "btGen", "btTuj", "btDal", "btSal", "btSap",
+    "btYar", "btXa"};
+
+// Runs the dialog; on OK takes its family and size as the text font. Then,
+// confirmed or not, rewrites the font button's caption and applies the font.
+void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TMemo& memo);
+
+// Gives the listed keys and the text area the text font's family, and the
+// text area its size.
+void ApplyTextFont(const KeyLookup& keys, TMemo& memo);

@@ -1,0 +1,4 @@
+#include "commands/textfont.h"
+
+QString TextFontName;
+int TextFontSize = 0;

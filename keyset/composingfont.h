@@ -1,0 +1,13 @@
+#pragma once
+// The maker's Batak font, whose family name switches on the two font rules:
+// Ka writes U+1BF4 and vowel sign U composes with the consonant before it.
+
+#include <QString>
+
+inline const QString kComposingFontName = QStringLiteral("Kelimantra FreeSerif Medium");
+
+// Exactly that name: same length, same code units.
+inline bool IsComposingFont(const QString& fontName)
+{
+    return fontName == kComposingFontName;
+}

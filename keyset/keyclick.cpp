@@ -1,0 +1,20 @@
+#include "keyset/keyclick.h"
+
+#include "keyset/keytable.h"
+#include "keyset/vowelsignu.h"
+#include "platform/button.h"
+#include "platform/memo.h"
+
+void ClickCharacterKey(TButton& key, TMemo& memo)
+{
+    const KeyRow* row = FindKeyRow(key.objectName());
+    if (!row)
+        return;
+    const char16_t codePoint = CodePointFor(*row, memo.Font.Name());
+    key.SetCaption(CaptionFor(*row, codePoint));
+    if (codePoint == kVowelSignU) {
+        WriteVowelSignU(memo);
+        return;
+    }
+    memo.SetSelText(QString(QChar{codePoint}));
+}

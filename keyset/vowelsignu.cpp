@@ -1,0 +1,40 @@
+#include "keyset/vowelsignu.h"
+
+#include "keyset/caretline.h"
+#include "keyset/composingfont.h"
+#include "keyset/keytable.h"
+#include "platform/memo.h"
+
+std::optional<QString> ComposedReplacement(char16_t lookedFor)
+{
+    std::optional<QString> replacement;
+    for (const ComposeRow& row : kComposeTable) {
+        if (row.lookedFor == lookedFor)
+            replacement = QString::fromUtf16(row.replacement.data(), static_cast<qsizetype>(row.replacement.size()));
+    }
+    return replacement;
+}
+
+void WriteVowelSignU(TMemo& memo)
+{
+    if (!IsComposingFont(memo.Font.Name())) {
+        // Insert at the selection start and keep the selected text after it.
+        memo.SetSelStart(memo.SelStart());
+        memo.SetSelLength(0);
+        memo.SetSelText(QString(QChar{kVowelSignU}));
+        return;
+    }
+
+    // The code unit just before the selection start, on its own shown line.
+    const CaretLineColumn caret = GetCaretLineColumn(memo);
+    const QString piece = caret.line.text.left(caret.column);
+    if (piece.isEmpty())
+        return;
+    const std::optional<QString> replacement = ComposedReplacement(piece.back().unicode());
+    if (!replacement)
+        return;
+
+    memo.SetSelStart(memo.SelStart() - 1);
+    memo.SetSelLength(1);
+    memo.SetSelText(*replacement);
+}

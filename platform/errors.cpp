@@ -1,0 +1,18 @@
+#include "platform/errors.h"
+
+#include "platform/messagebox.h"
+
+EPlatformError::EPlatformError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+QString EPlatformError::Message() const
+{
+    return QString::fromStdString(what());
+}
+
+void ReportHandlerError(const std::exception& error)
+{
+    ShowMessage(QString::fromUtf8(error.what()));
+}

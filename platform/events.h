@@ -1,0 +1,18 @@
+#pragma once
+// Event handler types shared by the window, its keys and its text area.
+
+#include <QObject>
+#include <functional>
+
+using TObject = QObject;
+
+// OnClick, OnCreate: the sender is the component that fired the event.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// OnKeyDown: Key is a virtual-key code of the physical key (US layout);
+// setting it to 0 consumes the key-down.
+using TKeyEvent = std::function<void(TObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift)>;
+
+// OnKeyPress: Key is one UTF-16 code unit on its way into a control;
+// setting it to 0 drops it.
+using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;

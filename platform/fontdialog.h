@@ -1,0 +1,32 @@
+#pragma once
+// The font chooser. Its own font is what it shows when it opens and what it
+// returns; only a confirmed dialog replaces it, and the program never primes
+// it with anything else.
+
+#include "platform/font.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+class TFontDialog : public QObject {
+    Q_OBJECT
+public:
+    TFontDialog(QWidget* owner, const TFont& initialFont);
+
+    TFont Font;
+
+    // Shows the dialog modally over its owner; true when the user confirmed
+    // it, and Font then holds the chosen family and size.
+    bool Execute();
+
+    // Tests answer the dialog instead of a user: the answer gets the font the
+    // dialog would open with and returns the confirmed font, or nothing for Cancel.
+    using Answer = std::function<std::optional<QFont>(const QFont& shown)>;
+    static void SetAnswer(Answer answer);
+
+private:
+    QWidget* owner_ = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The keyboard state as of the key message being handled: which of Ctrl and
+// Shift are down and whether Caps Lock is on. The window records it from each
+// key event before its key-down handler runs; tests may set it.
+
+class QKeyEvent;
+
+struct KeyboardState {
+    bool ctrl = false;
+    bool shift = false;
+    bool capsLock = false;
+};
+
+// The state that a key event carries. Caps Lock comes from the native
+// modifier mask (X11's and xkb's Lock bit), since Qt itself has no flag for it.
+KeyboardState KeyboardStateOf(const QKeyEvent& event);
+
+// The state of the key message now being handled.
+KeyboardState CurrentKeyboardState();
+
+// Makes the state of one key message current for the duration of its handling.
+class KeyboardStateScope {
+public:
+    explicit KeyboardStateScope(const KeyboardState& state);
+    ~KeyboardStateScope();
+    KeyboardStateScope(const KeyboardStateScope&) = delete;
+    KeyboardStateScope& operator=(const KeyboardStateScope&) = delete;
+
+private:
+    KeyboardState previous_;
+};

@@ -1,0 +1,317 @@
+#include "platform/memo.h"
+
+#include "platform/errors.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// The document keeps U+2029 between paragraphs; outside it a break is CR LF.
+QString WithLineBreaks(QString raw)
+{
+    return raw.replace(QChar::ParagraphSeparator, kLineBreak);
+}
+
+// The code units [from, to) of the document, read without copying the rest.
+QString DocumentRange(const QTextDocument* document, qsizetype from, qsizetype to)
+{
+    QTextCursor cursor(const_cast<QTextDocument*>(document));
+    cursor.setPosition(static_cast<int>(from));
+    cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+} // namespace
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    Font.OnChange = [this] { setFont(Font.ToQFont()); };
+    connect(document(), &QTextDocument::contentsChange, this, [this] { ++contentRevision_; });
+}
+
+qsizetype TMemo::ToDocument(qsizetype position) const
+{
+    if (position <= 0)
+        return 0;
+    // Block k starts at document position P(k) and at P(k) + k outside: find
+    // the last block that starts at or before the position.
+    const QTextDocument* doc = document();
+    int low = 0;
+    int high = doc->blockCount() - 1;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (doc->findBlockByNumber(middle).position() + middle <= position)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    const qsizetype offset = position - (block.position() + low);
+    // Between CR and LF, or past the end, counts as the end of the paragraph.
+    return block.position() + qMin<qsizetype>(offset, block.length() - 1);
+}
+
+qsizetype TMemo::FromDocument(qsizetype documentPosition) const
+{
+    const QTextBlock block = document()->findBlock(static_cast<int>(documentPosition));
+    return documentPosition + (block.isValid() ? block.blockNumber() : document()->blockCount() - 1);
+}
+
+qsizetype TMemo::SelStart() const
+{
+    return FromDocument(textCursor().selectionStart());
+}
+
+void TMemo::SetSelStart(qsizetype position)
+{
+    PlaceCaret(position, position);
+}
+
+qsizetype TMemo::SelLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return FromDocument(cursor.selectionEnd()) - FromDocument(cursor.selectionStart());
+}
+
+void TMemo::SetSelLength(qsizetype length)
+{
+    const qsizetype start = SelStart();
+    PlaceCaret(start, start + length);
+}
+
+QString TMemo::SelText() const
+{
+    return WithLineBreaks(textCursor().selectedText());
+}
+
+void TMemo::SetSelText(const QString& text)
+{
+    EditWithoutUndo([&] {
+        QTextCursor cursor = textCursor();
+        cursor.insertText(text);
+        setTextCursor(cursor);
+    });
+    ensureCursorVisible();
+}
+
+QString TMemo::Text() const
+{
+    return WithLineBreaks(document()->toRawText());
+}
+
+void TMemo::SetText(const QString& text)
+{
+    if (text == Text())
+        return;
+    setPlainText(text);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(0);
+    setTextCursor(cursor);
+}
+
+void TMemo::Clear()
+{
+    clear();
+}
+
+void TMemo::SelectAll()
+{
+    selectAll();
+}
+
+void TMemo::CopyToClipboard()
+{
+    const QString selected = SelText();
+    if (selected.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(selected);
+}
+
+void TMemo::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+QMimeData* TMemo::createMimeDataFromSelection() const
+{
+    // Copy and drag carry the exact code units, breaks as CR LF.
+    auto* data = new QMimeData;
+    data->setText(SelText());
+    return data;
+}
+
+TVisualLine TMemo::VisualLineAt(qsizetype position) const
+{
+    EnsureLayoutWidth();
+    const int documentPosition = static_cast<int>(ToDocument(position));
+    const QTextBlock block = LaidOutBlock(document()->findBlock(documentPosition));
+    const QTextLayout* layout = block.layout();
+    const int inBlock = documentPosition - block.position();
+    int index = 0;
+    while (index + 1 < layout->lineCount() && layout->lineAt(index + 1).textStart() <= inBlock)
+        ++index;
+    const QTextLine line = layout->lineAt(index);
+    const qsizetype lineStart = block.position() + line.textStart();
+    return {FromDocument(lineStart), DocumentRange(document(), lineStart, lineStart + line.textLength())};
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || !OnKeyPress) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const QString kept = FilterCharacters(text);
+    if (kept == text) {
+        QPlainTextEdit::keyPressEvent(event);
+    } else if (kept.isEmpty()) {
+        event->accept();
+    } else {
+        QKeyEvent changed(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), kept,
+                          event->isAutoRepeat(), event->count());
+        QPlainTextEdit::keyPressEvent(&changed);
+        event->setAccepted(changed.isAccepted());
+    }
+}
+
+void TMemo::DeliverCharacters(const QString& text)
+{
+    const QString kept = OnKeyPress ? FilterCharacters(text) : text;
+    if (kept.isEmpty())
+        return;
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kept);
+    QPlainTextEdit::keyPressEvent(&typed);
+}
+
+QString TMemo::FilterCharacters(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar unit : text) {
+        char16_t key = unit.unicode();
+        RunHandler([&] { OnKeyPress(this, key); });
+        if (key != 0)
+            kept.append(QChar(key));
+    }
+    return kept;
+}
+
+template <class Edit>
+void TMemo::EditWithoutUndo(Edit&& edit)
+{
+    // An edit the undo stack does not know about would make every older step
+    // on it undo the wrong code units, so the history goes with it.
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    edit();
+    doc->setUndoRedoEnabled(undo);
+}
+
+void TMemo::PlaceCaret(qsizetype anchor, qsizetype position)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(ToDocument(anchor)));
+    cursor.setPosition(static_cast<int>(ToDocument(position)), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void TMemo::EnsureLayoutWidth() const
+{
+    auto* self = const_cast<TMemo*>(this);
+    self->ensurePolished();
+    // The scroll area places its viewport on its own resize; the text is laid
+    // out on the viewport's resize.
+    for (QWidget* widget : {static_cast<QWidget*>(self), self->viewport()}) {
+        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent resize(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &resize);
+        }
+    }
+}
+
+QTextBlock TMemo::LaidOutBlock(const QTextBlock& block) const
+{
+    // Qt lays out only what it paints; asking for the bounding rectangle makes
+    // the plain-text layout lay this block out at the current width.
+    if (block.isValid() && block.layout()->lineCount() == 0)
+        document()->documentLayout()->blockBoundingRect(block);
+    return block;
+}
+
+
+// ---- visual lines ---------------------------------------------------------
+
+qsizetype TMemoLines::Count() const
+{
+    memo_.EnsureLayoutWidth();
+    const QTextDocument* doc = memo_.document();
+    qsizetype count = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        count += memo_.LaidOutBlock(block).layout()->lineCount();
+    // An empty last paragraph is the line after a final CR LF, or the empty text.
+    if (doc->lastBlock().length() == 1)
+        --count;
+    return count;
+}
+
+QString TMemoLines::operator[](qsizetype index) const
+{
+    if (index < 0)
+        return {};
+    memo_.EnsureLayoutWidth();
+    const QTextDocument* doc = memo_.document();
+    TMemo::LineWalk& walk = memo_.walk_;
+    const qreal width = memo_.viewport()->width();
+    if (walk.revision != memo_.contentRevision_ || walk.width != width || walk.font != doc->defaultFont()
+        || index < walk.firstLine) {
+        walk = {memo_.contentRevision_, width, doc->defaultFont(), 0, 0};
+    }
+    qsizetype first = walk.firstLine;
+    for (QTextBlock block = doc->findBlockByNumber(walk.blockNumber); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = memo_.LaidOutBlock(block).layout();
+        if (index < first + lines->lineCount()) {
+            walk.blockNumber = block.blockNumber();
+            walk.firstLine = first;
+            const QTextLine line = lines->lineAt(static_cast<int>(index - first));
+            const qsizetype start = block.position() + line.textStart();
+            return DocumentRange(doc, start, start + line.textLength());
+        }
+        first += lines->lineCount();
+    }
+    return {};
+}
+
+void TMemoLines::Append(const QString& s)
+{
+    // The text ends at a line start exactly when its last paragraph is empty:
+    // the text is empty, or it ends with CR LF.
+    const bool atLineStart = memo_.document()->lastBlock().length() == 1;
+    const QString added = atLineStart ? s + kLineBreak : kLineBreak + s;
+    memo_.EditWithoutUndo([&] {
+        QTextCursor cursor(memo_.document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(added);
+        memo_.setTextCursor(cursor);
+    });
+    memo_.ensureCursorVisible();
+}

@@ -1,0 +1,8 @@
+# Package lists shared by the run and test commands.
+# What the editor needs to build and run.
+MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools)
+# What the tests need on top: an X server and its tools, a printing system that
+# writes PDF, and poppler to read the PDF back.
+MIRONG_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-bsd
+  printer-driver-cups-pdf poppler-utils imagemagick)

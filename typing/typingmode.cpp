@@ -1,0 +1,53 @@
+#include "typing/typingmode.h"
+
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/keyboardstate.h"
+#include "platform/memo.h"
+#include "typing/keymaps.h"
+
+bool IsCtrlDown()
+{
+    return CurrentKeyboardState().ctrl;
+}
+
+bool IsShiftDown()
+{
+    return CurrentKeyboardState().shift;
+}
+
+bool IsCapsLockOn()
+{
+    return CurrentKeyboardState().capsLock;
+}
+
+void MapKeyDown(quint16& Key, const KeyLookup& keys)
+{
+    // Every Ctrl combination reaches the focused control untouched.
+    if (IsCtrlDown())
+        return;
+    if (Key == kVirtualKeySpace) {
+        keys("btSpasi")->Click();
+        Key = 0;
+    }
+    const bool upperCase = IsShiftDown() != IsCapsLockOn();
+    const std::string_view target =
+        upperCase ? MappedKey(kUpperCaseKeyMap, Key) : MappedKey(kLowerCaseKeyMap, Key);
+    if (target.empty())
+        return;
+    Key = 0;
+    keys(target)->Click();
+}
+
+void FilterCharacter(bool batakMode, char16_t& Key)
+{
+    if (batakMode && IsSwallowed(Key))
+        Key = 0;
+}
+
+void SwitchTypingMode(TForm& form, TButton& modeButton, TMemo& memo)
+{
+    form.SetKeyPreview(!form.KeyPreview());
+    modeButton.SetCaption(form.KeyPreview() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
+    memo.SetFocus();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Batak mode turns the Latin keys of the physical keyboard into clicks on the
+// on-screen keys and drops the Latin characters they would type. The mode is
+// the window's key-preview flag itself.
+
+#include "commands/keylookup.h"
+
+#include <QtGlobal>
+#include <qnamespace.h>
+
+class TButton;
+class TForm;
+class TMemo;
+
+bool IsCtrlDown();
+bool IsShiftDown();
+bool IsCapsLockOn();
+
+// The window's key-down in Batak mode: clicks the mapped key and consumes the
+// key-down (Key := 0), or leaves Key for the focused control.
+void MapKeyDown(quint16& Key, const KeyLookup& keys);
+
+// The text area's character filter: in Batak mode drops the swallowed ones.
+void FilterCharacter(bool batakMode, char16_t& Key);
+
+// The Mode button: switches mode, shows it, and puts the focus in the text.
+void SwitchTypingMode(TForm& form, TButton& modeButton, TMemo& memo);

@@ -1,0 +1,110 @@
+#pragma once
+// The main window: 57 character keys, 9 command buttons, the text area and
+// the font dialog, with the handlers bound to their events.
+
+#include "platform/button.h"
+#include "platform/fontdialog.h"
+#include "platform/form.h"
+#include "platform/memo.h"
+
+#include <string_view>
+
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    TForm1();
+
+    TButton* btGa = nullptr;
+    TButton* btQa = nullptr;
+    TButton* btKa = nullptr;
+    TButton* btZa = nullptr;
+    TButton* btJa = nullptr;
+    TButton* btCa = nullptr;
+    TButton* btNga = nullptr;
+    TButton* btU = nullptr;
+    TButton* btI = nullptr;
+    TButton* btA = nullptr;
+    TButton* btO = nullptr;
+    TMemo* TntMemo1 = nullptr;
+    TButton* btDa = nullptr;
+    TButton* btTa = nullptr;
+    TButton* btNya = nullptr;
+    TButton* btVa = nullptr;
+    TButton* btFa = nullptr;
+    TButton* btPa = nullptr;
+    TButton* btNa = nullptr;
+    TButton* btYa = nullptr;
+    TButton* btMa = nullptr;
+    TButton* btBa = nullptr;
+    TButton* btSa = nullptr;
+    TButton* btWa = nullptr;
+    TButton* btLa = nullptr;
+    TButton* btRa = nullptr;
+    TButton* btKha = nullptr;
+    TButton* btHa = nullptr;
+    TButton* btXa = nullptr;
+    TButton* btSad = nullptr;
+    TButton* btYar = nullptr;
+    TButton* btCek = nullptr;
+    TButton* btSya = nullptr;
+    TButton* btiKu = nullptr;
+    TButton* btKra = nullptr;
+    TButton* btKal = nullptr;
+    TButton* btPAE = nullptr;
+    TButton* btPU = nullptr;
+    TButton* btPI = nullptr;
+    TButton* btBor = nullptr;
+    TButton* btPE = nullptr;
+    TButton* btPO = nullptr;
+    TButton* btEh = nullptr;
+    TButton* btHij = nullptr;
+    TButton* btDua = nullptr;
+    TButton* btTil = nullptr;
+    TButton* btOpa = nullptr;
+    TButton* btLim = nullptr;
+    TButton* btGen = nullptr;
+    TButton* btTuj = nullptr;
+    TButton* btDal = nullptr;
+    TButton* btSal = nullptr;
+    TButton* btSap = nullptr;
+    TButton* btSpasi = nullptr;
+    TButton* btKlip = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* btnTa = nullptr;
+    TButton* btWa2 = nullptr;
+    TButton* btP2 = nullptr;
+    TButton* btEnter = nullptr;
+    TButton* btUpperU = nullptr;
+    TFontDialog* FontDialog1 = nullptr;
+    TButton* Button2 = nullptr;
+    TButton* btRiak = nullptr;
+    TButton* Button3 = nullptr;
+    TButton* Button4 = nullptr;
+    TButton* btnPrint = nullptr;
+    TButton* Button5 = nullptr;
+
+    void TntButtonClick(TObject* Sender);
+    void FormCreate(TObject* Sender);
+    void btKlipClick(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void btEnterClick(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void btSpasiClick(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void FormKeyDown(TObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
+    void TntMemo1KeyPress(TObject* Sender, char16_t& Key);
+    void Button4Click(TObject* Sender);
+    void btnPrintClick(TObject* Sender);
+    void Button5Click(TObject* Sender);
+
+    // The key or command button of that component name; nullptr if none.
+    TButton* KeyNamed(std::string_view name) const;
+
+private:
+    void CreateComponents();
+    void BindMembers();
+    void BindEvents();
+};
+
+// The one main window, from the moment it is allocated.
+extern TForm1* Form1;
