@@ -1,0 +1,43 @@
+#include "platform/composingfont.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+#ifndef MIRONG_FONTS_FROM_BINDIR
+#define MIRONG_FONTS_FROM_BINDIR "../share/mirong/fonts"
+#endif
+
+QStringList ComposingFontSearchDirs()
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    return {bin.filePath(QStringLiteral("fonts")),
+            QDir::cleanPath(bin.filePath(QStringLiteral(MIRONG_FONTS_FROM_BINDIR)))};
+}
+
+bool RegisterComposingFontIfAbsent(const QStringList& searchDirs)
+{
+    const QString family = QString::fromLatin1(kComposingFontFamily);
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return false;
+    for (const QString& dir : searchDirs) {
+        const QString path = QDir(dir).filePath(QString::fromLatin1(kComposingFontFile));
+        if (!QFileInfo(path).isFile())
+            continue;
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0)
+            continue;
+        // A stray file of that name that is some other font must not stand in
+        // for the composing font, nor linger as a family of its own.
+        if (QFontDatabase::applicationFontFamilies(id).contains(family, Qt::CaseInsensitive))
+            return true;
+        QFontDatabase::removeApplicationFont(id);
+    }
+    return false;
+}
+
+void RegisterComposingFontIfAbsent()
+{
+    RegisterComposingFontIfAbsent(ComposingFontSearchDirs());
+}
