@@ -1,6 +1,7 @@
 // Mirong: a desktop editor for writing the Batak script in Unicode.
 
 #include "platform/application.h"
+#include "platform/composingfont.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirong"));
     QApplication::setApplicationDisplayName(QStringLiteral("Mirong"));
+    // Our own Batak font under the composing font's name, unless the user has the real one.
+    RegisterComposingFontIfAbsent();
 
     Application->Initialize();
     Application->CreateForm(Form1);

@@ -5,4 +5,4 @@ MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools lib
 # What the tests need on top: an X server and its tools, a printing system that
 # writes PDF, and poppler to read the PDF back.
 MIRONG_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-bsd
-  printer-driver-cups-pdf poppler-utils imagemagick)
+  printer-driver-cups-pdf poppler-utils imagemagick fonts-dejavu-core)

@@ -1,0 +1,254 @@
+// The text area's operations: CR LF positions over Qt's one-separator
+// document, whole-text reads and writes, Append, and the lines word wrap shows.
+
+#include "platform/memo.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QTest>
+#include <QTextBlock>
+
+class TestMemo : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMemo> memo;
+
+    // Twenty characters of a 20-pixel monospace font fit on a line, give or take.
+    void MakeNarrow(int characters = 20)
+    {
+        memo->Font.SetName(QStringLiteral("DejaVu Sans Mono"));
+        memo->Font.SetHeight(-20);
+        const QFontMetrics metrics(memo->font());
+        memo->Lines().Count(); // delivers the pending resize, which places the viewport
+        const int chrome = memo->width() - memo->viewport()->width();
+        memo->resize(chrome + characters * metrics.horizontalAdvance(u'x') + 2 * 4 + 1, 200);
+    }
+
+private slots:
+    void init()
+    {
+        memo = std::make_unique<TMemo>(nullptr);
+        memo->resize(400, 200);
+    }
+
+    void positionsCountLineBreaksAsTwo_data()
+    {
+        QTest::addColumn<qsizetype>("position");
+        QTest::addColumn<qsizetype>("document");
+        // "ab" CR LF "cd" CR LF CR LF "ef": a0 b1 CR2 LF3 c4 d5 CR6 LF7 CR8 LF9 e10 f11 end12
+        QTest::newRow("start") << qsizetype(0) << qsizetype(0);
+        QTest::newRow("before CR") << qsizetype(2) << qsizetype(2);
+        QTest::newRow("between CR and LF") << qsizetype(3) << qsizetype(2);
+        QTest::newRow("second line") << qsizetype(4) << qsizetype(3);
+        QTest::newRow("empty line") << qsizetype(8) << qsizetype(6);
+        QTest::newRow("last line") << qsizetype(10) << qsizetype(7);
+        QTest::newRow("end") << qsizetype(12) << qsizetype(9);
+        QTest::newRow("past the end") << qsizetype(50) << qsizetype(9);
+    }
+    void positionsCountLineBreaksAsTwo()
+    {
+        QFETCH(qsizetype, position);
+        QFETCH(qsizetype, document);
+        memo->SetText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
+        QCOMPARE(memo->ToDocument(position), document);
+        if (position != 3 && position != 50)
+            QCOMPARE(memo->FromDocument(document), position);
+    }
+
+    void selectionReadsTheSameEitherWay()
+    {
+        memo->SetText(QStringLiteral("ab\r\ncdef"));
+        QTextCursor backward(memo->document());
+        backward.setPosition(5); // after "e"
+        backward.setPosition(1, QTextCursor::KeepAnchor);
+        memo->setTextCursor(backward);
+        QCOMPARE(memo->SelStart(), qsizetype(1));
+        QCOMPARE(memo->SelLength(), qsizetype(5));
+        QCOMPARE(memo->SelText(), QStringLiteral("b\r\ncd"));
+    }
+
+    void selTextReplacesTheSelectionAndIsNotUndoable()
+    {
+        memo->insertPlainText(QStringLiteral("typed")); // an undoable edit
+        QVERIFY(memo->document()->isUndoAvailable());
+        memo->SetSelStart(1);
+        memo->SetSelLength(3);
+        memo->SetSelText(QStringLiteral("X\r\nY"));
+        QCOMPARE(memo->Text(), QStringLiteral("tX\r\nYd"));
+        QCOMPARE(memo->SelStart(), qsizetype(5));
+        QCOMPARE(memo->SelLength(), qsizetype(0));
+        QVERIFY(!memo->document()->isUndoAvailable());
+    }
+
+    void textKeepsEveryCodeUnit()
+    {
+        // No-break space and the line separator are what Qt's plain-text
+        // export would change; the text must come back as it went in.
+        const QString text = Units({0x1BC0, 0x00A0, 0x2028, u'a', u'\r', u'\n', 0xD800, 0xDC00, 0x1C00});
+        memo->SetText(text);
+        QCOMPARE(memo->Text(), text);
+    }
+
+    void textWriteReplacesOnlyWhenDifferent()
+    {
+        memo->SetText(QStringLiteral("abc\r\ndef"));
+        memo->SetSelStart(2);
+        memo->SetSelLength(3);
+        memo->SetText(QStringLiteral("abc\r\ndef"));
+        QCOMPARE(memo->SelStart(), qsizetype(2));
+        QCOMPARE(memo->SelLength(), qsizetype(3));
+
+        memo->SetText(QStringLiteral("abc\r\ndefg"));
+        QCOMPARE(memo->Text(), QStringLiteral("abc\r\ndefg"));
+        QCOMPARE(memo->SelStart(), qsizetype(0));
+        QCOMPARE(memo->SelLength(), qsizetype(0));
+    }
+
+    void loneBreaksBecomeCrLf()
+    {
+        memo->SetText(QStringLiteral("a\rb\nc"));
+        QCOMPARE(memo->Text(), QStringLiteral("a\r\nb\r\nc"));
+    }
+
+    void appendAddsALastLine_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty text") << "" << "x" << "x\r\n";
+        QTest::newRow("open last line") << "ab" << "x" << "ab\r\nx";
+        QTest::newRow("ends with a break") << "ab\r\n" << "x" << "ab\r\nx\r\n";
+        QTest::newRow("empty line, open") << "ab" << "" << "ab\r\n";
+        QTest::newRow("empty line, empty text") << "" << "" << "\r\n";
+        QTest::newRow("empty line after a break") << "ab\r\n" << "" << "ab\r\n\r\n";
+    }
+    void appendAddsALastLine()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, line);
+        QFETCH(QString, after);
+        memo->SetText(before);
+        memo->SetSelStart(0);
+        memo->SetSelLength(before.size() > 1 ? 1 : 0);
+        memo->Lines().Append(line);
+        QCOMPARE(memo->Text(), after);
+        QCOMPARE(memo->SelStart(), qsizetype(after.size()));
+        QCOMPARE(memo->SelLength(), qsizetype(0));
+    }
+
+    void countLeavesOutTheLineAfterAFinalBreak_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("count");
+        QTest::newRow("empty") << "" << qsizetype(0);
+        QTest::newRow("one line") << "ab" << qsizetype(1);
+        QTest::newRow("one line and a break") << "ab\r\n" << qsizetype(1);
+        QTest::newRow("a break alone") << "\r\n" << qsizetype(1);
+        QTest::newRow("two breaks") << "ab\r\n\r\n" << qsizetype(2);
+        QTest::newRow("three lines") << "a\r\n\r\nb" << qsizetype(3);
+    }
+    void countLeavesOutTheLineAfterAFinalBreak()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, count);
+        memo->SetText(text);
+        QCOMPARE(memo->Lines().Count(), count);
+    }
+
+    void linesAreTheWrappedPieces()
+    {
+        MakeNarrow();
+        const QString paragraph = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda");
+        memo->SetText(QStringLiteral("first\r\n") + paragraph + QStringLiteral("\r\nlast"));
+
+        const qsizetype count = memo->Lines().Count();
+        QVERIFY2(count >= 5, qPrintable(QString::number(count)));
+        QCOMPARE(memo->Lines()[0], QStringLiteral("first"));
+        QCOMPARE(memo->Lines()[count - 1], QStringLiteral("last"));
+        QCOMPARE(memo->Lines()[count], QString());
+
+        QString joined;
+        const QFontMetrics metrics(memo->font());
+        for (qsizetype i = 1; i < count - 1; ++i) {
+            const QString line = memo->Lines()[i];
+            QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= memo->viewport()->width(), qPrintable(line));
+            if (i < count - 2)
+                QVERIFY2(line.endsWith(u' '), qPrintable(line)); // broken at a word boundary
+            joined += line;
+        }
+        QCOMPARE(joined, paragraph);
+    }
+
+    void aWrapPointBelongsToTheLineThatStartsThere()
+    {
+        MakeNarrow();
+        memo->SetText(QStringLiteral("alpha beta gamma delta epsilon zeta"));
+        const QString second = memo->Lines()[1];
+        const qsizetype wrap = memo->Text().indexOf(second);
+        QVERIFY(wrap > 0);
+
+        const TVisualLine atWrap = memo->VisualLineAt(wrap);
+        QCOMPARE(atWrap.start, wrap);
+        QCOMPARE(atWrap.text, second);
+        const TVisualLine beforeWrap = memo->VisualLineAt(wrap - 1);
+        QCOMPARE(beforeWrap.start, qsizetype(0));
+        QCOMPARE(beforeWrap.text, memo->Lines()[0]);
+    }
+
+    void aLongWordBreaksAnywhere()
+    {
+        MakeNarrow();
+        const QString word(100, u'x');
+        memo->SetText(word);
+        QVERIFY(memo->Lines().Count() >= 4);
+        QString joined;
+        for (qsizetype i = 0; i < memo->Lines().Count(); ++i)
+            joined += memo->Lines()[i];
+        QCOMPARE(joined, word);
+    }
+
+    void linesFollowTheWidthAndTheFont()
+    {
+        MakeNarrow(40);
+        memo->SetText(QString(100, u'x'));
+        const qsizetype wide = memo->Lines().Count();
+        memo->resize(memo->width() / 2, memo->height());
+        const qsizetype narrow = memo->Lines().Count();
+        QVERIFY2(narrow > wide, qPrintable(QStringLiteral("%1 %2").arg(wide).arg(narrow)));
+        memo->Font.SetHeight(-40);
+        QVERIFY(memo->Lines().Count() > narrow);
+    }
+
+    void readingLinesInOrderStaysInStep()
+    {
+        // Reading lines one after another reuses the last walk; an edit in
+        // between must not leave it pointing at stale paragraphs.
+        memo->SetText(QStringLiteral("a\r\nb\r\nc\r\nd"));
+        QCOMPARE(memo->Lines()[2], QStringLiteral("c"));
+        memo->SetSelStart(0);
+        memo->SetSelText(QStringLiteral("z\r\n"));
+        QCOMPARE(memo->Lines()[2], QStringLiteral("b"));
+        QCOMPARE(memo->Lines()[3], QStringLiteral("c"));
+        QCOMPARE(memo->Lines()[0], QStringLiteral("z"));
+    }
+
+    void copyPutsTheSelectionWithCrLf()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        memo->SetText(Units({0x1BC0, u'\r', u'\n', 0x1C00}));
+        memo->SelectAll();
+        memo->CopyToClipboard();
+        QCOMPARE(clipboard->text(), Units({0x1BC0, u'\r', u'\n', 0x1C00}));
+
+        clipboard->setText(QStringLiteral("kept"));
+        memo->SetSelStart(1);
+        memo->CopyToClipboard();
+        QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+    }
+};
+
+QTEST_MAIN(TestMemo)
+#include "tst_memo.moc"
