@@ -180,15 +180,15 @@ void TMemo::keyPressEvent(QKeyEvent* event)
     const QString kept = FilterCharacters(text);
     if (kept == text) {
         QPlainTextEdit::keyPressEvent(event);
-    } else if (kept.isEmpty()) {
-        event->accept();
-    } else {
-        QKeyEvent changed(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                          event->nativeVirtualKey(), event->nativeModifiers(), kept,
-                          event->isAutoRepeat(), event->count());
-        QPlainTextEdit::keyPressEvent(&changed);
-        event->setAccepted(changed.isAccepted());
+        return;
     }
+    // Dropping the character drops only the typing: the key's own meaning
+    // stays (Ctrl+A still selects all where the platform spells it "a").
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(), kept, event->isAutoRepeat(),
+                      event->count());
+    QPlainTextEdit::keyPressEvent(&changed);
+    event->setAccepted(kept.isEmpty() || changed.isAccepted());
 }
 
 void TMemo::DeliverCharacters(const QString& text)
