@@ -1,0 +1,290 @@
+// The command buttons that edit, copy or inform: Space, ENTER, AGREE/CLEAR,
+// Klip!, About and "i", on the started window, with selections made from
+// either end, and none of them moving the keyboard focus.
+
+#include "commands/messages.h"
+#include "platform/messagebox.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTextCursor>
+
+namespace {
+// B, H, P, D, N: five Batak letters, one code unit each.
+const QString kFourLetters = Units({0x1BC5, 0x1BC2, 0x1BC7, 0x1BD1});
+const QString kSixLetters = Units({0x1BC5, 0x1BC2, 0x1BC7, 0x1BD1, 0x1BC9, 0x1BC0});
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString FromView(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QStringList messages;
+
+    TMemo& Memo() { return *form->TntMemo1; }
+
+    // Anchor and caret in text positions (CR LF counted as two); the anchor
+    // after the caret makes the backward selection a Shift+Left drag makes.
+    void Select(qsizetype anchor, qsizetype caret)
+    {
+        QTextCursor cursor(Memo().document());
+        cursor.setPosition(static_cast<int>(Memo().ToDocument(anchor)));
+        cursor.setPosition(static_cast<int>(Memo().ToDocument(caret)), QTextCursor::KeepAnchor);
+        Memo().setTextCursor(cursor);
+    }
+
+    void ExpectCaret(qsizetype position)
+    {
+        QCOMPARE(Memo().SelStart(), position);
+        QCOMPARE(Memo().SelLength(), qsizetype(0));
+    }
+
+    QStringList Captions() const
+    {
+        QStringList captions;
+        for (TButton* button : form->findChildren<TButton*>())
+            captions << button->objectName() + u'=' + button->Caption();
+        return captions;
+    }
+
+private slots:
+    void init()
+    {
+        messages.clear();
+        SetMessageSink([this](const QString& text) { messages << text; });
+        form = MakeStartedWindow();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        SetMessageSink({});
+    }
+
+    void spaceWritesTwoSpacesAtTheSelectionStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("anchor");
+        QTest::addColumn<qsizetype>("caret");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<qsizetype>("expectedCaret");
+
+        const QString l = kFourLetters;
+        const QString kept = l.left(1) + QStringLiteral("  ") + l.mid(1);
+        QTest::newRow("2nd and 3rd selected forward") << l << qsizetype(1) << qsizetype(3) << kept << qsizetype(3);
+        QTest::newRow("2nd and 3rd selected backward") << l << qsizetype(3) << qsizetype(1) << kept << qsizetype(3);
+        QTest::newRow("empty text") << QString() << qsizetype(0) << qsizetype(0) << QStringLiteral("  ")
+                                    << qsizetype(2);
+        QTest::newRow("caret at the end") << l << qsizetype(4) << qsizetype(4) << l + QStringLiteral("  ")
+                                          << qsizetype(6);
+        QTest::newRow("all selected backward") << l << qsizetype(4) << qsizetype(0) << QStringLiteral("  ") + l
+                                               << qsizetype(2);
+        // Positions past a line break count it as two.
+        const QString lines = l.left(2) + kCrLf + l.mid(2);
+        QTest::newRow("second line start") << lines << qsizetype(4) << qsizetype(4)
+                                           << l.left(2) + kCrLf + QStringLiteral("  ") + l.mid(2) << qsizetype(6);
+        QTest::newRow("across the break backward") << lines << qsizetype(5) << qsizetype(1)
+                                                   << l.left(1) + QStringLiteral("  ") + l.mid(1, 1) + kCrLf + l.mid(2)
+                                                   << qsizetype(3);
+    }
+    void spaceWritesTwoSpacesAtTheSelectionStart()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, anchor);
+        QFETCH(qsizetype, caret);
+        QFETCH(QString, expected);
+        QFETCH(qsizetype, expectedCaret);
+        Memo().SetText(text);
+        Select(anchor, caret);
+        form->btSpasi->Click();
+        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        ExpectCaret(expectedCaret);
+    }
+
+    void spaceAfterTheCopyCommandGoesToTheStart()
+    {
+        Memo().SetText(kFourLetters + kCrLf + kSixLetters);
+        Select(3, 3);
+        form->btKlip->Click();
+        form->btSpasi->Click();
+        QCOMPARE(Spelled(Memo().Text()), Spelled(QStringLiteral("  ") + kFourLetters + kCrLf + kSixLetters));
+        ExpectCaret(2);
+    }
+
+    void enterAppendsOneLineBreakAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("anchor");
+        QTest::addColumn<qsizetype>("caret");
+
+        const QString six = kSixLetters;
+        QTest::newRow("caret between 3rd and 4th") << six << qsizetype(3) << qsizetype(3);
+        QTest::newRow("caret at the start") << six << qsizetype(0) << qsizetype(0);
+        QTest::newRow("empty text") << QString() << qsizetype(0) << qsizetype(0);
+        QTest::newRow("text ends with a break") << six + kCrLf << qsizetype(2) << qsizetype(2);
+        QTest::newRow("text is one break") << kCrLf << qsizetype(0) << qsizetype(0);
+        QTest::newRow("selection forward") << six << qsizetype(1) << qsizetype(4);
+        QTest::newRow("selection backward") << six << qsizetype(4) << qsizetype(1);
+        QTest::newRow("selection backward on the first line")
+            << six + kCrLf + kFourLetters << qsizetype(5) << qsizetype(2);
+    }
+    void enterAppendsOneLineBreakAtTheEnd()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, anchor);
+        QFETCH(qsizetype, caret);
+        Memo().SetText(text);
+        Select(anchor, caret);
+        form->btEnter->Click();
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text + kCrLf));
+        ExpectCaret(text.size() + 2);
+    }
+
+    void enterWhereWordWrapBreaksTheLastLine()
+    {
+        // A long last paragraph shows as several lines; the break still goes
+        // after the whole text, not after the first line shown.
+        QString longLine;
+        for (int i = 0; i < 40; ++i)
+            longLine += kFourLetters + u' ';
+        Memo().SetText(longLine);
+        QVERIFY(Memo().Lines().Count() > 1);
+        Select(5, 5);
+        form->btEnter->Click();
+        QCOMPARE(Memo().Text(), longLine + kCrLf);
+        ExpectCaret(longLine.size() + 2);
+    }
+
+    void agreeClearsTheTextAndBecomesClear()
+    {
+        form->Button4->Click(); // Batak mode, to see that it stays
+        Select(10, 3);
+        const QStringList captionsBefore = Captions();
+        const QFont fontBefore = Memo().font();
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("AGREE"));
+
+        form->Button3->Click();
+        QCOMPARE(Memo().Text(), QString());
+        ExpectCaret(0);
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QStringList expectedCaptions = captionsBefore;
+        expectedCaptions.replaceInStrings(QStringLiteral("Button3=AGREE"), QStringLiteral("Button3=CLEAR"));
+        QCOMPARE(Captions(), expectedCaptions);
+        QVERIFY(form->KeyPreview());
+        QCOMPARE(Memo().font(), fontBefore);
+        QCOMPARE(Memo().Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
+
+        Memo().SetText(kFourLetters);
+        form->Button3->Click();
+        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void klipCopiesTheWholeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("anchor");
+        QTest::addColumn<qsizetype>("caret");
+
+        const QString lines = kFourLetters + kCrLf + kCrLf + QStringLiteral("ab \u00E9") + kCrLf;
+        QTest::newRow("caret inside") << lines << qsizetype(2) << qsizetype(2);
+        QTest::newRow("part selected forward") << lines << qsizetype(1) << qsizetype(3);
+        QTest::newRow("part selected backward") << lines << qsizetype(7) << qsizetype(1);
+        QTest::newRow("one line") << kSixLetters << qsizetype(6) << qsizetype(6);
+    }
+    void klipCopiesTheWholeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, anchor);
+        QFETCH(qsizetype, caret);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Memo().SetText(text);
+        Select(anchor, caret);
+        form->btKlip->Click();
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
+        QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
+        // The whole text stays selected.
+        QCOMPARE(Memo().SelStart(), qsizetype(0));
+        QCOMPARE(Memo().SelLength(), text.size());
+        QCOMPARE(Memo().SelText(), text);
+    }
+
+    void klipOnEmptyTextCopiesNothingButConfirms()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        form->Button3->Click();
+        form->btKlip->Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
+        ExpectCaret(0);
+    }
+
+    void aboutShowsOneMessageOfThreePieces()
+    {
+        const QString text = Memo().Text();
+        form->Button1->Click();
+        QCOMPARE(messages.size(), 1);
+        const QString maker = FromView(kAboutMaker);
+        QCOMPARE(messages.at(0), QStringLiteral("Mirong Editor versi 1.1 Beta ") + maker
+                                     + QStringLiteral(" For showing Batak characters please download and install "
+                                                      "Kelimantra.ttf font first."));
+        QVERIFY(maker.contains(QStringLiteral("Mirong developers")));
+        QVERIFY(maker.contains(QStringLiteral("issue tracker")));
+        QVERIFY(maker.endsWith(u'.'));
+        QVERIFY(!maker.startsWith(u' ') && !maker.endsWith(QStringLiteral(" .")));
+        QCOMPARE(Memo().Text(), text);
+    }
+
+    void iDoesNothing()
+    {
+        Select(9, 4);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        const QString text = Memo().Text();
+        const QStringList captions = Captions();
+        form->Button5->Click();
+        QCOMPARE(Memo().Text(), text);
+        QCOMPARE(Memo().textCursor().anchor(), static_cast<int>(Memo().ToDocument(9)));
+        QCOMPARE(Memo().textCursor().position(), static_cast<int>(Memo().ToDocument(4)));
+        QCOMPARE(Captions(), captions);
+        QVERIFY(!form->KeyPreview());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void noCommandMovesTheFocus_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("focused");
+        for (const char* command : {"btSpasi", "btEnter", "Button3", "btKlip", "Button1", "Button5"}) {
+            for (const char* focused : {"TntMemo1", "btGa"}) {
+                QTest::addRow("%s, %s focused", command, focused)
+                    << QString::fromLatin1(command) << QString::fromLatin1(focused);
+            }
+        }
+    }
+    void noCommandMovesTheFocus()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, focused);
+        form->ShowDesigned();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* target = form->findChild<QWidget*>(focused);
+        target->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+        form->KeyNamed(command.toStdString())->Click();
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+};
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"

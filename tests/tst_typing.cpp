@@ -1,0 +1,585 @@
+// Batak mode: which physical key clicks which on-screen key under each
+// Shift/Caps Lock/Ctrl state, which characters the text area drops, and the
+// whole road of a key press through the shown window: its key preview, the
+// character still reaching the text area after a consumed key-down, the Mode
+// button and the focus.
+
+#include "platform/keyboardstate.h"
+#include "typing/keymaps.h"
+#include "typing/typingmode.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWindow>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Virtual-key code -> key, as the keyboard layout of the program has them.
+const std::map<int, QString> kExpectedLowerCase = {
+    {48, "btSap"}, {49, "btHij"}, {50, "btDua"}, {51, "btTil"}, {52, "btOpa"}, {53, "btLim"},
+    {54, "btGen"}, {55, "btTuj"}, {56, "btDal"}, {57, "btSal"}, {66, "btBa"}, {67, "btCa"},
+    {68, "btDa"}, {69, "btPAE"}, {71, "btGa"}, {72, "btHa"}, {73, "btPI"}, {74, "btJa"},
+    {75, "btKa"}, {76, "btLa"}, {77, "btMa"}, {78, "btNa"}, {79, "btPO"}, {80, "btPa"},
+    {82, "btRa"}, {83, "btSa"}, {84, "btTa"}, {85, "btPU"}, {87, "btWa"}, {88, "btXa"},
+    {89, "btYa"}, {90, "btZa"}, {192, "btEh"},
+};
+const std::map<int, QString> kExpectedUpperCase = {
+    {65, "btA"}, {69, "btPE"}, {71, "btCek"}, {73, "btI"}, {78, "btKha"}, {79, "btPO"},
+    {80, "btP2"}, {85, "btU"}, {89, "btNya"}, {188, "btNga"}, {190, "btKha"},
+};
+
+bool ExpectedSwallowed(char32_t c)
+{
+    return c == u' ' || (c >= u'0' && c <= u'9') || c == u'<' || c == u'>' || (c >= u'A' && c <= u'Z')
+           || c == u'`' || (c >= u'a' && c <= u'z');
+}
+
+// One key of a US keyboard: its Linux input code, and Qt's key and the
+// character it gives without and with Shift.
+struct UsKey {
+    const char* name;
+    quint32 evdev;
+    Qt::Key key, shiftedKey;
+    char16_t plain, shifted;
+    bool keypad = false;
+};
+
+constexpr UsKey kUsKeys[] = {
+    {"0", 11, Qt::Key_0, Qt::Key_ParenRight, u'0', u')'},
+    {"1", 2, Qt::Key_1, Qt::Key_Exclam, u'1', u'!'},
+    {"2", 3, Qt::Key_2, Qt::Key_At, u'2', u'@'},
+    {"3", 4, Qt::Key_3, Qt::Key_NumberSign, u'3', u'#'},
+    {"4", 5, Qt::Key_4, Qt::Key_Dollar, u'4', u'$'},
+    {"5", 6, Qt::Key_5, Qt::Key_Percent, u'5', u'%'},
+    {"6", 7, Qt::Key_6, Qt::Key_AsciiCircum, u'6', u'^'},
+    {"7", 8, Qt::Key_7, Qt::Key_Ampersand, u'7', u'&'},
+    {"8", 9, Qt::Key_8, Qt::Key_Asterisk, u'8', u'*'},
+    {"9", 10, Qt::Key_9, Qt::Key_ParenLeft, u'9', u'('},
+    {"minus", 12, Qt::Key_Minus, Qt::Key_Underscore, u'-', u'_'},
+    {"equal", 13, Qt::Key_Equal, Qt::Key_Plus, u'=', u'+'},
+    {"bracketleft", 26, Qt::Key_BracketLeft, Qt::Key_BraceLeft, u'[', u'{'},
+    {"bracketright", 27, Qt::Key_BracketRight, Qt::Key_BraceRight, u']', u'}'},
+    {"semicolon", 39, Qt::Key_Semicolon, Qt::Key_Colon, u';', u':'},
+    {"apostrophe", 40, Qt::Key_Apostrophe, Qt::Key_QuoteDbl, u'\'', u'"'},
+    {"grave", 41, Qt::Key_QuoteLeft, Qt::Key_AsciiTilde, u'`', u'~'},
+    {"backslash", 43, Qt::Key_Backslash, Qt::Key_Bar, u'\\', u'|'},
+    {"comma", 51, Qt::Key_Comma, Qt::Key_Less, u',', u'<'},
+    {"period", 52, Qt::Key_Period, Qt::Key_Greater, u'.', u'>'},
+    {"slash", 53, Qt::Key_Slash, Qt::Key_Question, u'/', u'?'},
+    {"space", 57, Qt::Key_Space, Qt::Key_Space, u' ', u' '},
+    {"KP_0", 82, Qt::Key_0, Qt::Key_0, u'0', u'0', true},
+    {"KP_1", 79, Qt::Key_1, Qt::Key_1, u'1', u'1', true},
+    {"KP_5", 76, Qt::Key_5, Qt::Key_5, u'5', u'5', true},
+    {"KP_9", 73, Qt::Key_9, Qt::Key_9, u'9', u'9', true},
+};
+
+// Letters in the order of their evdev codes, row by row.
+constexpr std::pair<char, quint32> kLetters[] = {
+    {'q', 16}, {'w', 17}, {'e', 18}, {'r', 19}, {'t', 20}, {'y', 21}, {'u', 22}, {'i', 23}, {'o', 24},
+    {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33}, {'g', 34}, {'h', 35}, {'j', 36}, {'k', 37},
+    {'l', 38}, {'z', 44}, {'x', 45}, {'c', 46}, {'v', 47}, {'b', 48}, {'n', 49}, {'m', 50},
+};
+
+struct Modifiers {
+    bool shift = false, caps = false, ctrl = false, alt = false;
+};
+
+// The key-down and key-up X11 sends for that key (Qt's xcb plugin passes
+// the key code, evdev + 8, and the core modifier state before the event);
+// without a scan code, as a platform that has none.
+struct PhysicalKey {
+    Qt::Key key = Qt::Key_unknown;
+    QString text;
+    quint32 scanCode = 0;
+    bool keypad = false;
+};
+
+std::optional<PhysicalKey> UsPhysicalKey(const QString& name, const Modifiers& m)
+{
+    for (const auto& [letter, evdev] : kLetters) {
+        if (name == QChar::fromLatin1(letter)) {
+            const char16_t lower = static_cast<char16_t>(letter);
+            const char16_t shown = m.shift != m.caps ? static_cast<char16_t>(letter - 'a' + 'A') : lower;
+            // xkb turns Ctrl+letter into the control character.
+            const QString text = m.ctrl ? QString(QChar(lower & 0x1F)) : QString(QChar(shown));
+            return PhysicalKey{static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), text, evdev + 8};
+        }
+    }
+    for (const UsKey& k : kUsKeys) {
+        if (name == QLatin1String(k.name))
+            return PhysicalKey{m.shift ? k.shiftedKey : k.key, QString(QChar(m.shift ? k.shifted : k.plain)),
+                               k.evdev + 8, k.keypad};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestTyping : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    TMemo& Memo() { return *form->TntMemo1; }
+
+    void SendKey(const PhysicalKey& physical, const Modifiers& m, bool withScanCode, bool autoRepeat = false)
+    {
+        Qt::KeyboardModifiers modifiers;
+        modifiers.setFlag(Qt::ShiftModifier, m.shift);
+        modifiers.setFlag(Qt::ControlModifier, m.ctrl);
+        modifiers.setFlag(Qt::AltModifier, m.alt);
+        modifiers.setFlag(Qt::KeypadModifier, physical.keypad);
+        // X11 core state: Shift 0x1, Lock 0x2, Control 0x4, Mod1 (Alt) 0x8.
+        const quint32 native = (m.shift ? 0x1 : 0) | (m.caps ? 0x2 : 0) | (m.ctrl ? 0x4 : 0) | (m.alt ? 0x8 : 0);
+        const quint32 scanCode = withScanCode ? physical.scanCode : 0;
+        QWindow* window = form->windowHandle();
+        QKeyEvent press(QEvent::KeyPress, physical.key, modifiers, scanCode, 0, native, physical.text, autoRepeat);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, physical.key, modifiers, scanCode, 0, native, physical.text, autoRepeat);
+        QCoreApplication::sendEvent(window, &release);
+    }
+
+    void Type(const QString& keys, const Modifiers& m, bool withScanCode)
+    {
+        for (const QString& name : keys.split(u' ', Qt::SkipEmptyParts)) {
+            const std::optional<PhysicalKey> physical = UsPhysicalKey(name, m);
+            QVERIFY2(physical, qPrintable(name));
+            SendKey(*physical, m, withScanCode);
+        }
+    }
+
+    // The started window shown and active, its text empty, in the mode asked.
+    void ShowEmpty(bool batakMode)
+    {
+        form->ShowDesigned();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Button3->Click();
+        if (batakMode)
+            form->Button4->Click();
+        Memo().SetFocus();
+        QCOMPARE(form->KeyPreview(), batakMode);
+        QCOMPARE(QApplication::focusWidget(), &Memo());
+    }
+
+    // Counts the clicks of a key while keeping what it does.
+    int* CountClicks(TButton* button)
+    {
+        auto counter = std::make_shared<int>(0);
+        int* count = counter.get();
+        button->OnClick = [counter, previous = button->OnClick](TObject* sender) {
+            ++*counter;
+            previous(sender);
+        };
+        return count;
+    }
+
+    static void AddRouteRows(const char* name, const QString& keys, Modifiers m, const QString& expected)
+    {
+        for (const bool withScanCode : {true, false}) {
+            QTest::addRow("%s%s", name, withScanCode ? "" : " (no scan code)")
+                << keys << m.shift << m.caps << m.ctrl << m.alt << withScanCode << expected;
+        }
+    }
+
+    static void AddTypingColumns()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<bool>("caps");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<bool>("withScanCode");
+        QTest::addColumn<QString>("expected");
+    }
+
+    void TypeRow()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, shift);
+        QFETCH(bool, caps);
+        QFETCH(bool, ctrl);
+        QFETCH(bool, alt);
+        QFETCH(bool, withScanCode);
+        QFETCH(QString, expected);
+        Type(keys, {shift, caps, ctrl, alt}, withScanCode);
+    }
+
+private slots:
+    void init() { form = MakeStartedWindow(); }
+    void cleanup() { form.reset(); }
+
+    // ---- the vocabulary --------------------------------------------------
+
+    void mapsHoldExactlyTheirRows()
+    {
+        for (int code = 0; code <= 0xFFFF; ++code) {
+            const auto expectedKey = [code](const std::map<int, QString>& map) {
+                const auto row = map.find(code);
+                return row == map.end() ? QString() : row->second;
+            };
+            const auto q = [](std::string_view key) { return QString::fromLatin1(key.data(), key.size()); };
+            QCOMPARE(q(MappedKey(kLowerCaseKeyMap, static_cast<std::uint16_t>(code))), expectedKey(kExpectedLowerCase));
+            QCOMPARE(q(MappedKey(kUpperCaseKeyMap, static_cast<std::uint16_t>(code))), expectedKey(kExpectedUpperCase));
+        }
+    }
+
+    void swallowedSetHasItsSixtySixMembers()
+    {
+        int members = 0;
+        for (char32_t c = 0; c <= 0xFFFF; ++c) {
+            QCOMPARE(IsSwallowed(static_cast<char16_t>(c)), ExpectedSwallowed(c));
+            members += IsSwallowed(static_cast<char16_t>(c));
+        }
+        QCOMPARE(members, 66);
+    }
+
+    // Every code under every Shift/Caps Lock/Ctrl state, against the maps.
+    void keyDownUnderEveryState_data()
+    {
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<bool>("caps");
+        QTest::addColumn<bool>("ctrl");
+        for (int state = 0; state < 8; ++state) {
+            const bool shift = state & 1, caps = state & 2, ctrl = state & 4;
+            QTest::addRow("shift %d caps %d ctrl %d", shift, caps, ctrl) << shift << caps << ctrl;
+        }
+    }
+    void keyDownUnderEveryState()
+    {
+        QFETCH(bool, shift);
+        QFETCH(bool, caps);
+        QFETCH(bool, ctrl);
+        QStringList clicks;
+        std::map<QString, std::unique_ptr<TButton>> buttons;
+        const KeyLookup lookup = [&](std::string_view name) {
+            const QString key = QString::fromLatin1(name.data(), name.size());
+            auto& button = buttons[key];
+            if (!button) {
+                button = std::make_unique<TButton>(nullptr, key);
+                button->OnClick = [&clicks, key](TObject*) { clicks << key; };
+            }
+            return button.get();
+        };
+        const std::map<int, QString>& map = shift != caps ? kExpectedUpperCase : kExpectedLowerCase;
+        KeyboardStateScope state({ctrl, shift, caps});
+        for (int code = 0; code <= 0xFFFF; ++code) {
+            clicks.clear();
+            quint16 key = static_cast<quint16>(code);
+            MapKeyDown(key, lookup);
+            QStringList expectedClicks;
+            if (!ctrl && code == 32)
+                expectedClicks << QStringLiteral("btSpasi");
+            else if (const auto row = map.find(code); !ctrl && row != map.end())
+                expectedClicks << row->second;
+            QCOMPARE(clicks, expectedClicks);
+            QCOMPARE(key, expectedClicks.isEmpty() ? static_cast<quint16>(code) : quint16(0));
+        }
+    }
+
+    void characterFilter_data()
+    {
+        QTest::addColumn<bool>("batakMode");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("dropped");
+        const std::pair<const char*, char16_t> kept[] = {
+            {"NUL", 0},       {"backspace", 8}, {"CR", 13},       {"escape", 27},     {"US", 0x1F},
+            {"!", u'!'},      {"comma", u','},  {"period", u'.'}, {"slash", u'/'},    {"colon", u':'},
+            {"=", u'='},      {"?", u'?'},      {"@", u'@'},      {"[", u'['},        {"_", u'_'},
+            {"{", u'{'},      {"tilde", u'~'},  {"DEL", 0x7F},    {"NBSP", 0xA0},     {"e acute", 0xE9},
+            {"y diaeresis", 0xFF},              {"A macron", 0x100}, {"Cyrillic el", 0x43B},
+            {"Batak A", 0x1BC0}, {"Batak KA", 0x1BF4}, {"fullwidth A", 0xFF21}, {"high surrogate", 0xD83D},
+        };
+        const std::pair<const char*, char16_t> swallowed[] = {
+            {"space", u' '}, {"0", u'0'}, {"9", u'9'}, {"<", u'<'}, {">", u'>'}, {"A", u'A'}, {"Z", u'Z'},
+            {"grave", u'`'}, {"a", u'a'}, {"z", u'z'},
+        };
+        for (const auto& [name, unit] : kept) {
+            QTest::addRow("batak, %s", name) << true << int(unit) << false;
+            QTest::addRow("latin, %s", name) << false << int(unit) << false;
+        }
+        for (const auto& [name, unit] : swallowed) {
+            QTest::addRow("batak, %s", name) << true << int(unit) << true;
+            QTest::addRow("latin, %s", name) << false << int(unit) << false;
+        }
+    }
+    void characterFilter()
+    {
+        QFETCH(bool, batakMode);
+        QFETCH(int, unit);
+        QFETCH(bool, dropped);
+        form->SetKeyPreview(batakMode);
+        char16_t key = static_cast<char16_t>(unit);
+        form->TntMemo1KeyPress(form->TntMemo1, key);
+        QCOMPARE(int(key), dropped ? 0 : unit);
+    }
+
+    // ---- the road of a key press through the window ------------------------
+
+    void batakModeTyping_data()
+    {
+        AddTypingColumns();
+        const Modifiers none, shift{true}, caps{false, true}, both{true, true}, ctrl{false, false, true},
+            alt{false, false, false, true};
+        AddRouteRows("k writes KA", "k", none, Units({0x1BF4}));
+        AddRouteRows("k then u composes", "k u", none, Units({0x1C00}));
+        AddRouteRows("a f q v write nothing", "a f q v", none, QString());
+        AddRouteRows("letters of the lower map", "b c d e g h i j l m n o p r s t w x y z", none,
+                     Units({0x1BC5, 0x1BE1, 0x1BD1, 0x1BE9, 0x1BCE, 0x1BC2, 0x1BEA, 0x1BD0, 0x1BDE, 0x1BD4,
+                            0x1BC9, 0x1BEC, 0x1BC7, 0x1BD2, 0x1BD8, 0x1BD6, 0x1BCB, 0x1BF9, 0x1BDB, 0x1BF2}));
+        AddRouteRows("digits", "1 2 3 4 5 6 7 8 9 0", none,
+                     Units({0x03EE, 0x0968, 0x0969, 0x096A, 0x03B7, 0x03C3, 0x096D, 0x096E, 0x096F, 0x03C2}));
+        AddRouteRows("Shift+A writes A", "a", shift, Units({0x1BC0}));
+        AddRouteRows("Caps Lock A writes A", "a", caps, Units({0x1BC0}));
+        AddRouteRows("letters of the upper map", "e g i n o p u y", shift,
+                     Units({0x1BE7, 0x1BF0, 0x1BE4, 0x1BE2, 0x1BEC, 0x1BF8, 0x1BE5, 0x1BE0}));
+        AddRouteRows("Caps Lock letters of the upper map", "e g i n o p u y", caps,
+                     Units({0x1BE7, 0x1BF0, 0x1BE4, 0x1BE2, 0x1BEC, 0x1BF8, 0x1BE5, 0x1BE0}));
+        AddRouteRows("Shift letters outside the upper map", "b k z", shift, QString());
+        AddRouteRows("Caps Lock and Shift: k uses the lower map", "k", both, Units({0x1BF4}));
+        AddRouteRows("Caps Lock and Shift: A writes nothing", "a", both, QString());
+        AddRouteRows("Caps Lock digits write nothing", "1 2 3 4 5 6 7 8 9 0", caps, QString());
+        AddRouteRows("Shift+1 types !", "1", shift, QStringLiteral("!"));
+        AddRouteRows("Shift digits type their signs", "2 3 4 5 6 7 8 9 0", shift, QStringLiteral("@#$%^&*()"));
+        AddRouteRows("comma types a comma", "comma", none, QStringLiteral(","));
+        AddRouteRows("Shift+comma writes NGA only", "comma", shift, Units({0x1BDD}));
+        AddRouteRows("Caps Lock comma writes NGA and a comma", "comma", caps, Units({0x1BDD, u','}));
+        AddRouteRows("Caps Lock period writes NDA and a period", "period", caps, Units({0x1BE2, u'.'}));
+        AddRouteRows("Shift+period writes NDA only", "period", shift, Units({0x1BE2}));
+        AddRouteRows("Caps Lock and Shift comma writes nothing", "comma", both, QString());
+        AddRouteRows("grave writes EH", "grave", none, Units({0x1BF2}));
+        AddRouteRows("Shift+grave types a tilde", "grave", shift, QStringLiteral("~"));
+        AddRouteRows("Caps Lock grave writes nothing", "grave", caps, QString());
+        AddRouteRows("space", "space", none, QStringLiteral("  "));
+        AddRouteRows("Shift+space", "space", shift, QStringLiteral("  "));
+        AddRouteRows("Caps Lock space", "space", caps, QStringLiteral("  "));
+        AddRouteRows("Caps Lock Shift+space", "space", both, QStringLiteral("  "));
+        AddRouteRows("Ctrl+space writes nothing", "space", ctrl, QString());
+        AddRouteRows("Ctrl+k writes nothing", "k", ctrl, QString());
+        AddRouteRows("Alt is not consulted", "k", alt, Units({0x1BF4}));
+        AddRouteRows("keypad digits write nothing", "KP_0 KP_1 KP_5 KP_9", none, QString());
+        AddRouteRows("keypad digits with Caps Lock", "KP_1", caps, QString());
+        AddRouteRows("other punctuation is typed", "minus equal bracketleft bracketright semicolon apostrophe "
+                                                   "backslash slash", none, QStringLiteral("-=[];'\\/"));
+        AddRouteRows("other shifted punctuation is typed", "minus equal bracketleft bracketright semicolon "
+                                                           "apostrophe backslash slash", shift,
+                     QStringLiteral("_+{}:\"|?"));
+    }
+    void batakModeTyping()
+    {
+        ShowEmpty(true);
+        TypeRow();
+        QFETCH(QString, expected);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(Memo().SelStart(), expected.size());
+        QCOMPARE(QApplication::focusWidget(), &Memo());
+    }
+
+    void latinModeTyping_data()
+    {
+        AddTypingColumns();
+        const Modifiers none, shift{true}, caps{false, true}, both{true, true};
+        AddRouteRows("k types k", "k", none, QStringLiteral("k"));
+        AddRouteRows("letters", "a f q v k u", none, QStringLiteral("afqvku"));
+        AddRouteRows("Shift letters", "a k", shift, QStringLiteral("AK"));
+        AddRouteRows("Caps Lock letters", "a k", caps, QStringLiteral("AK"));
+        AddRouteRows("Caps Lock Shift letters", "a k", both, QStringLiteral("ak"));
+        AddRouteRows("digits and signs", "1 0 comma period grave", none, QStringLiteral("10,.`"));
+        AddRouteRows("shifted signs", "1 comma period grave", shift, QStringLiteral("!<>~"));
+        AddRouteRows("space types one space", "space", none, QStringLiteral(" "));
+        AddRouteRows("keypad digits", "KP_1 KP_9", none, QStringLiteral("19"));
+    }
+    void latinModeTyping()
+    {
+        ShowEmpty(false);
+        const int* spaceClicks = CountClicks(form->btSpasi);
+        TypeRow();
+        QFETCH(QString, expected);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(*spaceClicks, 0);
+    }
+
+    void spaceClicksTheSpaceKeyOnceAndSwallowsTheSpace()
+    {
+        ShowEmpty(true);
+        const int* spaceClicks = CountClicks(form->btSpasi);
+        Type(QStringLiteral("space"), {}, true);
+        QCOMPARE(*spaceClicks, 1);
+        Type(QStringLiteral("space"), {false, false, true}, true);
+        QCOMPARE(*spaceClicks, 1);
+        QCOMPARE(Memo().Text(), QStringLiteral("  "));
+    }
+
+    // Another layout gives other characters; the key codes stay the US ones,
+    // and a character the filter does not know goes into the text.
+    void otherLayoutsAndCharactersBeyondLatin_data()
+    {
+        QTest::addColumn<int>("evdev");
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        // Russian layout: the K key types el, the A key ef, the comma key be.
+        QTest::newRow("Cyrillic on the K key") << 37 << 0x41B << QStringLiteral("\u043B")
+                                               << Units({0x1BF4, 0x043B});
+        QTest::newRow("Cyrillic on the A key") << 30 << 0x424 << QStringLiteral("\u0444") << QStringLiteral("\u0444");
+        QTest::newRow("Cyrillic on the comma key") << 51 << 0x411 << QStringLiteral("\u0431")
+                                                   << QStringLiteral("\u0431");
+        // French layout: e acute on the 2 key, below U+0100 but no Latin letter.
+        QTest::newRow("e acute on the 2 key") << 3 << int(Qt::Key_Eacute) << QStringLiteral("\u00E9")
+                                              << Units({0x0968, 0x00E9});
+        QTest::newRow("e acute on the apostrophe key") << 40 << int(Qt::Key_Eacute) << QStringLiteral("\u00E9")
+                                                       << QStringLiteral("\u00E9");
+        // Latin letters from another place on the keyboard are dropped all the same.
+        QTest::newRow("q on the A key") << 30 << int(Qt::Key_Q) << QStringLiteral("q") << QString();
+    }
+    void otherLayoutsAndCharactersBeyondLatin()
+    {
+        QFETCH(int, evdev);
+        QFETCH(int, qtKey);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        ShowEmpty(true);
+        SendKey({static_cast<Qt::Key>(qtKey), text, static_cast<quint32>(evdev) + 8}, {}, true);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+    }
+
+    // With a key focused (clicked with the mouse, say) the mapping still
+    // writes into the text area, but no character reaches it.
+    void keyFocusedInBatakMode_data()
+    {
+        AddTypingColumns();
+        const Modifiers none, shift{true}, caps{false, true};
+        AddRouteRows("k", "k", none, Units({0x1BF4}));
+        AddRouteRows("Caps Lock comma", "comma", caps, Units({0x1BDD}));
+        AddRouteRows("Shift+1", "1", shift, QString());
+        AddRouteRows("a", "a", none, QString());
+        AddRouteRows("space", "space", none, QStringLiteral("  "));
+    }
+    void keyFocusedInBatakMode()
+    {
+        ShowEmpty(true);
+        form->btGa->setFocus(Qt::MouseFocusReason);
+        const int* gaClicks = CountClicks(form->btGa);
+        TypeRow();
+        QFETCH(QString, expected);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(*gaClicks, 0);
+        QCOMPARE(QApplication::focusWidget(), form->btGa);
+    }
+
+    void holdingAKeyRepeatsTheClick()
+    {
+        ShowEmpty(true);
+        const PhysicalKey k = *UsPhysicalKey(QStringLiteral("k"), {});
+        QWindow* window = form->windowHandle();
+        for (const bool repeat : {false, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, k.scanCode, 0, 0, k.text, repeat);
+            QCoreApplication::sendEvent(window, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, k.scanCode, 0, 0, k.text);
+        QCoreApplication::sendEvent(window, &release);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BF4, 0x1BF4, 0x1BF4})));
+    }
+
+    // Ctrl combinations are the text area's own, in both modes.
+    void ctrlCombinationsReachTheTextArea_data()
+    {
+        QTest::addColumn<bool>("batakMode");
+        QTest::newRow("Batak mode") << true;
+        QTest::newRow("Latin mode") << false;
+    }
+    void ctrlCombinationsReachTheTextArea()
+    {
+        QFETCH(bool, batakMode);
+        ShowEmpty(batakMode);
+        const QString text = Units({0x1BC0, 0x1BC2}) + QStringLiteral("\r\n") + Units({0x1BC5});
+        Memo().SetText(text);
+        const Modifiers ctrl{false, false, true};
+        Type(QStringLiteral("a"), ctrl, true);
+        QCOMPARE(Memo().SelLength(), text.size());
+        QGuiApplication::clipboard()->clear();
+        Type(QStringLiteral("c"), ctrl, true);
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
+        QGuiApplication::clipboard()->setText(QStringLiteral("k1 "));
+        Memo().SetSelStart(2);
+        Type(QStringLiteral("v"), ctrl, true);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text.left(2) + QStringLiteral("k1 ") + text.mid(2)));
+    }
+
+    // Qt's own key simulation goes through the window too (shortcut override
+    // first, then the key press), with no scan code and no native state.
+    void qtKeySimulationReachesThePreview()
+    {
+        ShowEmpty(true);
+        QTest::keyClick(form->windowHandle(), Qt::Key_K, Qt::NoModifier);
+        QTest::keyClick(form->windowHandle(), Qt::Key_U, Qt::NoModifier);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Comma, Qt::NoModifier);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1C00, u','})));
+        QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(Memo().SelLength(), qsizetype(2));
+    }
+
+    // ---- the Mode button ------------------------------------------------------
+
+    void modeButtonSwitchesAndFocusesTheText()
+    {
+        form->ShowDesigned();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(!form->KeyPreview());
+        QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: A"));
+        // The window opens with the focus on AGREE.
+        QCOMPARE(QApplication::focusWidget(), form->Button3);
+
+        form->Button4->Click();
+        QVERIFY(form->KeyPreview());
+        QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: \u1BC0"));
+        QCOMPARE(QApplication::focusWidget(), &Memo());
+
+        form->Button4->Click();
+        QVERIFY(!form->KeyPreview());
+        QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: A"));
+        QCOMPARE(QApplication::focusWidget(), &Memo());
+
+        // From a key clicked with the mouse, the focus comes back as well.
+        form->btGa->setFocus(Qt::MouseFocusReason);
+        form->Button4->Click();
+        QCOMPARE(QApplication::focusWidget(), &Memo());
+    }
+
+    void spaceRightAfterStartPressesAgree()
+    {
+        form->ShowDesigned();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        Type(QStringLiteral("space"), {}, true);
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(Memo().Text(), QString());
+    }
+
+    // The start-up text stays; KA and then its U go in at the caret.
+    void roadOfOneKeyPress()
+    {
+        form->ShowDesigned();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Button4->Click();
+        Memo().SetSelStart(5);
+        const QString before = Memo().Text();
+        Type(QStringLiteral("k"), {}, true);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(before.left(5) + QChar(0x1BF4) + before.mid(5)));
+        QCOMPARE(Memo().SelStart(), qsizetype(6));
+        Type(QStringLiteral("u"), {}, true);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(before.left(5) + QChar(0x1C00) + before.mid(5)));
+        QCOMPARE(Memo().SelStart(), qsizetype(6));
+        QCOMPARE(form->btKa->Caption(), QStringLiteral("Ka/\u1BF4"));
+    }
+};
+
+QTEST_MAIN(TestTyping)
+#include "tst_typing.moc"
