@@ -1,0 +1,45 @@
+#pragma once
+// What assistive technology hears for the window's buttons. A character key
+// is named by its label and described (tooltip too) by the character a click
+// writes; a command button keeps its caption as its name, since captions such
+// as AGREE/CLEAR and the mode change, and is described by what it does.
+
+#include "keyset/keytable.h"
+
+#include <QString>
+#include <array>
+#include <string_view>
+
+class QWidget;
+class TMemo;
+
+struct CommandDescription {
+    std::string_view key;
+    std::string_view description;
+};
+
+inline constexpr std::array<CommandDescription, 9> kCommandDescriptions = {{
+    {"btSpasi", "Writes two spaces at the caret"},
+    {"btEnter", "Adds an empty line at the end of the text"},
+    {"btKlip", "Copies the whole text to the clipboard"},
+    {"btnPrint", "Prints the text on the default printer"},
+    {"Button1", "Tells about the program and its font"},
+    {"Button2", "Chooses the font of the text and of the keys"},
+    {"Button3", "Clears the text"},
+    {"Button4", "Switches the keyboard between Latin and Batak typing"},
+    {"Button5", "No action"},
+}};
+
+// "U+1BC0 BATAK LETTER A"; an unassigned code point has its note instead of a name.
+QString CharacterDescription(char16_t codePoint);
+
+// The key's label without the separator and the trailing blanks: "Ka", "$U", "Qa".
+QString KeyAccessibleName(const KeyRow& row);
+
+// What a click on the key writes with the text area's font so named.
+QString KeyDescription(const KeyRow& row, const QString& textFontName);
+
+// Names and describes every key and command button among window's children.
+// The descriptions follow later font changes of memo, which decide what Ka
+// and vowel sign U write.
+void DescribeKeys(QWidget& window, TMemo& memo);
