@@ -3,6 +3,7 @@
 #include "commands/editing.h"
 #include "commands/fontselection.h"
 #include "commands/printing.h"
+#include "keyset/accessiblekeys.h"
 #include "keyset/keyclick.h"
 #include "keyset/keytable.h"
 #include "typing/typingmode.h"
@@ -54,6 +55,7 @@ TForm1::TForm1()
     CreateComponents();
     BindMembers();
     BindEvents();
+    DescribeKeys(*this, *TntMemo1);
 }
 
 void TForm1::CreateComponents()
