@@ -1,0 +1,184 @@
+// What a screen reader learns about the buttons: every character key names
+// its label and describes the character a click really writes, also after the
+// text font changes; command buttons are named by their captions; the
+// character names are Unicode's own.
+
+#include "keyset/accessiblekeys.h"
+#include "keyset/characternames.h"
+#include "keyset/composingfont.h"
+#include "platform/fontdialog.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QHash>
+#include <QTest>
+
+namespace {
+QString Accessible(QWidget* widget, QAccessible::Text text)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(text) : QString();
+}
+
+QString Latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void AnswerFontDialogWith(const QString& family)
+{
+    TFontDialog::SetAnswer([family](const QFont&) -> std::optional<QFont> {
+        QFont font(family);
+        font.setPointSize(18);
+        return font;
+    });
+}
+
+const QString kOtherFont = QStringLiteral("Noto Sans Batak");
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init() { form = MakeStartedWindow(); }
+    void cleanup()
+    {
+        form.reset();
+        TFontDialog::SetAnswer({});
+    }
+
+    void everyCharacterKeyTellsWhatItWrites_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const KeyRow& row : kKeyTable)
+            QTest::newRow(row.key.data()) << Latin1(row.key);
+    }
+
+    // The description must name the code point a click writes, under the
+    // start-up font and under another one.
+    void everyCharacterKeyTellsWhatItWrites()
+    {
+        QFETCH(QString, key);
+        TButton* button = form->KeyNamed(key.toStdString());
+        QVERIFY(button);
+        for (const QString& font : {kComposingFontName, kOtherFont}) {
+            if (font != form->TntMemo1->Font.Name()) {
+                AnswerFontDialogWith(font);
+                form->Button2->Click();
+            }
+            const QString description = Accessible(button, QAccessible::Description);
+            QVERIFY2(QRegularExpression(QStringLiteral("^U\\+[0-9A-F]{4} [A-Z(]")).match(description).hasMatch(),
+                     qPrintable(description));
+            QCOMPARE(button->toolTip(), description);
+
+            // After PAKPAK WA, which has no composed form, even vowel sign U
+            // under the composing font ends in its own code point.
+            form->TntMemo1->SetText(QString(QChar(0x1BCD)));
+            form->TntMemo1->SetSelStart(1);
+            button->Click();
+            const QString written = form->TntMemo1->Text();
+            QCOMPARE(written.size(), 2);
+            QCOMPARE(description.left(6), Spelled(written.right(1)));
+        }
+
+        // The name is the caption without the character, the separator and the blanks.
+        QString caption = button->Caption();
+        caption.remove(form->TntMemo1->Text().right(1));
+        const QString name = Accessible(button, QAccessible::Name);
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(name, caption.remove(u'/').remove(u'=').trimmed());
+    }
+
+    void kaAndVowelSignUFollowTheTextFont_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("ka");
+        QTest::addColumn<QString>("vowelSignU");
+        QTest::newRow("composing font")
+            << kComposingFontName << "U+1BF4 (unassigned; the composing font draws KA)"
+            << "U+1BEE BATAK VOWEL SIGN U, joined to the consonant before the caret";
+        QTest::newRow("other font") << kOtherFont << "U+1BC2 BATAK LETTER HA" << "U+1BEE BATAK VOWEL SIGN U";
+        QTest::newRow("name differing in case")
+            << kComposingFontName.toUpper() << "U+1BC2 BATAK LETTER HA" << "U+1BEE BATAK VOWEL SIGN U";
+    }
+
+    // Away from the start-up font and back again.
+    void kaAndVowelSignUFollowTheTextFont()
+    {
+        QFETCH(QString, font);
+        QFETCH(QString, ka);
+        QFETCH(QString, vowelSignU);
+        for (const QString& family : {kOtherFont, font}) {
+            AnswerFontDialogWith(family);
+            form->Button2->Click();
+        }
+        QCOMPARE(form->TntMemo1->Font.Name(), font);
+        QCOMPARE(Accessible(form->btKa, QAccessible::Description), ka);
+        QCOMPARE(Accessible(form->btPU, QAccessible::Description), vowelSignU);
+        QCOMPARE(Accessible(form->btKa, QAccessible::Name), QStringLiteral("Ka"));
+    }
+
+    // Before start-up gives the text area the composing font.
+    void aNewWindowDescribesKaByItsFirstFont()
+    {
+        TForm1 fresh;
+        QVERIFY(!IsComposingFont(fresh.TntMemo1->Font.Name()));
+        QCOMPARE(Accessible(fresh.btKa, QAccessible::Description), QStringLiteral("U+1BC2 BATAK LETTER HA"));
+    }
+
+    void commandButtonsAreNamedByTheirCaptions()
+    {
+        QCOMPARE(Accessible(form->Button3, QAccessible::Name), QStringLiteral("AGREE"));
+        form->Button3->Click();
+        QCOMPARE(Accessible(form->Button3, QAccessible::Name), QStringLiteral("CLEAR"));
+
+        int keys = 0, commands = 0;
+        for (TButton* button : form->findChildren<TButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString name = Accessible(button, QAccessible::Name);
+            const QString description = Accessible(button, QAccessible::Description);
+            QVERIFY2(!name.isEmpty() && !description.isEmpty(), qPrintable(button->objectName()));
+            if (FindKeyRow(button->objectName())) {
+                ++keys;
+            } else {
+                ++commands;
+                QCOMPARE(name, button->Caption());
+            }
+        }
+        QCOMPARE(keys, 57);
+        QCOMPARE(commands, int(kCommandDescriptions.size()));
+    }
+
+    // Hand-typed names against the Unicode Character Database when it is installed.
+    void characterNamesAreUnicodes()
+    {
+        QFile data(QStringLiteral("/usr/share/unicode/UnicodeData.txt"));
+        if (!data.open(QIODevice::ReadOnly | QIODevice::Text))
+            QSKIP("UnicodeData.txt is not installed (Debian package unicode-data)");
+        QHash<uint, QString> names;
+        while (!data.atEnd()) {
+            const QList<QByteArray> fields = data.readLine().split(';');
+            if (fields.size() > 1)
+                names.insert(fields[0].toUInt(nullptr, 16), QString::fromLatin1(fields[1]));
+        }
+        for (const CharacterName& entry : kCharacterNames) {
+            const QString ours = Latin1(entry.name);
+            if (ours.startsWith(u'('))
+                QVERIFY2(!names.contains(entry.codePoint), qPrintable(ours));
+            else
+                QCOMPARE(ours, names.value(entry.codePoint));
+        }
+        for (const KeyRow& row : kKeyTable) {
+            for (char16_t codePoint : {row.codePoint, row.composingCodePoint}) {
+                if (codePoint != 0)
+                    QVERIFY2(CharacterDescription(codePoint).size() > 7, row.key.data());
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
