@@ -9,6 +9,17 @@ TFontDialog::Answer& TestAnswer()
     static TFontDialog::Answer answer;
     return answer;
 }
+
+// Qt's dialog lists a family that several foundries make as "Family [Foundry]"
+// and returns that name; the program knows fonts by family alone (the
+// composing font is recognised by its exact family name).
+QString FamilyWithoutFoundry(const QString& family)
+{
+    const qsizetype open = family.lastIndexOf(QLatin1String(" ["));
+    if (open > 0 && family.endsWith(u']'))
+        return family.left(open);
+    return family;
+}
 } // namespace
 
 TFontDialog::TFontDialog(QWidget* owner, const TFont& initialFont)
@@ -39,8 +50,9 @@ bool TFontDialog::Execute()
     if (!chosen)
         return false;
     // Only the family and the size count; style, effects and colour do not.
-    Font.SetName(chosen->family());
-    const int points = chosen->pointSize() > 0 ? chosen->pointSize() : qRound(chosen->pointSizeF());
+    Font.SetName(FamilyWithoutFoundry(chosen->family()));
+    // A font sized in pixels has no point size; ours are at 96 px/inch.
+    const int points = chosen->pointSize() > 0 ? chosen->pointSize() : MulDiv(chosen->pixelSize(), 72, 96);
     Font.SetSize(points);
     return true;
 }

@@ -1,0 +1,324 @@
+// The font button: what the dialog opens with, what OK and Cancel do to the
+// text font, the caption, the keys and the text area, and the two writing
+// rules that follow the composing font's family.
+
+#include "commands/fontselection.h"
+#include "commands/textfont.h"
+#include "platform/font.h"
+#include "platform/fontdialog.h"
+#include "window/form1.h"
+
+#include <QTest>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace {
+
+const QString kComposing = QStringLiteral("Kelimantra FreeSerif Medium");
+
+struct FontSnapshot {
+    QString name;
+    int height;
+    bool bold;
+    QColor color;
+    bool operator==(const FontSnapshot&) const = default;
+};
+
+FontSnapshot Snapshot(const TFont& font)
+{
+    return {font.Name(), font.Height(), font.Bold(), font.Color()};
+}
+
+char* toString(const FontSnapshot& s)
+{
+    return QTest::toString(QStringLiteral("%1 h%2%3 %4")
+                               .arg(s.name)
+                               .arg(s.height)
+                               .arg(s.bold ? QStringLiteral(" bold") : QString())
+                               .arg(s.color.name()));
+}
+
+// The dialog as a user would answer it: records what it showed each time and
+// returns the next prepared answer (nothing = Cancel).
+struct ScriptedDialog {
+    std::vector<QFont> shown;
+    std::vector<std::optional<QFont>> answers;
+
+    void Install()
+    {
+        TFontDialog::SetAnswer([this](const QFont& font) -> std::optional<QFont> {
+            shown.push_back(font);
+            if (answers.empty())
+                return std::nullopt;
+            std::optional<QFont> next = answers.front();
+            answers.erase(answers.begin());
+            return next;
+        });
+    }
+};
+
+QFont Chosen(const QString& family, int points)
+{
+    QFont font(family);
+    font.setPointSize(points);
+    return font;
+}
+
+QString Units(std::initializer_list<char16_t> units)
+{
+    QString text;
+    for (char16_t unit : units)
+        text.append(QChar(unit));
+    return text;
+}
+
+// Every button of the window that is not among the 52 keys the font button
+// changes, with its font: these must never change.
+std::map<QString, FontSnapshot> UntouchedButtons(const TForm1& form)
+{
+    std::map<QString, FontSnapshot> fonts;
+    for (TButton* button : form.findChildren<TButton*>()) {
+        const std::string name = button->objectName().toStdString();
+        if (std::find(kFontSelectionKeys.begin(), kFontSelectionKeys.end(), name) == kFontSelectionKeys.end())
+            fonts.emplace(button->objectName(), Snapshot(button->Font));
+    }
+    return fonts;
+}
+
+} // namespace
+
+class TestFontSelection : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    ScriptedDialog dialog;
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->DoCreate();
+        dialog = {};
+        dialog.Install();
+    }
+
+    void cleanup()
+    {
+        TFontDialog::SetAnswer({});
+        form.reset();
+    }
+
+    void keyListIsTheFiftyTwoKeysInOrder()
+    {
+        // The order matters to nobody but the list must name real keys, each
+        // once, and leave out exactly the keys that keep their own family.
+        std::set<std::string_view> seen;
+        for (std::string_view key : kFontSelectionKeys) {
+            QVERIFY2(form->KeyNamed(key), key.data());
+            QVERIFY2(seen.insert(key).second, key.data());
+        }
+        for (const char* kept : {"btQa", "btZa", "btVa", "btFa", "btRiak"})
+            QVERIFY(!seen.count(kept));
+        QCOMPARE(kFontSelectionKeys.front(), std::string_view("btA"));
+        QCOMPARE(kFontSelectionKeys.back(), std::string_view("btXa"));
+    }
+
+    void captionBeforeFirstUse()
+    {
+        QCOMPARE(form->Button2->Caption(), QStringLiteral("Font: Kelimantra FreeSerif Medium (18)"));
+        QCOMPARE(TextFontName, kComposing);
+        QCOMPARE(TextFontSize, 18);
+    }
+
+    void dialogOpensWithItsOwnFontUntilConfirmed()
+    {
+        dialog.answers = {std::nullopt, Chosen(QStringLiteral("DejaVu Sans"), 12), std::nullopt, std::nullopt};
+        for (int i = 0; i < 4; ++i)
+            form->Button2->Click();
+        QCOMPARE(dialog.shown.size(), std::size_t(4));
+
+        // First opening: Tahoma 8 regular, not the text font, even after a Cancel.
+        for (int i : {0, 1}) {
+            QCOMPARE(dialog.shown[i].family(), QStringLiteral("Tahoma"));
+            QCOMPARE(dialog.shown[i].pointSize(), 8);
+            QVERIFY(!dialog.shown[i].bold());
+            QVERIFY(!dialog.shown[i].italic());
+        }
+        // After an OK it opens with the font confirmed last; Cancel keeps it.
+        for (int i : {2, 3}) {
+            QCOMPARE(dialog.shown[i].family(), QStringLiteral("DejaVu Sans"));
+            QCOMPARE(dialog.shown[i].pointSize(), 12);
+        }
+        QCOMPARE(form->FontDialog1->Font.Name(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(form->FontDialog1->Font.Size(), 12);
+        QCOMPARE(TextFontName, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(TextFontSize, 12);
+    }
+
+    void cancelKeepsTheFontButStillRewritesAndApplies()
+    {
+        const FontSnapshot memoBefore = Snapshot(form->TntMemo1->Font);
+        const auto untouched = UntouchedButtons(*form);
+        const QString textBefore = form->TntMemo1->Text();
+        QVERIFY(form->btXa->Font.Name() != kComposing); // start-up leaves btXa out
+
+        form->Button2->Click(); // no answer: Cancel
+
+        QCOMPARE(TextFontName, kComposing);
+        QCOMPARE(TextFontSize, 18);
+        QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
+        for (std::string_view key : kFontSelectionKeys)
+            QCOMPARE(form->KeyNamed(key)->Font.Name(), kComposing);
+        QCOMPARE(Snapshot(form->TntMemo1->Font), memoBefore);
+        QCOMPARE(form->TntMemo1->Text(), textBefore);
+        QCOMPARE(UntouchedButtons(*form), untouched);
+        QCOMPARE(form->btRiak->Font.Name(), kComposing);
+    }
+
+    void confirmedFontGoesToKeysAndTextArea_data()
+    {
+        QTest::addColumn<QFont>("answer");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+
+        QTest::newRow("Tahoma 12")
+            << Chosen(QStringLiteral("Tahoma"), 12) << QStringLiteral("Font:Tahoma(12)") << QStringLiteral("Tahoma") << 12;
+        QFont styled = Chosen(QStringLiteral("DejaVu Sans"), 20);
+        styled.setBold(true);
+        styled.setItalic(true);
+        styled.setUnderline(true);
+        styled.setStrikeOut(true);
+        QTest::newRow("styles ignored")
+            << styled << QStringLiteral("Font:DejaVu Sans(20)") << QStringLiteral("DejaVu Sans") << 20;
+        QTest::newRow("small size")
+            << Chosen(QStringLiteral("Noto Sans"), 6) << QStringLiteral("Font:Noto Sans(6)") << QStringLiteral("Noto Sans") << 6;
+        QTest::newRow("11 points")
+            << Chosen(QStringLiteral("Noto Sans"), 11) << QStringLiteral("Font:Noto Sans(11)") << QStringLiteral("Noto Sans") << 11;
+        QTest::newRow("one of several foundries")
+            << Chosen(QStringLiteral("Nimbus Sans [urw]"), 12) << QStringLiteral("Font:Nimbus Sans(12)")
+            << QStringLiteral("Nimbus Sans") << 12;
+        QFont pixels(QStringLiteral("DejaVu Sans"));
+        pixels.setPixelSize(16);
+        QTest::newRow("sized in pixels") << pixels << QStringLiteral("Font:DejaVu Sans(12)") << QStringLiteral("DejaVu Sans") << 12;
+        QTest::newRow("composing family again")
+            << Chosen(kComposing, 24) << QStringLiteral("Font:Kelimantra FreeSerif Medium(24)") << kComposing << 24;
+    }
+
+    void confirmedFontGoesToKeysAndTextArea()
+    {
+        QFETCH(QFont, answer);
+        QFETCH(QString, caption);
+        QFETCH(QString, family);
+        QFETCH(int, points);
+
+        std::map<std::string_view, int> keyHeights;
+        for (std::string_view key : kFontSelectionKeys)
+            keyHeights[key] = form->KeyNamed(key)->Font.Height();
+        const auto untouched = UntouchedButtons(*form);
+        const FontSnapshot memoBefore = Snapshot(form->TntMemo1->Font);
+        const QString textBefore = form->TntMemo1->Text();
+
+        dialog.answers = {answer};
+        form->Button2->Click();
+
+        QCOMPARE(TextFontName, family);
+        QCOMPARE(TextFontSize, points);
+        QCOMPARE(form->Button2->Caption(), caption);
+        for (std::string_view key : kFontSelectionKeys) {
+            const TButton* button = form->KeyNamed(key);
+            QCOMPARE(button->Font.Name(), family);
+            QCOMPARE(button->Font.Height(), keyHeights[key]);
+            QCOMPARE(button->font().family(), family); // the widget itself shows it
+        }
+        QCOMPARE(UntouchedButtons(*form), untouched);
+        QCOMPARE(form->btRiak->Font.Name(), kComposing);
+
+        const TFont& memoFont = form->TntMemo1->Font;
+        QCOMPARE(memoFont.Name(), family);
+        QCOMPARE(memoFont.Size(), points);
+        QCOMPARE(memoFont.Height(), -MulDiv(points, 96, 72));
+        QCOMPARE(memoFont.Bold(), memoBefore.bold);
+        QCOMPARE(memoFont.Color(), memoBefore.color);
+        const QFont shown = form->TntMemo1->font();
+        QCOMPARE(shown.family(), family);
+        QCOMPARE(shown.pixelSize(), MulDiv(points, 96, 72));
+        QVERIFY(!shown.italic() && !shown.underline() && !shown.strikeOut());
+        QCOMPARE(form->TntMemo1->Text(), textBefore);
+
+        // A later Cancel changes nothing.
+        const FontSnapshot memoAfter = Snapshot(memoFont);
+        form->Button2->Click();
+        QCOMPARE(TextFontName, family);
+        QCOMPARE(TextFontSize, points);
+        QCOMPARE(form->Button2->Caption(), caption);
+        QCOMPARE(Snapshot(memoFont), memoAfter);
+    }
+
+    void writingRulesFollowTheFamily_data()
+    {
+        QTest::addColumn<QStringList>("families"); // chosen one after another
+        QTest::addColumn<QString>("ka");           // what btKa writes then
+        QTest::addColumn<QString>("kaU");          // what btKa then btPU leave
+
+        const QString ka = Units({0x1BF4});
+        const QString kaComposed = Units({0x1C00});
+        const QString ha = Units({0x1BC2});
+        const QString haU = Units({0x1BC2, 0x1BEE});
+        QTest::newRow("composing family") << QStringList{kComposing} << ka << kaComposed;
+        QTest::newRow("other family") << QStringList{QStringLiteral("DejaVu Sans")} << ha << haU;
+        QTest::newRow("same name, other case") << QStringList{QStringLiteral("kelimantra freeserif medium")} << ha << haU;
+        QTest::newRow("name with a prefix") << QStringList{QStringLiteral("Kelimantra FreeSerif")} << ha << haU;
+        QTest::newRow("composing family from one of several foundries")
+            << QStringList{kComposing + QStringLiteral(" [maker]")} << ka << kaComposed;
+        QTest::newRow("away and back") << QStringList{QStringLiteral("Noto Sans"), kComposing} << ka << kaComposed;
+    }
+
+    void writingRulesFollowTheFamily()
+    {
+        QFETCH(QStringList, families);
+        QFETCH(QString, ka);
+        QFETCH(QString, kaU);
+
+        for (const QString& family : families) {
+            dialog.answers = {Chosen(family, 14)};
+            form->Button2->Click();
+        }
+        TMemo& memo = *form->TntMemo1;
+        memo.SetText(QString());
+        form->btKa->Click();
+        QCOMPARE(memo.Text(), ka);
+
+        memo.SetText(QString());
+        form->btKa->Click();
+        form->btPU->Click();
+        QCOMPARE(memo.Text(), kaU);
+    }
+
+    void textAlreadyWrittenStays()
+    {
+        TMemo& memo = *form->TntMemo1;
+        memo.SetText(QString());
+        form->btKa->Click();
+        form->btPU->Click();
+        const QString composed = memo.Text();
+        QCOMPARE(composed, Units({0x1C00}));
+
+        dialog.answers = {Chosen(QStringLiteral("DejaVu Sans"), 14)};
+        form->Button2->Click();
+        QCOMPARE(memo.Text(), composed);
+        form->btKa->Click();
+        QCOMPARE(memo.Text(), composed + Units({0x1BC2}));
+
+        dialog.answers = {Chosen(kComposing, 14)};
+        form->Button2->Click();
+        QCOMPARE(memo.Text(), composed + Units({0x1BC2}));
+    }
+};
+
+QTEST_MAIN(TestFontSelection)
+#include "tst_fontselection.moc"
