@@ -24,15 +24,20 @@ void PrintLines(TMemo& memo)
     TMemoLines& lines = memo.Lines();
     const qsizetype count = lines.Count();
     int y = kFirstLineTop;
+    bool pageHasLines = false;
     for (qsizetype i = 0; i < count; ++i) {
-        printer.Canvas().TextOut(kLeft, y, lines[i]);
-        y += std::abs(font.Height());
-        // A page ends when a line's advance reaches its bottom; the last line
-        // opens no page after it, so the job ends without a blank sheet.
-        if (y >= printer.PageHeight() && i + 1 < count) {
+        const QString line = lines[i];
+        // A line whose cell would cross the bottom of the printable area goes
+        // to the next page: printed there it would be cut off or, when its
+        // top is just inside, lost below the paper's edge. Breaking only
+        // before a line also ends the job without a blank sheet.
+        if (pageHasLines && y + printer.Canvas().TextHeight(line) > printer.PageHeight()) {
             printer.NewPage();
             y = kFirstLineTop;
         }
+        printer.Canvas().TextOut(kLeft, y, line);
+        pageHasLines = true;
+        y += std::abs(font.Height());
     }
     printer.EndDoc();
 }

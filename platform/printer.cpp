@@ -32,6 +32,13 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     painter_->drawText(x, y + metrics.ascent(), text);
 }
 
+int TCanvas::TextHeight(const QString&) const
+{
+    if (!painter_)
+        return 0;
+    return QFontMetrics(Font.ToQFont(), painter_->device()).height();
+}
+
 TPrinter::TPrinter() = default;
 TPrinter::~TPrinter()
 {

@@ -18,6 +18,8 @@ public:
 
     // Draws text with the top-left corner of its text cell at (x, y).
     void TextOut(int x, int y, const QString& text);
+    // The height of the text's cell (ascent + descent) in device pixels.
+    int TextHeight(const QString& text) const;
 
 private:
     friend class TPrinter;

@@ -1,0 +1,421 @@
+// The Print command on a PDF printer at fixed resolutions, read back with
+// poppler: where each shown line lands, page breaks, the font and its colour,
+// and the errors when there is nothing to print on.
+
+#include "commands/textfont.h"
+#include "platform/font.h"
+#include "platform/fontdialog.h"
+#include "platform/messagebox.h"
+#include "platform/printer.h"
+#include "window/form1.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A font every test machine has (fonts-dejavu-core); text extraction of
+// Latin text is reliable, which it is not for Batak.
+const QString kFamily = QStringLiteral("DejaVu Sans");
+
+struct Word {
+    int page = 0; // from 1
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0; // PDF points from the page's top-left
+    QString text;
+};
+
+// One printed line: its words on one page at one height, in device pixels
+// from the printable area's top-left.
+struct PrintedLine {
+    int page = 0;
+    double x = 0;
+    double top = 0;
+    double baseline = 0;
+    QString text;
+};
+
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+            .match(Run(QStringLiteral("pdfinfo"), {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+std::vector<Word> Words(const QString& pdf)
+{
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<Word> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble(), m.captured(5)});
+    }
+    return words;
+}
+
+// Where Qt puts the printable area of a PDF page at that resolution, the
+// origin the program prints from.
+struct PdfPage {
+    QPointF origin; // points from the page's top-left
+    int height = 0; // printable height in device pixels
+};
+
+PdfPage PdfPageAt(int dpi)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(dpi);
+    return {printer.pageLayout().paintRect(QPageLayout::Point).topLeft(), printer.height()};
+}
+
+// The text cell of the test font at that size and resolution.
+int CellHeight(int dpi, int points)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(dpi);
+    QFont font(kFamily);
+    font.setPixelSize(MulDiv(points, dpi, 72));
+    return QFontMetrics(font, &printer).height();
+}
+
+// Words grouped into lines by page and height, in reading order.
+std::vector<PrintedLine> Lines(const std::vector<Word>& words, int dpi)
+{
+    const PdfPage page = PdfPageAt(dpi);
+    const double scale = dpi / 72.0;
+    std::vector<PrintedLine> lines;
+    for (const Word& word : words) {
+        const double top = (word.yMin - page.origin.y()) * scale;
+        const double x = (word.xMin - page.origin.x()) * scale;
+        if (!lines.empty() && lines.back().page == word.page && std::abs(lines.back().top - top) < 1.0) {
+            lines.back().text += u' ' + word.text;
+            continue;
+        }
+        lines.push_back({word.page, x, top, (word.yMax - page.origin.y()) * scale, word.text});
+    }
+    return lines;
+}
+
+QString Numbered(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir dir;
+    QStringList messages;
+
+    // Prints the window's text into a PDF at that resolution and returns its path.
+    QString Print(int dpi, const QString& name = QStringLiteral("out.pdf"))
+    {
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        TPrinter::SetPdfTarget(path, dpi);
+        form->btnPrint->Click();
+        TPrinter::SetPdfTarget(QString(), 0);
+        return path;
+    }
+
+    // The text font as the font button sets it.
+    void ChooseFont(const QString& family, int points)
+    {
+        TFontDialog::SetAnswer([&](const QFont&) -> std::optional<QFont> {
+            QFont font(family);
+            font.setPointSize(points);
+            return font;
+        });
+        form->Button2->Click();
+        TFontDialog::SetAnswer({});
+        QCOMPARE(TextFontName, family);
+        QCOMPARE(TextFontSize, points);
+    }
+
+    // Every line at x = 350, and y = 400 + k * advance for the k-th line of
+    // its page, within a pixel either way (poppler's boxes come from the
+    // font's ascent as the PDF records it).
+    void CheckPlacement(const std::vector<PrintedLine>& lines, int advance)
+    {
+        int lastPage = 0;
+        double expectedTop = 0;
+        for (const PrintedLine& line : lines) {
+            if (line.page != lastPage) {
+                lastPage = line.page;
+                expectedTop = 400;
+            }
+            const QByteArray where = QStringLiteral("%1 on page %2 at (%3, %4)")
+                                         .arg(line.text).arg(line.page).arg(line.x).arg(line.top).toUtf8();
+            QVERIFY2(std::abs(line.x - 350) <= 1.5, where);
+            QVERIFY2(std::abs(line.top - expectedTop) <= 1.5, where);
+            expectedTop += advance;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY2(!Run(QStringLiteral("fc-list"), {kFamily}).isEmpty(), "the test font is not installed");
+        SetMessageSink([this](const QString& text) { messages << text; });
+    }
+
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->DoCreate();
+        messages.clear();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        TFontDialog::SetAnswer({});
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
+    }
+
+    void cleanupTestCase() { SetMessageSink({}); }
+
+    void linesAdvanceByTheEmHeight_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("advance"); // |Canvas.Font.Height| in device pixels
+
+        QTest::newRow("18pt at 600 dpi") << 600 << 18 << 150;
+        QTest::newRow("18pt at 300 dpi") << 300 << 18 << 75;
+        QTest::newRow("10pt at 1200 dpi") << 1200 << 10 << 167;  // 166.67 rounded
+        QTest::newRow("11pt at 600 dpi") << 600 << 11 << 92;    // 91.67 rounded
+        QTest::newRow("9pt at 150 dpi") << 150 << 9 << 19;      // 18.75 rounded
+    }
+
+    void linesAdvanceByTheEmHeight()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, points);
+        QFETCH(int, advance);
+
+        ChooseFont(kFamily, points);
+        form->TntMemo1->SetText(Numbered(5));
+        const QString pdf = Print(dpi);
+
+        QCOMPARE(PageCount(pdf), 1);
+        const std::vector<PrintedLine> lines = Lines(Words(pdf), dpi);
+        QCOMPARE(lines.size(), std::size_t(5));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(lines[i].text, QStringLiteral("L%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+        CheckPlacement(lines, advance);
+        // The baselines too are exactly one em height apart.
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            QVERIFY(std::abs(lines[i].baseline - lines[i - 1].baseline - advance) < 0.05);
+    }
+
+    void pagesBreakBeforeALineThatWouldNotFit_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("pageHeight"); // Qt's A4 PDF page inside its margins
+        QTest::addColumn<int>("cell");       // DejaVu Sans' ascent + descent there
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("perPage");
+
+        // 17pt at 72 dpi: lines at 400 + 17k with 20-pixel cells; the 24th
+        // ends at 791 + 20 <= 822, the 25th would end at 828.
+        QTest::newRow("one page, not full") << 72 << 17 << 822 << 20 << 23 << 24;
+        QTest::newRow("one full page, no blank sheet after it") << 72 << 17 << 822 << 20 << 24 << 24;
+        QTest::newRow("one line over") << 72 << 17 << 822 << 20 << 25 << 24;
+        QTest::newRow("two full pages, no blank sheet after them") << 72 << 17 << 822 << 20 << 48 << 24;
+        QTest::newRow("three pages") << 72 << 17 << 822 << 20 << 49 << 24;
+        // 36pt at 300 dpi: the 20th line's cell ends exactly at the bottom,
+        // 400 + 19 * 150 + 174 = 3424, and still fits.
+        QTest::newRow("cell ends exactly at the bottom") << 300 << 36 << 3424 << 174 << 20 << 20;
+        QTest::newRow("cell ends exactly at the bottom, one more") << 300 << 36 << 3424 << 174 << 21 << 20;
+        // 18pt at 600 dpi: the 42nd line's cell ends at 6550 + 174 = 6724; the
+        // 43rd would end at 6874 > 6851, and the 44th would start at 6850,
+        // inside the printable area but with its baseline below the paper.
+        QTest::newRow("18pt at 600 dpi") << 600 << 18 << 6851 << 174 << 90 << 42;
+    }
+
+    void pagesBreakBeforeALineThatWouldNotFit()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, points);
+        QFETCH(int, pageHeight);
+        QFETCH(int, cell);
+        QFETCH(int, count);
+        QFETCH(int, perPage);
+
+        QCOMPARE(PdfPageAt(dpi).height, pageHeight);
+        QCOMPARE(CellHeight(dpi, points), cell);
+        const int advance = MulDiv(points, dpi, 72);
+        ChooseFont(kFamily, points);
+        form->TntMemo1->SetText(Numbered(count));
+        QCOMPARE(form->TntMemo1->Lines().Count(), count); // no line wraps
+        const QString pdf = Print(dpi);
+
+        QCOMPARE(PageCount(pdf), (count + perPage - 1) / perPage);
+        const std::vector<PrintedLine> lines = Lines(Words(pdf), dpi);
+        QCOMPARE(lines.size(), std::size_t(count));
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(lines[i].text, QStringLiteral("L%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+            QCOMPARE(lines[i].page, i / perPage + 1);
+            const int top = 400 + i % perPage * advance;
+            QVERIFY2(std::abs(lines[i].top - top) <= 1.5, qPrintable(QString::number(lines[i].top)));
+        }
+    }
+
+    void emptyTextPrintsOneEmptyPage()
+    {
+        form->TntMemo1->SetText(QString());
+        const QString pdf = Print(300);
+        QCOMPARE(PageCount(pdf), 1);
+        QVERIFY(Words(pdf).empty());
+    }
+
+    void finalLineBreakAddsNoLine()
+    {
+        ChooseFont(kFamily, 18);
+        form->TntMemo1->SetText(QStringLiteral("Only\r\n"));
+        const QString pdf = Print(600);
+        QCOMPARE(PageCount(pdf), 1);
+        const std::vector<PrintedLine> lines = Lines(Words(pdf), 600);
+        QCOMPARE(lines.size(), std::size_t(1));
+        QCOMPARE(lines[0].text, QStringLiteral("Only"));
+        CheckPlacement(lines, 150);
+    }
+
+    void wrappedParagraphPrintsAsShown()
+    {
+        ChooseFont(kFamily, 18);
+        QStringList words;
+        for (int i = 1; i <= 60; ++i)
+            words << QStringLiteral("w%1").arg(i);
+        form->TntMemo1->SetText(QStringLiteral("Head\r\n") + words.join(u' ') + QStringLiteral("\r\nTail"));
+
+        TMemoLines& shown = form->TntMemo1->Lines();
+        QVERIFY2(shown.Count() >= 4, "the paragraph should wrap");
+        const QString pdf = Print(600);
+        const std::vector<PrintedLine> lines = Lines(Words(pdf), 600);
+        QCOMPARE(qsizetype(lines.size()), shown.Count());
+        for (qsizetype i = 0; i < shown.Count(); ++i)
+            QCOMPARE(lines[i].text, shown[i].simplified());
+        CheckPlacement(lines, 150);
+    }
+
+    void longLineIsPrintedWhole()
+    {
+        // Zero-width spaces keep 5,000 code units on one shown line; a cut at
+        // 4,096 would lose the end marker.
+        ChooseFont(kFamily, 12);
+        const QString line = QStringLiteral("Start") + QString(5000, QChar(0x200B)) + QStringLiteral("End");
+        form->TntMemo1->SetText(line + QStringLiteral("\r\nNext"));
+        QCOMPARE(form->TntMemo1->Lines().Count(), 2);
+        QCOMPARE(form->TntMemo1->Lines()[0], line);
+
+        const QString pdf = Print(300);
+        QString printed;
+        for (const Word& word : Words(pdf))
+            printed += word.text;
+        printed.remove(QChar(0x200B));
+        QCOMPARE(printed, QStringLiteral("StartEndNext"));
+    }
+
+    void printsTheTextFontInBlack()
+    {
+        ChooseFont(kFamily, 40);
+        TFont& shownFont = form->TntMemo1->Font;
+        shownFont.SetColor(Qt::red);
+        shownFont.SetBold(true);
+        form->TntMemo1->SetText(QStringLiteral("MMMM\r\nWWWW"));
+        const QString pdf = Print(300);
+
+        // The family is the text font's, embedded under its PostScript name.
+        const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY2(fonts.contains(QStringLiteral("DejaVuSans")) && !fonts.contains(QStringLiteral("Bold")),
+                 qPrintable(fonts));
+
+        const QString png = dir.filePath(QStringLiteral("page"));
+        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, png});
+        QImage image(png + QStringLiteral(".png"));
+        QVERIFY(!image.isNull());
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                QVERIFY2(std::abs(c.red() - c.green()) <= 8 && std::abs(c.red() - c.blue()) <= 8,
+                         qPrintable(QStringLiteral("coloured pixel %1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+                dark += c.red() < 64;
+            }
+        }
+        QVERIFY2(dark > 100, "no text on the page");
+    }
+
+    void errorsAreReportedAndNothingIsPrinted_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+
+        // Tests run against a CUPS server that does not exist, so the system
+        // has no default printer.
+        QTest::newRow("no default printer") << QString() << QStringLiteral("There is no default printer currently selected");
+        QTest::newRow("cannot open") << QStringLiteral("missing-folder/out.pdf") << QStringLiteral("Printer selected is not valid");
+    }
+
+    void errorsAreReportedAndNothingIsPrinted()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+
+        form->TntMemo1->SetText(QStringLiteral("Text"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            TPrinter::SetPdfTarget(target.isEmpty() ? QString() : dir.filePath(target), 300);
+            form->btnPrint->Click();
+            TPrinter::SetPdfTarget(QString(), 0);
+            QCOMPARE(messages, QStringList{message});
+            messages.clear();
+            QVERIFY(!Printer().Printing());
+        }
+        if (!target.isEmpty())
+            QVERIFY(!QFile::exists(dir.filePath(target)));
+
+        // The program goes on: the next job prints.
+        QCOMPARE(PageCount(Print(150, QStringLiteral("after-error.pdf"))), 1);
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
