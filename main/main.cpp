@@ -11,6 +11,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirong"));
     QApplication::setApplicationDisplayName(QStringLiteral("Mirong"));
+#ifdef MIRONG_APP_ID
+    // Names the installed .desktop entry, so Wayland shows our icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MIRONG_APP_ID));
+#endif
     // Our own Batak font under the composing font's name, unless the user has the real one.
     RegisterComposingFontIfAbsent();
 
