@@ -3,6 +3,8 @@
 MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools)
 # What the tests need on top: an X server and its tools, a printing system that
-# writes PDF, and poppler to read the PDF back.
+# writes PDF, poppler to read the PDF back, the validators of the desktop
+# files and the Unicode names the key descriptions are checked against.
 MIRONG_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-bsd
-  printer-driver-cups-pdf poppler-utils imagemagick fonts-dejavu-core)
+  printer-driver-cups-pdf poppler-utils imagemagick fonts-dejavu-core
+  appstream desktop-file-utils unicode-data)

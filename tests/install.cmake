@@ -1,0 +1,93 @@
+# Installs the build into a scratch prefix and checks that the program, its
+# font and its desktop files land in the standard places under one app id,
+# and that the desktop validators (when installed) accept them.
+#
+# Included by tests/CMakeLists.txt it registers the test; run with -P it is the test.
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  add_test(NAME install COMMAND ${CMAKE_COMMAND}
+    -DBUILD_DIR=${CMAKE_BINARY_DIR}
+    -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-root
+    -DAPP_ID=${MIRONG_APP_ID}
+    -DBINDIR=${CMAKE_INSTALL_BINDIR}
+    -DDATADIR=${CMAKE_INSTALL_DATADIR}
+    -DWITH_FONT=$<TARGET_EXISTS:composing_font>
+    -P ${CMAKE_CURRENT_LIST_FILE})
+  set_tests_properties(install PROPERTIES TIMEOUT 300)
+  return()
+endif()
+
+function(fail)
+  string(JOIN "" text ${ARGN})
+  message(FATAL_ERROR "${text}")
+endfunction()
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  fail("cmake --install failed (${result}):\n${output}")
+endif()
+
+set(desktop "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop")
+set(icon "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg")
+set(metainfo "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
+set(expected "${PREFIX}/${BINDIR}/mirong" "${desktop}" "${icon}" "${metainfo}")
+if(WITH_FONT)
+  list(APPEND expected "${PREFIX}/${DATADIR}/mirong/fonts/KelimantraFreeSerifMedium.ttf"
+    "${PREFIX}/${DATADIR}/mirong/fonts/OFL.txt")
+endif()
+foreach(file ${expected})
+  if(NOT EXISTS "${file}")
+    fail("not installed: ${file}\n${output}")
+  endif()
+endforeach()
+execute_process(COMMAND test -x "${PREFIX}/${BINDIR}/mirong" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  fail("${PREFIX}/${BINDIR}/mirong is not executable")
+endif()
+
+# The menu entry must lead to the program and the icon, the metainfo to the entry.
+file(STRINGS "${desktop}" exec REGEX "^Exec=")
+file(STRINGS "${desktop}" icon_key REGEX "^Icon=")
+if(NOT exec MATCHES "^Exec=mirong( |$)")
+  fail("${desktop}: '${exec}' does not start the installed mirong")
+endif()
+if(NOT icon_key STREQUAL "Icon=${APP_ID}")
+  fail("${desktop}: '${icon_key}' is not the installed icon ${APP_ID}")
+endif()
+file(READ "${metainfo}" xml)
+foreach(needed "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+    "<binary>mirong</binary>")
+  string(FIND "${xml}" "${needed}" at)
+  if(at EQUAL -1)
+    fail("${metainfo} lacks ${needed}")
+  endif()
+endforeach()
+file(READ "${icon}" svg LIMIT 4096)
+if(NOT svg MATCHES "<svg[^>]*viewBox=\"0 0 128 128\"")
+  fail("${icon} is not a square SVG")
+endif()
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${desktop}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  # It exits 0 on hints and warnings too; any message is a fault here.
+  if(NOT result EQUAL 0 OR NOT output STREQUAL "")
+    fail("desktop-file-validate ${desktop}:\n${output}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate not installed (desktop-file-utils): not validated")
+endif()
+
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${metainfo}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    fail("appstreamcli validate ${metainfo}:\n${output}")
+  endif()
+else()
+  message(STATUS "appstreamcli not installed (appstream): metainfo not validated")
+endif()
