@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Remakes the screenshots in docs/ from the built program (build/ or
+# $MIRONG_BUILD_DIR) under a private Xvfb: the window at scale 1 and at
+# QT_SCALE_FACTOR=2, and widened to 1130 pixels so that Klip! and Print show.
+# Needs xvfb, xdotool and imagemagick.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${MIRONG_BUILD_DIR:-$top/build}
+docs=$top/docs
+mkdir -p "$docs"
+
+xvfb_pid=
+app_pid=
+stop() {
+  local pid
+  for pid in $app_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  app_pid= xvfb_pid=
+}
+trap stop EXIT
+
+# shoot SCALE WIDTH FILE: WIDTH is in 96 px/inch pixels, empty for the designed size.
+shoot() {
+  local scale=$1 width=$2 file=$3 display=77
+  while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 2600x1600x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$display"
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$build/mirong" >/dev/null 2>&1 &
+  app_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -1)
+  if [ -n "$width" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool windowsize "$window" $((width * scale)) "$HEIGHT"
+  fi
+  # The pointer off the window: no hover highlight, no tooltip.
+  xdotool mousemove 2599 1599
+  sleep 2
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "$file"
+  echo "$file: ${WIDTH}x${HEIGHT}"
+  stop
+}
+
+shoot 1 "" "$docs/window-scale1.png"
+shoot 2 "" "$docs/window-scale2.png"
+shoot 1 1130 "$docs/window-wide.png"
