@@ -1,0 +1,38 @@
+# A Debian package of what `cmake --install` puts under /usr:
+#   cpack -G DEB --config <build>/CPackConfig.cmake
+# The Qt libraries and the Noto fonts (the composing font is built from Noto
+# Sans Batak, and the window falls back on them) come from Debian.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mirong)
+set(CPACK_PACKAGE_VENDOR "the Mirong developers")
+set(CPACK_PACKAGE_CONTACT "the Mirong developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the Batak script in Unicode")
+set(CPACK_PACKAGE_DESCRIPTION "Mirong writes the Batak script of North Sumatra in Unicode: \
+an on-screen keyboard of 57 character keys above a text area, and a Batak \
+typing mode for an ordinary US keyboard.")
+set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_LIST_DIR}/../LICENSE")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the Mirong developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+# dpkg-shlibdeps (dpkg-dev) finds the libraries the executable links, with
+# their versions; without it we name Qt's ourselves.
+find_program(MIRONG_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(MIRONG_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), \
+libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), fonts-noto-core")
+endif()
+# Without it the program runs on X11 only.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+
+# Debian keeps each package's licence here.
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/../LICENSE"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mirong" RENAME copyright)
+
+include(CPack)
