@@ -36,3 +36,5 @@ install(FILES "${CMAKE_CURRENT_LIST_DIR}/../LICENSE"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mirong" RENAME copyright)
 
 include(CPack)
+# CPack leaves CPACK_GENERATOR set to the source generators; tests look here.
+set(MIRONG_DEB_PACKAGE ON)
