@@ -1,0 +1,330 @@
+#include "model/editormodel.h"
+
+// Only the program's data tables come from its sources: the keys' labels and
+// code points, the vowel sign U compositions, the two key maps, the keys that
+// take the text font and the message texts. What the events do is written
+// here afresh.
+#include "commands/fontselection.h"
+#include "commands/messages.h"
+#include "keyset/keytable.h"
+#include "keyset/vowelsignu.h"
+#include "typing/keymaps.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+constexpr std::u16string_view kBreak = u"\r\n";
+constexpr std::u16string_view kComposingFamily = u"Kelimantra FreeSerif Medium";
+constexpr char16_t kVowelSignUnit = 0x1BEE;
+
+constexpr std::uint16_t kBackspace = 8;
+constexpr std::uint16_t kReturn = 13;
+constexpr std::uint16_t kSpace = 32;
+
+const KeyRow* CharacterKeyRow(std::string_view name)
+{
+    for (const KeyRow& row : kKeyTable) {
+        if (row.key == name)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The Latin characters Batak mode keeps out of the text: the space, the
+// digits, "<", ">", the Latin letters and the grave accent.
+bool Swallowed(char16_t unit)
+{
+    return unit == u' ' || (unit >= u'0' && unit <= u'9') || unit == u'<' || unit == u'>'
+           || (unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z') || unit == u'`';
+}
+
+template <std::size_t N>
+std::string_view Lookup(const std::array<KeyMapRow, N>& map, std::uint16_t code)
+{
+    for (const KeyMapRow& row : map) {
+        if (row.code == code)
+            return row.key;
+    }
+    return {};
+}
+
+// Text as it goes into the text area: every CR LF, lone CR and lone LF is a break.
+std::u16string WithBreaks(std::u16string_view text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit == u'\r' || unit == u'\n' || unit == 0x2029) {
+            if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            out += kBreak;
+        } else {
+            out += unit;
+        }
+    }
+    return out;
+}
+
+// What Qt's text area types for a key's characters: nothing when the first is
+// not printable or the key is a Ctrl shortcut.
+bool Printable(char16_t unit)
+{
+    return unit >= 0x20 && unit != 0x7F && !(unit >= 0x80 && unit < 0xA0);
+}
+
+std::u16string Number(int value)
+{
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+} // namespace
+
+EditorModel::EditorModel(std::map<std::string, std::u16string> captions,
+                         std::map<std::string, std::u16string> buttonFamilies, ModelFont textFont, bool batakMode)
+    : captions_(std::move(captions)), families_(std::move(buttonFamilies)), textFont_(std::move(textFont)),
+      batakMode_(batakMode)
+{
+}
+
+bool EditorModel::IsDisabled(std::string_view button)
+{
+    return button == "btQa" || button == "btVa" || button == "btFa";
+}
+
+bool EditorModel::ComposingFont() const
+{
+    return textFont_.family == kComposingFamily;
+}
+
+std::vector<std::u16string> EditorModel::TakeMessages()
+{
+    std::vector<std::u16string> taken;
+    taken.swap(messages_);
+    return taken;
+}
+
+bool EditorModel::IsBoundary(std::size_t position) const
+{
+    if (position > text_.size())
+        return false;
+    return position == 0 || position == text_.size() || !(text_[position - 1] == u'\r' && text_[position] == u'\n');
+}
+
+std::size_t EditorModel::LineCount() const
+{
+    if (text_.empty())
+        return 0;
+    std::size_t count = 1;
+    for (std::size_t at = text_.find(kBreak); at != std::u16string::npos; at = text_.find(kBreak, at + 2))
+        ++count;
+    if (text_.size() >= 2 && text_.compare(text_.size() - 2, 2, kBreak) == 0)
+        --count;
+    return count;
+}
+
+std::size_t EditorModel::LongestLine() const
+{
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text_.find(kBreak, start);
+        const std::size_t end = at == std::u16string::npos ? text_.size() : at;
+        longest = std::max(longest, end - start);
+        if (at == std::u16string::npos)
+            return longest;
+        start = at + 2;
+    }
+}
+
+void EditorModel::ReplaceSelection(std::u16string_view with)
+{
+    const std::size_t start = SelStart();
+    text_.replace(start, SelLength(), with);
+    Place(start + with.size());
+}
+
+void EditorModel::Select(std::size_t anchor, std::size_t caret)
+{
+    if (!IsBoundary(anchor) || !IsBoundary(caret))
+        throw std::invalid_argument("selection end inside a line break or past the text");
+    anchor_ = anchor;
+    caret_ = caret;
+}
+
+void EditorModel::SetText(std::u16string text)
+{
+    text_ = WithBreaks(text);
+    Place(0);
+}
+
+void EditorModel::MouseClick(std::string_view button)
+{
+    if (!IsDisabled(button))
+        Click(button);
+}
+
+void EditorModel::Click(std::string_view button)
+{
+    if (CharacterKeyRow(button)) {
+        CharacterKey(button);
+    } else if (button == "btSpasi") {
+        Place(SelStart());
+        ReplaceSelection(u"  ");
+    } else if (button == "btEnter") {
+        text_ += kBreak;
+        Place(text_.size());
+    } else if (button == "Button3") {
+        text_.clear();
+        Place(0);
+        captions_["Button3"] = u"CLEAR";
+    } else if (button == "btKlip") {
+        anchor_ = 0;
+        caret_ = text_.size();
+        if (!text_.empty())
+            clipboard_ = text_;
+        messages_.emplace_back(kCopiedMessage);
+    } else if (button == "Button1") {
+        messages_.push_back(std::u16string(kAboutProduct) + u' ' + std::u16string(kAboutMaker) + u' '
+                            + std::u16string(kAboutFont));
+    } else if (button == "Button4") {
+        batakMode_ = !batakMode_;
+        captions_["Button4"] = batakMode_ ? u"Mode: \u1BC0" : u"Mode: A";
+    } else if (button == "Button2") {
+        if (fontAnswer_)
+            textFont_ = *fontAnswer_;
+        captions_["Button2"] = u"Font:" + textFont_.family + u'(' + Number(textFont_.size) + u')';
+        for (std::string_view key : kFontSelectionKeys)
+            families_[std::string(key)] = textFont_.family;
+    } else if (button == "Button5") {
+        // The "i" button does nothing.
+    } else {
+        throw std::invalid_argument("the model has no button " + std::string(button));
+    }
+}
+
+void EditorModel::CharacterKey(std::string_view key)
+{
+    const KeyRow& row = *CharacterKeyRow(key);
+    const char16_t codePoint = row.composingCodePoint != 0 && ComposingFont() ? row.composingCodePoint : row.codePoint;
+    const std::u16string label(row.label);
+    std::u16string caption = row.labelAfter ? codePoint + label : label + codePoint;
+    if (key == "btPU") {
+        VowelSignU(std::move(caption));
+        return;
+    }
+    captions_[std::string(key)] = std::move(caption);
+    ReplaceSelection(std::u16string(1, codePoint));
+}
+
+void EditorModel::VowelSignU(std::u16string caption)
+{
+    captions_["btPU"] = std::move(caption);
+    const std::size_t start = SelStart();
+    if (!ComposingFont()) {
+        Place(start);
+        ReplaceSelection(std::u16string(1, kVowelSignUnit));
+        return;
+    }
+    // Every line fits on one shown line: a line start is a shown line's start.
+    const bool lineStart = start == 0 || (start >= 2 && text_.compare(start - 2, 2, kBreak) == 0);
+    if (lineStart)
+        return;
+    const char16_t before = text_[start - 1];
+    for (const ComposeRow& row : kComposeTable) {
+        if (row.lookedFor == before) {
+            text_.replace(start - 1, 1, row.replacement);
+            Place(start - 1 + row.replacement.size());
+            return;
+        }
+    }
+}
+
+void EditorModel::PressKey(const ModelKeyPress& key)
+{
+    if (!batakMode_) {
+        TypeInTextArea(key, key.text);
+        return;
+    }
+    // Batak mode: the window sees the key-down before the text area.
+    bool consumed = false;
+    if (!key.ctrl) {
+        if (key.virtualKey == kSpace) {
+            Click("btSpasi");
+            consumed = true;
+        } else {
+            const bool upper = key.shift != key.capsLock;
+            const std::string_view target = upper ? Lookup(kUpperCaseKeyMap, key.virtualKey)
+                                                  : Lookup(kLowerCaseKeyMap, key.virtualKey);
+            if (!target.empty()) {
+                Click(target);
+                consumed = true;
+            }
+        }
+    }
+    std::u16string kept;
+    for (char16_t unit : key.text) {
+        if (!Swallowed(unit))
+            kept += unit;
+    }
+    if (kept.empty())
+        return;
+    if (consumed) {
+        // The characters of a consumed key-down are typed as plain text.
+        TypeInTextArea(ModelKeyPress{0, false, false, key.capsLock, kept}, kept);
+    } else if (kept == key.text) {
+        TypeInTextArea(key, kept);
+    } else {
+        ModelKeyPress changed = key;
+        changed.text = kept;
+        TypeInTextArea(changed, kept);
+    }
+}
+
+void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view text)
+{
+    if (key.ctrl && !key.shift) {
+        switch (key.virtualKey) {
+        case 'A':
+            anchor_ = 0;
+            caret_ = text_.size();
+            return;
+        case 'C':
+            if (SelLength() > 0)
+                clipboard_ = text_.substr(SelStart(), SelLength());
+            return;
+        case 'X':
+            if (SelLength() > 0) {
+                clipboard_ = text_.substr(SelStart(), SelLength());
+                ReplaceSelection(u"");
+            }
+            return;
+        case 'V':
+            if (!clipboard_.empty())
+                ReplaceSelection(WithBreaks(clipboard_));
+            return;
+        default:
+            break;
+        }
+    }
+    if (key.virtualKey == kReturn && !key.ctrl) {
+        ReplaceSelection(kBreak);
+        return;
+    }
+    if (key.virtualKey == kBackspace && !key.ctrl) {
+        if (SelLength() > 0) {
+            ReplaceSelection(u"");
+        } else if (caret_ > 0) {
+            std::size_t from = caret_ - 1;
+            if (from > 0 && ((text_[from - 1] == u'\r' && text_[from] == u'\n')
+                             || ((text_[from] & 0xFC00) == 0xDC00 && (text_[from - 1] & 0xFC00) == 0xD800)))
+                --from;
+            text_.erase(from, caret_ - from);
+            Place(from);
+        }
+        return;
+    }
+    if (key.ctrl || text.empty() || !Printable(text.front()))
+        return;
+    ReplaceSelection(text);
+}

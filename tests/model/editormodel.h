@@ -1,0 +1,93 @@
+#pragma once
+// A plain model of what a user of the editor can observe: the text with CR LF
+// line breaks, the selection and the caret, every button's caption, the typing
+// mode, the text font, the clipboard and the messages shown. It follows the
+// editor's rules directly and knows nothing of Qt's widgets; the randomized
+// check runs it beside the real window and compares the two after each event.
+//
+// It assumes that every hard line fits on one shown line, so the shown line
+// that holds a position starts at the hard line's start.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ModelKeyPress {
+    std::uint16_t virtualKey = 0; // the physical key, as a US keyboard's virtual-key code
+    bool shift = false;
+    bool ctrl = false;
+    bool capsLock = false;
+    std::u16string text;          // the characters the platform attaches to the key-down
+};
+
+struct ModelFont {
+    std::u16string family;
+    int size = 0;
+};
+
+class EditorModel {
+public:
+    // Captions and font families of the buttons, by component name, as they
+    // stand before the first event.
+    EditorModel(std::map<std::string, std::u16string> captions,
+                std::map<std::string, std::u16string> buttonFamilies, ModelFont textFont, bool batakMode);
+
+    // A click from code: runs the button's command even on a disabled key.
+    void Click(std::string_view button);
+    // A mouse click: nothing on a disabled button.
+    void MouseClick(std::string_view button);
+    // A key-down with the focus in the text area.
+    void PressKey(const ModelKeyPress& key);
+    // A selection made with the mouse or the keyboard; the caret ends at `caret`.
+    void Select(std::size_t anchor, std::size_t caret);
+    // The program writing the whole text: the caret goes to the start.
+    void SetText(std::u16string text);
+    // Another program putting text on the clipboard.
+    void SetClipboard(std::u16string text) { clipboard_ = std::move(text); }
+    // What the font dialog answers from now on: a font, or Cancel.
+    void SetFontDialogAnswer(std::optional<ModelFont> answer) { fontAnswer_ = std::move(answer); }
+
+    const std::u16string& Text() const { return text_; }
+    std::size_t SelStart() const { return anchor_ < caret_ ? anchor_ : caret_; }
+    std::size_t SelLength() const { return anchor_ < caret_ ? caret_ - anchor_ : anchor_ - caret_; }
+    std::size_t Caret() const { return caret_; }
+    const std::map<std::string, std::u16string>& Captions() const { return captions_; }
+    const std::map<std::string, std::u16string>& ButtonFamilies() const { return families_; }
+    bool BatakMode() const { return batakMode_; }
+    const ModelFont& TextFont() const { return textFont_; }
+    const std::u16string& Clipboard() const { return clipboard_; }
+    // Messages shown since the last call.
+    std::vector<std::u16string> TakeMessages();
+
+    // Hard lines, not counting an empty one after a final line break.
+    std::size_t LineCount() const;
+    // The longest hard line in code units.
+    std::size_t LongestLine() const;
+    // Positions a selection may take: not between the CR and the LF of a break.
+    bool IsBoundary(std::size_t position) const;
+
+    static bool IsDisabled(std::string_view button);
+
+private:
+    void CharacterKey(std::string_view key);
+    void VowelSignU(std::u16string caption);
+    void TypeInTextArea(const ModelKeyPress& key, std::u16string_view text);
+    void ReplaceSelection(std::u16string_view with);
+    void Place(std::size_t position) { anchor_ = caret_ = position; }
+    bool ComposingFont() const;
+
+    std::u16string text_;
+    std::size_t anchor_ = 0;
+    std::size_t caret_ = 0;
+    std::map<std::string, std::u16string> captions_;
+    std::map<std::string, std::u16string> families_;
+    ModelFont textFont_;
+    bool batakMode_ = false;
+    std::u16string clipboard_;
+    std::optional<ModelFont> fontAnswer_;
+    std::vector<std::u16string> messages_;
+};

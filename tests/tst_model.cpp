@@ -1,0 +1,675 @@
+// The randomized model check: seeded sequences of clicks, mouse clicks, key
+// presses (Shift, Ctrl, Caps Lock, both typing modes), selections in both
+// directions, font choices, clipboard and text changes go to the real window
+// and to the plain model in tests/model; after every event all that a user
+// can observe must agree. A failing sequence is cut down to a short replay,
+// which belongs in the regression table below.
+//
+// MIRONG_MODEL_SEQUENCES (default 2000), MIRONG_MODEL_EVENTS (default 30) and
+// MIRONG_MODEL_SEED (default 1; sequence i uses seed + i) tune a run.
+
+#include "commands/textfont.h"
+#include "keyset/keytable.h"
+#include "keyset/vowelsignu.h"
+#include "model/editormodel.h"
+#include "model/physicalkeys.h"
+#include "platform/messagebox.h"
+#include "window/layouttable.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QKeySequence>
+#include <QTest>
+#include <QTextCursor>
+
+#include <optional>
+#include <random>
+#include <sstream>
+#include <variant>
+
+namespace {
+
+const QString kComposing = QStringLiteral("Kelimantra FreeSerif Medium");
+
+// Lines stay this short so that each fits on one shown line at every size the
+// generator picks: the model's shown lines are its hard lines.
+constexpr std::size_t kLongestLine = 14;
+constexpr std::size_t kMostLines = 10;
+
+QString Q(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string U(const QString& text)
+{
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+}
+
+// ---- events -------------------------------------------------------------
+
+struct ClickEvent {
+    std::string button;
+    bool mouse = false;
+};
+struct KeyEvent {
+    std::string key;
+    KeyChord chord;
+};
+struct SelectEvent {
+    std::size_t anchor = 0;
+    std::size_t caret = 0;
+};
+struct SetTextEvent {
+    std::u16string text;
+};
+struct ClipboardEvent {
+    std::u16string text;
+};
+struct FontEvent {
+    std::optional<ModelFont> answer; // none: Cancel
+    bool mouse = false;
+};
+using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, ClipboardEvent, FontEvent>;
+
+// Text in a replay: printable ASCII as it is, CR and LF as \r and \n,
+// everything else as \uXXXX.
+std::string Escaped(std::u16string_view text)
+{
+    std::string out;
+    for (char16_t unit : text) {
+        if (unit >= 0x20 && unit < 0x7F && unit != u'\\' && unit != u'|') {
+            out += char(unit);
+        } else if (unit == u'\r' || unit == u'\n') {
+            out += unit == u'\r' ? "\\r" : "\\n";
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04X", unsigned(unit));
+            out += buffer;
+        }
+    }
+    return out;
+}
+
+std::u16string Unescaped(std::string_view text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'r' || text[i + 1] == 'n')) {
+            out += text[i + 1] == 'r' ? u'\r' : u'\n';
+            ++i;
+        } else if (text[i] == '\\' && i + 5 < text.size() && text[i + 1] == 'u') {
+            out += char16_t(std::stoul(std::string(text.substr(i + 2, 4)), nullptr, 16));
+            i += 5;
+        } else {
+            out += char16_t(static_cast<unsigned char>(text[i]));
+        }
+    }
+    return out;
+}
+
+std::string ToString(const Event& event)
+{
+    std::ostringstream out;
+    if (auto* e = std::get_if<ClickEvent>(&event)) {
+        out << (e->mouse ? "mouse " : "click ") << e->button;
+    } else if (auto* e = std::get_if<KeyEvent>(&event)) {
+        out << "key " << e->key << (e->chord.shift ? "+shift" : "") << (e->chord.ctrl ? "+ctrl" : "")
+            << (e->chord.capsLock ? "+caps" : "") << (e->chord.autoRepeat ? "+repeat" : "")
+            << (e->chord.withoutScanCode ? "+noscan" : "");
+    } else if (auto* e = std::get_if<SelectEvent>(&event)) {
+        out << "select " << e->anchor << ' ' << e->caret;
+    } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
+        out << "text " << Escaped(e->text);
+    } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
+        out << "clip " << Escaped(e->text);
+    } else if (auto* e = std::get_if<FontEvent>(&event)) {
+        out << "font " << (e->mouse ? "mouse " : "click ");
+        if (e->answer)
+            out << e->answer->size << ' ' << Escaped(e->answer->family);
+        else
+            out << "cancel";
+    }
+    return out.str();
+}
+
+std::string ToString(const std::vector<Event>& events)
+{
+    std::string out;
+    for (const Event& event : events)
+        out += (out.empty() ? "" : " | ") + ToString(event);
+    return out;
+}
+
+Event ParseEvent(std::string_view text)
+{
+    const std::size_t space = text.find(' ');
+    const std::string_view verb = text.substr(0, space);
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (verb == "click" || verb == "mouse")
+        return ClickEvent{std::string(rest), verb == "mouse"};
+    if (verb == "key") {
+        KeyEvent key;
+        std::size_t at = rest.find('+');
+        key.key = std::string(rest.substr(0, at));
+        while (at != std::string_view::npos) {
+            const std::size_t next = rest.find('+', at + 1);
+            const std::string_view flag = rest.substr(at + 1, next == std::string_view::npos ? next : next - at - 1);
+            key.chord.shift |= flag == "shift";
+            key.chord.ctrl |= flag == "ctrl";
+            key.chord.capsLock |= flag == "caps";
+            key.chord.autoRepeat |= flag == "repeat";
+            key.chord.withoutScanCode |= flag == "noscan";
+            at = next;
+        }
+        return key;
+    }
+    if (verb == "select") {
+        std::istringstream in{std::string(rest)};
+        SelectEvent select;
+        in >> select.anchor >> select.caret;
+        return select;
+    }
+    if (verb == "text")
+        return SetTextEvent{Unescaped(rest)};
+    if (verb == "clip")
+        return ClipboardEvent{Unescaped(rest)};
+    if (verb == "font") {
+        FontEvent font;
+        font.mouse = rest.substr(0, 6) == "mouse ";
+        const std::string_view answer = rest.substr(6);
+        if (answer != "cancel") {
+            const std::size_t gap = answer.find(' ');
+            font.answer = ModelFont{Unescaped(answer.substr(gap + 1)), std::stoi(std::string(answer.substr(0, gap)))};
+        }
+        return font;
+    }
+    throw std::invalid_argument("no such event: " + std::string(text));
+}
+
+std::vector<Event> ParseReplay(std::string_view replay)
+{
+    std::vector<Event> events;
+    while (!replay.empty()) {
+        const std::size_t bar = replay.find(" | ");
+        events.push_back(ParseEvent(replay.substr(0, bar)));
+        replay = bar == std::string_view::npos ? std::string_view() : replay.substr(bar + 3);
+    }
+    return events;
+}
+
+// ---- the generator --------------------------------------------------------
+
+const std::vector<std::string>& ButtonNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const ComponentLayout& row : kComponentLayout) {
+            if (row.kind == ComponentKind::Button)
+                all.emplace_back(row.name);
+        }
+        return all;
+    }();
+    return names;
+}
+
+const std::vector<std::string> kCommands = {"btSpasi", "btEnter", "btKlip", "Button1", "Button3", "Button4", "Button5"};
+
+// Ctrl with these letters: select all, copy, cut, paste, and letters that
+// Qt's text area binds to nothing (checked in initTestCase).
+const std::vector<std::string> kCtrlLetters = {"a", "c", "x", "v", "d", "e", "j", "k", "l", "m", "q", "r"};
+
+const std::vector<ModelFont> kFonts = {
+    {u"Kelimantra FreeSerif Medium", 18}, {u"Kelimantra FreeSerif Medium", 10}, {u"Kelimantra FreeSerif Medium", 24},
+    {u"kelimantra freeserif medium", 14}, {u"Kelimantra FreeSerif Medium ", 12}, {u"Kelimantra FreeSerif", 18},
+    {u"DejaVu Sans", 12}, {u"Noto Sans Batak", 20}, {u"Batak-Unicode", 8},
+};
+
+class Generator {
+public:
+    explicit Generator(std::uint32_t seed) : rng_(seed) {}
+
+    // A sequence of about `length` events, each keeping the model's text within
+    // the line limits.
+    std::vector<Event> Sequence(EditorModel model, int length)
+    {
+        std::vector<Event> events;
+        if (Chance(70))
+            Push(model, events, SetTextEvent{RandomText(4, 10)});
+        if (Chance(30))
+            Push(model, events, ClipboardEvent{RandomText(2, 6)});
+        while (int(events.size()) < length) {
+            std::vector<Event> candidate = Next(model);
+            EditorModel trial = model;
+            bool fits = true;
+            for (const Event& event : candidate) {
+                Apply(trial, event);
+                fits = fits && trial.LongestLine() <= kLongestLine && trial.LineCount() <= kMostLines;
+            }
+            if (!fits)
+                continue;
+            for (Event& event : candidate)
+                events.push_back(std::move(event));
+            model = std::move(trial);
+        }
+        return events;
+    }
+
+    static void Apply(EditorModel& model, const Event& event)
+    {
+        if (auto* e = std::get_if<ClickEvent>(&event)) {
+            e->mouse ? model.MouseClick(e->button) : model.Click(e->button);
+        } else if (auto* e = std::get_if<KeyEvent>(&event)) {
+            const PhysicalKey& key = *FindPhysicalKey(e->key);
+            ModelKeyPress press{key.virtualKey, e->chord.shift, e->chord.ctrl, e->chord.capsLock,
+                                std::u16string(1, TextOf(key, e->chord))};
+            model.PressKey(press);
+        } else if (auto* e = std::get_if<SelectEvent>(&event)) {
+            model.Select(e->anchor, e->caret);
+        } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
+            model.SetText(e->text);
+        } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
+            model.SetClipboard(e->text);
+        } else if (auto* e = std::get_if<FontEvent>(&event)) {
+            model.SetFontDialogAnswer(e->answer);
+            model.Click("Button2");
+        }
+    }
+
+private:
+    bool Chance(int percent) { return int(rng_() % 100) < percent; }
+    std::size_t Below(std::size_t n) { return rng_() % n; }
+    template <class T>
+    const T& Pick(const std::vector<T>& from) { return from[Below(from.size())]; }
+
+    void Push(EditorModel& model, std::vector<Event>& events, Event event)
+    {
+        Apply(model, event);
+        events.push_back(std::move(event));
+    }
+
+    // Batak characters, Latin letters and spaces in lines joined by CR LF,
+    // lone CR or lone LF.
+    std::u16string RandomText(std::size_t maxLines, std::size_t maxLine)
+    {
+        std::u16string text;
+        const std::size_t lines = 1 + Below(maxLines);
+        for (std::size_t line = 0; line < lines; ++line) {
+            if (line > 0)
+                text += Chance(80) ? u"\r\n" : Chance(50) ? u"\r" : u"\n";
+            const std::size_t length = Below(maxLine + 1);
+            for (std::size_t i = 0; i < length; ++i) {
+                const int kind = int(Below(10));
+                if (kind < 6)
+                    text += kKeyTable[Below(kKeyTable.size())].codePoint;
+                else if (kind < 7)
+                    text += kComposeTable[Below(kComposeTable.size())].lookedFor;
+                else if (kind < 9)
+                    text += char16_t(u'a' + Below(26));
+                else
+                    text += u' ';
+            }
+        }
+        return text;
+    }
+
+    std::size_t RandomBoundary(const EditorModel& model)
+    {
+        for (;;) {
+            const std::size_t position = Below(model.Text().size() + 1);
+            if (model.IsBoundary(position))
+                return position;
+        }
+    }
+
+    KeyEvent RandomKey(bool typing)
+    {
+        KeyEvent event;
+        event.chord.capsLock = Chance(25);
+        event.chord.withoutScanCode = Chance(30);
+        event.chord.autoRepeat = Chance(5);
+        if (typing) {
+            // Typed text: letters, digits, spaces and line breaks.
+            const int kind = int(Below(10));
+            event.key = kind < 6 ? std::string(1, char('a' + Below(26)))
+                        : kind < 7 ? std::string(1, char('0' + Below(10)))
+                        : kind < 9 ? "space" : "return";
+            event.chord.shift = Chance(20);
+        } else if (Chance(10)) {
+            event.key = Pick(kCtrlLetters);
+            event.chord.ctrl = true;
+            event.chord.shift = Chance(20) && event.key != "a" && event.key != "c" && event.key != "x"
+                                && event.key != "v";
+        } else {
+            event.key = std::string(kPhysicalKeys[Below(kPhysicalKeys.size())].name);
+            event.chord.shift = Chance(35);
+        }
+        // Shift+Return is kept out until the text area writes a line break for
+        // it; the replay "Shift+Return breaks the line as Return does" holds it.
+        if (event.key == "return")
+            event.chord.shift = false;
+        return event;
+    }
+
+    std::vector<Event> Next(const EditorModel& model)
+    {
+        const int roll = int(Below(100));
+        if (roll < 28)
+            return {ClickEvent{std::string(kKeyTable[Below(kKeyTable.size())].key), false}};
+        if (roll < 36) {
+            std::string button;
+            do
+                button = Pick(ButtonNames());
+            while (button == "btnPrint");
+            if (button == "Button2")
+                return {FontEvent{RandomFont(), true}};
+            return {ClickEvent{button, true}};
+        }
+        if (roll < 44)
+            return {ClickEvent{Pick(kCommands), false}};
+        if (roll < 72)
+            return {RandomKey(false)};
+        if (roll < 80) {
+            // A burst of typing with one Caps Lock state.
+            std::vector<Event> burst;
+            const bool caps = Chance(25);
+            for (std::size_t n = 2 + Below(6); n > 0; --n) {
+                KeyEvent key = RandomKey(true);
+                key.chord.capsLock = caps;
+                burst.emplace_back(std::move(key));
+            }
+            return burst;
+        }
+        if (roll < 91) {
+            const std::size_t anchor = RandomBoundary(model);
+            return {SelectEvent{anchor, RandomBoundary(model)}};
+        }
+        if (roll < 96)
+            return {FontEvent{RandomFont(), false}};
+        if (roll < 98)
+            return {ClipboardEvent{RandomText(2, 6)}};
+        return {SetTextEvent{RandomText(4, 10)}};
+    }
+
+    std::optional<ModelFont> RandomFont()
+    {
+        if (Chance(15))
+            return std::nullopt;
+        return Pick(kFonts);
+    }
+
+    std::mt19937 rng_;
+};
+
+int EnvironmentNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+class TestModel : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    std::vector<std::u16string> messages;
+
+    // ---- the window's side ------------------------------------------------
+
+    void ResetWindow()
+    {
+        TFontDialog::SetAnswer([](const QFont&) { return std::optional<QFont>(QFont(kComposing, 18)); });
+        form->Button2->Click();
+        if (form->KeyPreview())
+            form->Button4->Click();
+        form->TntMemo1->Clear();
+        QGuiApplication::clipboard()->clear();
+        form->TntMemo1->SetFocus();
+        messages.clear();
+    }
+
+    EditorModel ModelOfResetWindow() const
+    {
+        std::map<std::string, std::u16string> captions;
+        std::map<std::string, std::u16string> families;
+        for (const std::string& name : ButtonNames()) {
+            captions[name] = U(form->KeyNamed(name)->Caption());
+            families[name] = U(form->KeyNamed(name)->Font.Name());
+        }
+        EditorModel model(captions, families, {U(kComposing), 18}, false);
+        model.SetFontDialogAnswer(ModelFont{U(kComposing), 18});
+        return model;
+    }
+
+    void Apply(const Event& event)
+    {
+        TMemo& memo = *form->TntMemo1;
+        if (auto* e = std::get_if<ClickEvent>(&event)) {
+            TButton* button = form->KeyNamed(e->button);
+            if (e->mouse)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                button->Click();
+        } else if (auto* e = std::get_if<KeyEvent>(&event)) {
+            memo.SetFocus();
+            SendKey(form->windowHandle(), *FindPhysicalKey(e->key), e->chord);
+        } else if (auto* e = std::get_if<SelectEvent>(&event)) {
+            // As a mouse drag leaves it: the anchor where it started.
+            QTextCursor cursor(memo.document());
+            cursor.setPosition(int(memo.ToDocument(qsizetype(e->anchor))));
+            cursor.setPosition(int(memo.ToDocument(qsizetype(e->caret))), QTextCursor::KeepAnchor);
+            memo.setTextCursor(cursor);
+        } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
+            memo.SetText(Q(e->text));
+        } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
+            QGuiApplication::clipboard()->setText(Q(e->text));
+        } else if (auto* e = std::get_if<FontEvent>(&event)) {
+            const std::optional<ModelFont> answer = e->answer;
+            TFontDialog::SetAnswer([answer](const QFont&) -> std::optional<QFont> {
+                if (!answer)
+                    return std::nullopt;
+                // setFamilies keeps the name exactly; QFont's constructor would trim it.
+                QFont font;
+                font.setFamilies({Q(answer->family)});
+                font.setPointSize(answer->size);
+                return font;
+            });
+            if (e->mouse)
+                QTest::mouseClick(form->Button2, Qt::LeftButton);
+            else
+                form->Button2->Click();
+        }
+    }
+
+    // Everything that differs between the window and the model; empty when
+    // they agree.
+    std::string Differences(EditorModel& model)
+    {
+        std::ostringstream out;
+        TMemo& memo = *form->TntMemo1;
+        const auto view = [](std::u16string_view text) { return QStringView(text.data(), qsizetype(text.size())); };
+        // Texts differ as code units; names are shown quoted, so that blanks show.
+        const auto text = [&](const std::string& what, const QString& window, std::u16string_view expected) {
+            if (window != view(expected))
+                out << "  " << what << ": window " << Spelled(window).toStdString() << ", model "
+                    << Spelled(Q(expected)).toStdString() << '\n';
+        };
+        const auto name = [&](const std::string& what, const QString& window, std::u16string_view expected) {
+            if (window != view(expected))
+                out << "  " << what << ": window \"" << window.toStdString() << "\", model \""
+                    << Q(expected).toStdString() << "\"\n";
+        };
+        const auto number = [&](const std::string& what, long long window, long long expected) {
+            if (window != expected)
+                out << "  " << what << ": window " << window << ", model " << expected << '\n';
+        };
+
+        text("text", memo.Text(), model.Text());
+        number("SelStart", memo.SelStart(), model.SelStart());
+        number("SelLength", memo.SelLength(), model.SelLength());
+        number("caret", memo.FromDocument(memo.textCursor().position()), model.Caret());
+        number("shown lines", memo.Lines().Count(), model.LineCount());
+        for (const auto& [button, caption] : model.Captions())
+            text(button + " caption", form->KeyNamed(button)->Caption(), caption);
+        for (const auto& [button, family] : model.ButtonFamilies()) {
+            const TButton* key = form->KeyNamed(button);
+            name(button + " font", key->Font.Name(), family);
+            name(button + " shown font", key->font().family(), family);
+        }
+        number("Batak mode", form->KeyPreview(), model.BatakMode());
+        name("text area font", memo.Font.Name(), model.TextFont().family);
+        name("shown text font", memo.font().family(), model.TextFont().family);
+        name("TextFontName", TextFontName, model.TextFont().family);
+        number("text area font size", memo.Font.Size(), model.TextFont().size);
+        number("TextFontSize", TextFontSize, model.TextFont().size);
+        text("clipboard", QGuiApplication::clipboard()->text(), model.Clipboard());
+        const std::vector<std::u16string> expected = model.TakeMessages();
+        if (messages != expected) {
+            out << "  messages: window";
+            for (const std::u16string& message : messages)
+                out << " \"" << Q(message).toStdString() << '"';
+            out << ", model";
+            for (const std::u16string& message : expected)
+                out << " \"" << Q(message).toStdString() << '"';
+            out << '\n';
+        }
+        messages.clear();
+        return out.str();
+    }
+
+    // Runs the events from a reset window; the first disagreement, or nothing.
+    // A replay whose event the model rejects (a selection inside a line break
+    // or past the text, as cutting a replay down can leave) is invalid.
+    struct Outcome {
+        std::optional<std::string> failure;
+        bool invalid = false;
+    };
+    Outcome Run(const std::vector<Event>& events)
+    {
+        ResetWindow();
+        EditorModel model = ModelOfResetWindow();
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            try {
+                Generator::Apply(model, events[i]);
+            } catch (const std::invalid_argument& error) {
+                return {"event " + std::to_string(i + 1) + " (" + ToString(events[i]) + "): " + error.what(), true};
+            }
+            Apply(events[i]);
+            if (const std::string differences = Differences(model); !differences.empty())
+                return {"after event " + std::to_string(i + 1) + " (" + ToString(events[i]) + "):\n" + differences};
+        }
+        return {};
+    }
+
+    // Drops events while the replay still fails, to leave a short one.
+    std::vector<Event> Shrink(std::vector<Event> events)
+    {
+        for (std::size_t chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
+            for (std::size_t at = 0; at + chunk <= events.size();) {
+                std::vector<Event> shorter = events;
+                shorter.erase(shorter.begin() + long(at), shorter.begin() + long(at + chunk));
+                const Outcome outcome = Run(shorter);
+                if (outcome.failure && !outcome.invalid)
+                    events = std::move(shorter);
+                else
+                    at += chunk;
+            }
+        }
+        return events;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        form = MakeStartedWindow();
+        SetMessageSink([this](const QString& text) { messages.push_back(U(text)); });
+        form->ShowDesigned();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        // The Ctrl letters the generator uses for nothing must mean nothing to
+        // the text area on this platform.
+        for (const std::string& letter : kCtrlLetters) {
+            if (letter == "a" || letter == "c" || letter == "x" || letter == "v")
+                continue;
+            for (Qt::KeyboardModifiers modifiers :
+                 {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+                const QKeySequence chord(QKeyCombination(modifiers, FindPhysicalKey(letter)->key));
+                for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key) {
+                    const auto bindings = QKeySequence::keyBindings(QKeySequence::StandardKey(key));
+                    QVERIFY2(!bindings.contains(chord), qPrintable(chord.toString() + " is bound"));
+                }
+            }
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        SetMessageSink({});
+        TFontDialog::SetAnswer({});
+        form.reset();
+    }
+
+    // Replays that once failed, or that pin down a path worth keeping.
+    void replays_data()
+    {
+        QTest::addColumn<QString>("replay");
+        QTest::newRow("Batak mode: Shift and Caps Lock cancel out")
+            << "click Button4 | key a+shift+caps | key a+caps | key a+shift | key k | key 1+shift+caps | key 1+shift";
+        QTest::newRow("vowel sign U after a break and after KA")
+            << "text \\u1BC2\\r\\n\\u1BC0 | select 4 4 | click btPU | select 3 3 | click btPU | click btKa | click btPU";
+        QTest::newRow("selections both ways, then keys")
+            << "text abc\\r\\ndef | select 6 1 | click btSpasi | select 1 5 | click btPU | select 10 0 | key x+ctrl | key v+ctrl | key v+ctrl";
+        QTest::newRow("Klip on an empty text, then a font and Ka")
+            << "click Button3 | click btKlip | clip x\\ry | key v+ctrl | font mouse 12 DejaVu Sans | click btKa | click btPU";
+        QTest::newRow("a disabled key from code and by mouse")
+            << "click btQa | mouse btVa | mouse btFa | click btFa | mouse btGa";
+        QTest::newRow("Shift+Return breaks the line as Return does")
+            << "text ab | select 1 1 | key return+shift | click btBa | key return+shift+caps";
+    }
+    void replays()
+    {
+        QFETCH(QString, replay);
+        const std::vector<Event> events = ParseReplay(replay.toStdString());
+        QCOMPARE(QString::fromStdString(ToString(events)), replay);
+        const Outcome outcome = Run(events);
+        QEXPECT_FAIL("Shift+Return breaks the line as Return does",
+                     "the text area writes U+2028 for Shift+Return, not a CR LF line break", Abort);
+        QVERIFY2(!outcome.failure, outcome.failure.value_or("").c_str());
+    }
+
+    void randomSequences()
+    {
+        const int sequences = EnvironmentNumber("MIRONG_MODEL_SEQUENCES", 2000);
+        const int length = EnvironmentNumber("MIRONG_MODEL_EVENTS", 30);
+        const int seed = EnvironmentNumber("MIRONG_MODEL_SEED", 1);
+        QElapsedTimer timer;
+        timer.start();
+        long events = 0;
+        for (int i = 0; i < sequences; ++i) {
+            const std::uint32_t sequenceSeed = std::uint32_t(seed + i);
+            ResetWindow();
+            const std::vector<Event> sequence = Generator(sequenceSeed).Sequence(ModelOfResetWindow(), length);
+            events += long(sequence.size());
+            if (const Outcome outcome = Run(sequence); outcome.failure) {
+                const std::vector<Event> shortest = Shrink(sequence);
+                const std::optional<std::string> failure = outcome.failure;
+                const std::optional<std::string> shortFailure = Run(shortest).failure;
+                QFAIL(qPrintable(QStringLiteral("seed %1 fails %2\nreplay: %3\n%4")
+                                     .arg(sequenceSeed)
+                                     .arg(QString::fromStdString(*failure))
+                                     .arg(QString::fromStdString(ToString(shortest)))
+                                     .arg(QString::fromStdString(shortFailure.value_or("")))));
+            }
+        }
+        qInfo("%d sequences, %ld events, seeds %d to %d, %lld ms", sequences, events, seed, seed + sequences - 1,
+              timer.elapsed());
+    }
+};
+
+QTEST_MAIN(TestModel)
+#include "tst_model.moc"
