@@ -8,3 +8,16 @@ mirong_add_test(tst_printing tst_printing.cpp)
 # and nothing may ever come out of a real printer.
 set_property(TEST tst_printing APPEND PROPERTY ENVIRONMENT
   "CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-cups-server.sock")
+
+# The CUPS test's own program; only tests/e2e/cups_print.sh runs it, with the
+# private server it starts.
+add_executable(tst_print_cups tst_print_cups.cpp)
+target_link_libraries(tst_print_cups PRIVATE mirong_core Qt6::Test)
+target_include_directories(tst_print_cups PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME e2e_cups_print
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cups_print.sh $<TARGET_FILE:tst_print_cups>)
+set_tests_properties(e2e_cups_print PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1;QT_ENABLE_HIGHDPI_SCALING=0"
+  SKIP_RETURN_CODE 77
+  TIMEOUT 300
+  RESOURCE_LOCK cups)

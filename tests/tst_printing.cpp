@@ -8,11 +8,10 @@
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "window/form1.h"
+#include "pdfcheck.h"
 
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -21,63 +20,15 @@
 
 namespace {
 
+using pdfcheck::PageCount;
+using pdfcheck::PrintedLine;
+using pdfcheck::Run;
+using pdfcheck::Word;
+using pdfcheck::Words;
+
 // A font every test machine has (fonts-dejavu-core); text extraction of
 // Latin text is reliable, which it is not for Batak.
 const QString kFamily = QStringLiteral("DejaVu Sans");
-
-struct Word {
-    int page = 0; // from 1
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0; // PDF points from the page's top-left
-    QString text;
-};
-
-// One printed line: its words on one page at one height, in device pixels
-// from the printable area's top-left.
-struct PrintedLine {
-    int page = 0;
-    double x = 0;
-    double top = 0;
-    double baseline = 0;
-    QString text;
-};
-
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << program << arguments << process.readAllStandardError();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf)
-{
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
-            .match(Run(QStringLiteral("pdfinfo"), {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-std::vector<Word> Words(const QString& pdf)
-{
-    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression tag(QStringLiteral(
-        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<Word> words;
-    int page = 0;
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0) == QLatin1String("<page ")) {
-            ++page;
-            continue;
-        }
-        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble(), m.captured(5)});
-    }
-    return words;
-}
 
 // Where Qt puts the printable area of a PDF page at that resolution, the
 // origin the program prints from.
@@ -105,22 +56,9 @@ int CellHeight(int dpi, int points)
     return QFontMetrics(font, &printer).height();
 }
 
-// Words grouped into lines by page and height, in reading order.
 std::vector<PrintedLine> Lines(const std::vector<Word>& words, int dpi)
 {
-    const PdfPage page = PdfPageAt(dpi);
-    const double scale = dpi / 72.0;
-    std::vector<PrintedLine> lines;
-    for (const Word& word : words) {
-        const double top = (word.yMin - page.origin.y()) * scale;
-        const double x = (word.xMin - page.origin.x()) * scale;
-        if (!lines.empty() && lines.back().page == word.page && std::abs(lines.back().top - top) < 1.0) {
-            lines.back().text += u' ' + word.text;
-            continue;
-        }
-        lines.push_back({word.page, x, top, (word.yMax - page.origin.y()) * scale, word.text});
-    }
-    return lines;
+    return pdfcheck::Lines(words, PdfPageAt(dpi).origin, dpi);
 }
 
 QString Numbered(int count)
