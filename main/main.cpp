@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirong"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Mirong"));
+    // No display name: Qt would append it to the window's own title.
 #ifdef MIRONG_APP_ID
     // Names the installed .desktop entry, so Wayland shows our icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRONG_APP_ID));
