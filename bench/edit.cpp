@@ -93,32 +93,41 @@ Options ParseOptions(const QStringList& args)
 
 // Batak words of two to six code units (consonants with vowel signs and the
 // final signs) separated by spaces, so that word wrap has places to break.
-// Lines hold 60 code units each and end in CR LF; the total is `size`.
+// Lines hold 60 code units each and end in CR LF, but for the first, which
+// takes what is left over, so that the last line is a whole one at every
+// size; the total is `size`.
 QString MakeText(qsizetype size, bool lines)
 {
     static const char16_t kUnits[] = {0x1BC5, 0x1BD4, 0x1BDB, 0x1BD2, 0x1BDE, 0x1BCB, 0x1BD8, 0x1BC2,
                                       0x1BE2, 0x1BEA, 0x1BE0, 0x1BD6, 0x1BD1, 0x1BEC, 0x1BC9, 0x1BC7,
                                       0x1BE7, 0x1BF0, 0x1BE9, 0x1BF2};
+    unsigned seed = 12345;
+    int wordLeft = 0;
+    const auto nextUnit = [&]() -> QChar {
+        seed = seed * 1103515245 + 12345;
+        if (wordLeft == 0) {
+            wordLeft = 2 + int(seed >> 16) % 5;
+            return QChar(u' ');
+        }
+        --wordLeft;
+        return QChar(kUnits[(seed >> 12) % std::size(kUnits)]);
+    };
     QString text;
     text.reserve(size);
-    unsigned seed = 12345;
-    qsizetype lineLength = 0;
-    while (text.size() < size) {
-        if (lines && lineLength == 60) {
-            if (text.size() + 2 > size)
-                break;
-            text += QStringLiteral("\r\n");
-            lineLength = 0;
-            continue;
-        }
-        seed = seed * 1103515245 + 12345;
-        const int wordLength = 2 + int(seed >> 16) % 5;
-        const bool space = (lineLength + 1) % (wordLength + 1) == 0 || (seed >> 8) % 7 == 0;
-        text += space && lineLength > 0 ? QChar(u' ') : QChar(kUnits[(seed >> 12) % std::size(kUnits)]);
-        ++lineLength;
+    if (!lines || size < 60) {
+        while (text.size() < size)
+            text += nextUnit();
+        return text;
     }
-    while (text.size() < size)
-        text += QChar(kUnits[0]);
+    const qsizetype lineCount = (size + 2) / 62;
+    qsizetype lineLength = 60 + (size + 2 - lineCount * 62);
+    for (qsizetype line = 0; line < lineCount; ++line) {
+        if (line > 0)
+            text += QStringLiteral("\r\n");
+        for (qsizetype i = 0; i < lineLength; ++i)
+            text += nextUnit();
+        lineLength = 60;
+    }
     return text;
 }
 
@@ -257,6 +266,8 @@ int main(int argc, char* argv[])
         for (const QString& shape : options.shapes) {
             const QString text = MakeText(size, shape == QLatin1String("lines"));
             const QString plainText = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (text.size() != size)
+                qFatal("made %lld code units instead of %lld", qlonglong(text.size()), qlonglong(size));
 
             for (const QString& where : options.wheres) {
                 for (const QString& op : options.ops) {

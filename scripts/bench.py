@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks of bench/ from a build directory and writes the results.
+
+Called by scripts/bench.sh after it has built them; see docs/performance.md.
+Writes <out>/summary.md (the tables) and <out>/raw/ (every line each run printed,
+and the callgrind dumps).
+"""
+
+import argparse
+import glob
+import os
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ENV = dict(os.environ, QT_SCALE_FACTOR="1", QT_ENABLE_HIGHDPI_SCALING="0")
+
+
+def fields(line):
+    """'a=1 b=x c="y z"' -> {'a': '1', 'b': 'x', 'c': 'y z'}"""
+    return {k: v.strip('"') for k, v in re.findall(r'(\w+)=("[^"]*"|\S+)', line)}
+
+
+def machine():
+    cpu = "unknown"
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    load = open("/proc/loadavg").read().split()[:3]
+    return {"nproc": os.cpu_count(), "cpu": cpu, "load": " ".join(load)}
+
+
+class Xvfb:
+    """An X server of our own on a free display, stopped by its process id."""
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            self.display = ":" + pipe.readline().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.send_signal(signal.SIGTERM)
+        self.proc.wait(timeout=10)
+
+
+def run_startup(build, subject, env):
+    start = time.monotonic_ns()
+    out = subprocess.run([os.path.join(build, "bench_startup"), subject], env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=60).stdout
+    line = next(l for l in out.splitlines() if l.startswith("painted_ns="))
+    f = fields(line)
+    return (int(f["painted_ns"]) - start) / 1e6, int(f["hwm_kb"]), int(f["rss_kb"])
+
+
+def startup(build, runs, env, raw, tag):
+    """Interleaved fresh processes; the first two of each are warm-up."""
+    samples = {"mirong": [], "floor": []}
+    with open(os.path.join(raw, f"startup-{tag}.txt"), "w") as log:
+        for i in range(runs + 2):
+            for subject in (("mirong", "floor") if i % 2 == 0 else ("floor", "mirong")):
+                ms, hwm, rss = run_startup(build, subject, env)
+                log.write(f"run={i} subject={subject} ms={ms:.2f} hwm_kb={hwm} rss_kb={rss}\n")
+                if i >= 2:
+                    samples[subject].append((ms, hwm, rss))
+    return {s: tuple(statistics.median(x[k] for x in v) for k in range(3)) for s, v in samples.items()}
+
+
+def callgrind(cmd, env, workdir, extra=()):
+    """Runs cmd under callgrind; returns {dump description: instructions}."""
+    os.makedirs(workdir, exist_ok=True)
+    for old in glob.glob(os.path.join(workdir, "callgrind.out.*")):
+        os.remove(old)
+    subprocess.run(["valgrind", "--tool=callgrind", *extra,
+                    "--callgrind-out-file=" + os.path.join(workdir, "callgrind.out.%p")] + cmd,
+                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=7200)
+    counts = {}
+    for dump in glob.glob(os.path.join(workdir, "callgrind.out.*")):
+        desc = summary = None
+        with open(dump) as data:
+            for line in data:
+                if line.startswith("desc: Trigger: Client Request: "):
+                    desc = line.split(": ", 3)[3].strip()
+                elif line.startswith("summary:") or line.startswith("totals:"):
+                    summary = int(line.split()[1])
+                    break
+        if desc:
+            counts[desc] = summary
+    return counts
+
+
+def edit_timed(build, args, env, raw):
+    cmd = [os.path.join(build, "bench_edit"), "--rounds", str(args.rounds), "--budget-ms", str(args.budget_ms)]
+    if args.sizes:
+        cmd += ["--sizes", args.sizes]
+    out = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                         check=True, timeout=7200).stdout
+    with open(os.path.join(raw, "edit.txt"), "w") as log:
+        log.write(out)
+    rows = [fields(l) for l in out.splitlines() if l.startswith("op=")]
+    head = next((fields(l) for l in out.splitlines() if l.startswith("machine")), {})
+    return rows, head
+
+
+def edit_counted(build, env, raw, sizes):
+    counts = {}
+    # A step in a long paragraph takes long enough to time well, and 100 K
+    # of it under callgrind would take most of an hour: count only 1 K there.
+    for shape, shape_sizes in (("lines", sizes), ("paragraph", [s for s in sizes if s <= 1000])):
+        if not shape_sizes:
+            continue
+        cmd = [os.path.join(build, "bench_edit"), "--count", "--reps", "3", "--shapes", shape,
+               "--sizes", ",".join(map(str, shape_sizes))]
+        counts.update(callgrind(cmd, env, os.path.join(raw, "callgrind-edit-" + shape), ["--collect-atstart=no"]))
+    per = {}
+    for desc, ir in counts.items():
+        f = fields(desc)
+        per[(f["op"], f["size"], f["shape"], f["where"], f["subject"])] = ir / int(f["reps"])
+    return per
+
+
+def printing(build, runs, env, raw):
+    samples = {"mirong": [], "peer": []}
+    tmp = tempfile.mkdtemp(prefix="mirong-bench-")
+    try:
+        with open(os.path.join(raw, "print.txt"), "w") as log:
+            for i in range(runs):
+                for subject in (("mirong", "peer") if i % 2 == 0 else ("peer", "mirong")):
+                    out = subprocess.run([os.path.join(build, "bench_print"), subject,
+                                          os.path.join(tmp, subject + ".pdf"), "10000", "600"],
+                                         env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                         text=True, check=True, timeout=600).stdout
+                    line = next(l for l in out.splitlines() if l.startswith("print_ms="))
+                    log.write(f"run={i} subject={subject} {line}\n")
+                    f = fields(line)
+                    samples[subject].append((float(f["print_ms"]), int(f["peak_kb"]) - int(f["before_kb"]),
+                                             int(f["hwm_kb"]), int(f["pages"])))
+    finally:
+        shutil.rmtree(tmp)
+    return {s: tuple(statistics.median(x[k] for x in v) for k in range(4)) for s, v in samples.items()}
+
+
+def verdict(ok):
+    return "met" if ok else "**missed**"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("out")
+    parser.add_argument("--startup-runs", type=int, default=21)
+    parser.add_argument("--print-runs", type=int, default=5)
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--budget-ms", type=int, default=1500)
+    parser.add_argument("--sizes", default="1000,100000,1000000")
+    parser.add_argument("--no-counts", action="store_true", help="skip the callgrind instruction counts")
+    parser.add_argument("--no-xcb", action="store_true", help="skip start-up under Xvfb")
+    args = parser.parse_args()
+
+    raw = os.path.join(args.out, "raw")
+    os.makedirs(raw, exist_ok=True)
+    offscreen = dict(ENV, QT_QPA_PLATFORM="offscreen")
+    sizes = [int(s) for s in args.sizes.split(",")]
+    m = machine()
+    md = []
+    say = md.append
+    say(f"Machine: {m['nproc']} cores, {m['cpu']}; load average at start {m['load']}.")
+
+    # 1 and 5: start-up time and memory.
+    print("start-up (offscreen)...", file=sys.stderr)
+    up = {"offscreen": startup(args.build, args.startup_runs, offscreen, raw, "offscreen")}
+    if not args.no_xcb and shutil.which("Xvfb"):
+        print("start-up (xcb under Xvfb)...", file=sys.stderr)
+        with Xvfb() as x:
+            up["xcb"] = startup(args.build, args.startup_runs, dict(ENV, QT_QPA_PLATFORM="xcb", DISPLAY=x.display),
+                                raw, "xcb")
+    up_ir = {}
+    if not args.no_counts:
+        print("start-up (callgrind)...", file=sys.stderr)
+        for subject in ("mirong", "floor"):
+            c = callgrind([os.path.join(args.build, "bench_startup"), subject], offscreen,
+                          os.path.join(raw, "callgrind-startup-" + subject))
+            up_ir[subject] = c.get("startup")
+
+    say("")
+    say(f"### Start-up to the first paint (median of {args.startup_runs} fresh processes each)")
+    say("")
+    say("| platform | mirong | floor | ratio | goal | |")
+    say("| --- | ---: | ---: | ---: | --- | --- |")
+    for platform, r in up.items():
+        ratio = r["mirong"][0] / r["floor"][0]
+        say(f"| {platform} | {r['mirong'][0]:.1f} ms | {r['floor'][0]:.1f} ms | {ratio:.2f} | ≤ 1.15 | {verdict(ratio <= 1.15)} |")
+    if up_ir:
+        ratio = up_ir["mirong"] / up_ir["floor"]
+        say(f"| instructions (callgrind) | {up_ir['mirong'] / 1e6:.0f} M | {up_ir['floor'] / 1e6:.0f} M | {ratio:.2f} | ≤ 1.15 | {verdict(ratio <= 1.15)} |")
+    say("")
+    say("### Memory after start-up (median, at the first paint)")
+    say("")
+    say("| platform | figure | mirong | floor | ratio |")
+    say("| --- | --- | ---: | ---: | ---: |")
+    for platform, r in up.items():
+        say(f"| {platform} | peak (VmHWM) | {r['mirong'][1] / 1024:.1f} MiB | {r['floor'][1] / 1024:.1f} MiB | {r['mirong'][1] / r['floor'][1]:.2f} |")
+        say(f"| {platform} | resident (VmRSS) | {r['mirong'][2] / 1024:.1f} MiB | {r['floor'][2] / 1024:.1f} MiB | {r['mirong'][2] / r['floor'][2]:.2f} |")
+
+    # 2 and 3: a click or a key in long texts.
+    print("editing (timed)...", file=sys.stderr)
+    rows, head = edit_timed(args.build, args, offscreen, raw)
+    counts = {}
+    if not args.no_counts:
+        print("editing (callgrind)...", file=sys.stderr)
+        counts = edit_counted(args.build, offscreen, raw, sizes)
+    say("")
+    say(f"### A click or a key, to the paint it causes (median µs; text area {head.get('memo', '?')} px, "
+        f"{head.get('font', '?')}, Qt {head.get('qt', '?')}, {head.get('platform', '?')})")
+    say("")
+    say("Instructions are per step (callgrind, 3 steps each); `growth` is this size's "
+        "figure over the 1 K figure of the same case (goal ≤ 2).")
+    say("")
+    say("| step | shape | caret | size | mirong | floor | ratio ≤ 1.5 | growth ≤ 2 | mirong instr. | floor instr. | instr. ratio | instr. growth |")
+    say("| --- | --- | --- | ---: | ---: | ---: | --- | --- | ---: | ---: | --- | --- |")
+    base = {(r["op"], r["shape"], r["where"]): float(r["mirong_us"]) for r in rows if r["size"] == str(min(sizes))}
+    for r in rows:
+        key = (r["op"], r["shape"], r["where"])
+        mus, fus = float(r["mirong_us"]), float(r["floor_us"])
+        ratio = mus / fus
+        growth = mus / base[key] if key in base else float("nan")
+        cm = counts.get((r["op"], r["size"], r["shape"], r["where"], "mirong"))
+        cf = counts.get((r["op"], r["size"], r["shape"], r["where"], "floor"))
+        cb = counts.get((r["op"], str(min(sizes)), r["shape"], r["where"], "mirong"))
+        instr = ("| — | — | — | — |" if cm is None else
+                 f"| {cm / 1e3:.0f} K | {cf / 1e3:.0f} K | {cm / cf:.2f} {verdict(cm / cf <= 1.5)} "
+                 f"| {cm / cb:.1f} {verdict(cm / cb <= 2)} |")
+        say(f"| {r['op']} | {r['shape']} | {r['where']} | {int(r['size']):,} | {mus:.0f} | {fus:.0f} "
+            f"| {ratio:.2f} {verdict(ratio <= 1.5)} | {growth:.1f} {verdict(growth <= 2)} {instr}")
+    unpainted = [r for r in rows if not r["unpainted"].startswith("0/")]
+    if unpainted:
+        say("")
+        say("Steps that caused no paint (program/floor): " + ", ".join(
+            f"{r['op']} {r['shape']} {r['where']} {r['size']}: {r['unpainted']}" for r in unpainted) + ".")
+
+    # 4: printing.
+    print("printing...", file=sys.stderr)
+    p = printing(args.build, args.print_runs, offscreen, raw)
+    say("")
+    say(f"### Printing 10,000 lines to a 600 dpi PDF (median of {args.print_runs} fresh processes each)")
+    say("")
+    say("| figure | mirong | peer (QTextDocument::print) | ratio |")
+    say("| --- | ---: | ---: | ---: |")
+    say(f"| time | {p['mirong'][0]:.0f} ms | {p['peer'][0]:.0f} ms | {p['mirong'][0] / p['peer'][0]:.2f} |")
+    say(f"| memory added while printing (peak) | {p['mirong'][1] / 1024:.1f} MiB | {p['peer'][1] / 1024:.1f} MiB | {p['mirong'][1] / p['peer'][1]:.2f} |")
+    say(f"| process peak (VmHWM) | {p['mirong'][2] / 1024:.1f} MiB | {p['peer'][2] / 1024:.1f} MiB | {p['mirong'][2] / p['peer'][2]:.2f} |")
+    say(f"| pages | {p['mirong'][3]:.0f} | {p['peer'][3]:.0f} | |")
+
+    m2 = machine()
+    say("")
+    say(f"Load average at the end: {m2['load']}.")
+    with open(os.path.join(args.out, "summary.md"), "w") as out:
+        out.write("\n".join(md) + "\n")
+    print("\n".join(md))
+
+
+if __name__ == "__main__":
+    main()
