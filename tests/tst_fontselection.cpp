@@ -8,7 +8,11 @@
 #include "platform/fontdialog.h"
 #include "window/form1.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -297,6 +301,58 @@ private slots:
         form->btKa->Click();
         form->btPU->Click();
         QCOMPARE(memo.Text(), kaU);
+    }
+
+    void qtDialog_data()
+    {
+        QTest::addColumn<QString>("pick"); // what the user picks in the family list
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+
+        QTest::newRow("OK") << QStringLiteral("DejaVu Sans") << true << QStringLiteral("DejaVu Sans") << 12;
+        QTest::newRow("OK, a family several foundries make")
+            << QStringLiteral("Nimbus Sans [urw]") << true << QStringLiteral("Nimbus Sans") << 12;
+        QTest::newRow("Cancel") << QStringLiteral("DejaVu Sans") << false << kComposing << 18;
+    }
+
+    void qtDialog()
+    {
+        // Qt's own dialog as a user works it, without the answer hook.
+        QFETCH(QString, pick);
+        QFETCH(bool, confirm);
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        if (!QFontDatabase::families().contains(pick))
+            QSKIP("that family is not installed here");
+        TFontDialog::SetAnswer({});
+
+        QFont opened;
+        bool seen = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            user.stop();
+            seen = true;
+            opened = box->currentFont();
+            QFont chosen(pick);
+            chosen.setPointSize(12);
+            chosen.setBold(true);
+            box->setCurrentFont(chosen);
+            confirm ? box->accept() : box->reject();
+        });
+        user.start(10);
+        form->Button2->Click();
+
+        QVERIFY(seen);
+        QCOMPARE(opened.pointSize(), 8);
+        QCOMPARE(TextFontName, family);
+        QCOMPARE(TextFontSize, points);
+        QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));
+        QCOMPARE(form->TntMemo1->Font.Name(), family);
+        QVERIFY(!form->TntMemo1->Font.Bold());
     }
 
     void textAlreadyWrittenStays()
