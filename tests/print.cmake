@@ -4,10 +4,6 @@
 mirong_add_test(tst_fontselection tst_fontselection.cpp)
 
 mirong_add_test(tst_printing tst_printing.cpp)
-# No system printer may be reached: the error tests need "no default printer",
-# and nothing may ever come out of a real printer.
-set_property(TEST tst_printing APPEND PROPERTY ENVIRONMENT
-  "CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-cups-server.sock")
 
 # The CUPS test's own program; only tests/e2e/cups_print.sh runs it, with the
 # private server it starts.

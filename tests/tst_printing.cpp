@@ -126,6 +126,9 @@ class TestPrinting : public QObject {
 private slots:
     void initTestCase()
     {
+        // Only a CUPS server that does not exist: the error tests need "no
+        // default printer", and nothing may ever come out of a real printer.
+        qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("no-cups-server.sock"))));
         QVERIFY(dir.isValid());
         QVERIFY2(!Run(QStringLiteral("fc-list"), {kFamily}).isEmpty(), "the test font is not installed");
         SetMessageSink([this](const QString& text) { messages << text; });
@@ -327,8 +330,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("message");
 
-        // Tests run against a CUPS server that does not exist, so the system
-        // has no default printer.
+        // The CUPS server does not exist, so there is no default printer.
         QTest::newRow("no default printer") << QString() << QStringLiteral("There is no default printer currently selected");
         QTest::newRow("cannot open") << QStringLiteral("missing-folder/out.pdf") << QStringLiteral("Printer selected is not valid");
     }
@@ -341,6 +343,8 @@ private slots:
         form->TntMemo1->SetText(QStringLiteral("Text"));
         for (int attempt = 0; attempt < 2; ++attempt) {
             TPrinter::SetPdfTarget(target.isEmpty() ? QString() : dir.filePath(target), 300);
+            if (!target.isEmpty())
+                QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
             form->btnPrint->Click();
             TPrinter::SetPdfTarget(QString(), 0);
             QCOMPARE(messages, QStringList{message});
