@@ -6,7 +6,8 @@
 // which belongs in the regression table below.
 //
 // MIRONG_MODEL_SEQUENCES (default 2000), MIRONG_MODEL_EVENTS (default 30) and
-// MIRONG_MODEL_SEED (default 1; sequence i uses seed + i) tune a run.
+// MIRONG_MODEL_SEED (default 1; sequence i uses seed + i) tune a run;
+// MIRONG_MODEL_REPLAY="click Button4 | key k" runs one replay instead.
 
 #include "commands/textfont.h"
 #include "keyset/keytable.h"
@@ -565,18 +566,22 @@ class TestModel : public QObject {
         return {};
     }
 
-    // Drops events while the replay still fails, to leave a short one.
+    // Drops events while the replay still fails, to leave a short one. Passes
+    // repeat, since dropping a selection can let the text event before it go.
     std::vector<Event> Shrink(std::vector<Event> events)
     {
-        for (std::size_t chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
-            for (std::size_t at = 0; at + chunk <= events.size();) {
-                std::vector<Event> shorter = events;
-                shorter.erase(shorter.begin() + long(at), shorter.begin() + long(at + chunk));
-                const Outcome outcome = Run(shorter);
-                if (outcome.failure && !outcome.invalid)
-                    events = std::move(shorter);
-                else
-                    at += chunk;
+        for (std::size_t before = 0; before != events.size();) {
+            before = events.size();
+            for (std::size_t chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
+                for (std::size_t at = 0; at + chunk <= events.size();) {
+                    std::vector<Event> shorter = events;
+                    shorter.erase(shorter.begin() + long(at), shorter.begin() + long(at + chunk));
+                    const Outcome outcome = Run(shorter);
+                    if (outcome.failure && !outcome.invalid)
+                        events = std::move(shorter);
+                    else
+                        at += chunk;
+                }
             }
         }
         return events;
@@ -644,6 +649,12 @@ private slots:
 
     void randomSequences()
     {
+        // A replay given by hand, to look into a failure.
+        if (const QByteArray replay = qgetenv("MIRONG_MODEL_REPLAY"); !replay.isEmpty()) {
+            const Outcome outcome = Run(ParseReplay(replay.toStdString()));
+            QVERIFY2(!outcome.failure, outcome.failure.value_or("").c_str());
+            return;
+        }
         const int sequences = EnvironmentNumber("MIRONG_MODEL_SEQUENCES", 2000);
         const int length = EnvironmentNumber("MIRONG_MODEL_EVENTS", 30);
         const int seed = EnvironmentNumber("MIRONG_MODEL_SEED", 1);
