@@ -14,6 +14,7 @@
 #include "keyset/vowelsignu.h"
 #include "model/editormodel.h"
 #include "model/physicalkeys.h"
+#include "platform/composingfont.h"
 #include "platform/messagebox.h"
 #include "window/layouttable.h"
 #include "windowfixture.h"
@@ -590,6 +591,9 @@ class TestModel : public QObject {
 private slots:
     void initTestCase()
     {
+#ifdef MIRONG_COMPOSING_FONT_DIR
+        RegisterComposingFontIfAbsent({QStringLiteral(MIRONG_COMPOSING_FONT_DIR)});
+#endif
         form = MakeStartedWindow();
         SetMessageSink([this](const QString& text) { messages.push_back(U(text)); });
         form->ShowDesigned();

@@ -1,0 +1,317 @@
+// Input the editor must survive without crashing or losing text: huge pastes
+// and lines, many lines, surrogates and control characters, odd font names,
+// printers that are missing or cannot be opened, and a held-down key. Where
+// something cannot be done the user gets a message saying so.
+
+#include "commands/textfont.h"
+#include "model/physicalkeys.h"
+#include "platform/composingfont.h"
+#include "platform/messagebox.h"
+#include "platform/printer.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kComposing = QStringLiteral("Kelimantra FreeSerif Medium");
+const QString kBreak = QStringLiteral("\r\n");
+
+// Lines of Batak and Latin text, each shorter than a shown line.
+QString ManyLines(qsizetype lines, qsizetype lineLength)
+{
+    QString line;
+    for (qsizetype i = 0; i < lineLength; ++i)
+        line += i % 3 == 0 ? QChar(char16_t(u'a' + i % 26)) : QChar(char16_t(0x1BC0 + i % 0x20));
+    QString text;
+    text.reserve(lines * (lineLength + 2));
+    for (qsizetype i = 0; i < lines; ++i) {
+        if (i > 0)
+            text += kBreak;
+        text += line;
+    }
+    return text;
+}
+
+void ChooseFont(TForm1& form, const QString& family, int size)
+{
+    TFontDialog::SetAnswer([family, size](const QFont&) {
+        // setFamilies keeps the name exactly as given; QFont's constructor trims it.
+        QFont font;
+        font.setFamilies({family});
+        font.setPointSize(size);
+        return std::optional<QFont>(font);
+    });
+    form.Button2->Click();
+}
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    TMemo* memo = nullptr;
+    QStringList messages;
+
+    void Press(const char* key, KeyChord chord = {})
+    {
+        memo->SetFocus();
+        SendKey(form->windowHandle(), *FindPhysicalKey(key), chord);
+    }
+
+private slots:
+    void initTestCase()
+    {
+#ifdef MIRONG_COMPOSING_FONT_DIR
+        RegisterComposingFontIfAbsent({QStringLiteral(MIRONG_COMPOSING_FONT_DIR)});
+#endif
+        // No CUPS server here: the system has no default printer.
+        qputenv("CUPS_SERVER", "/nonexistent-dir/cups.sock");
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        SetMessageSink([this](const QString& text) { messages << text; });
+    }
+
+    void cleanupTestCase()
+    {
+        SetMessageSink({});
+        TFontDialog::SetAnswer({});
+        TPrinter::SetPdfTarget(QString(), 0);
+    }
+
+    void init()
+    {
+        form = MakeStartedWindow();
+        memo = form->TntMemo1;
+        memo->Clear();
+        messages.clear();
+        form->ShowDesigned();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        memo->SetFocus();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void aTenMegabytePaste()
+    {
+        const QString text = ManyLines(10 * 1024 * 1024 / 62, 60);
+        memo->SetText(QStringLiteral("<>"));
+        memo->SetSelStart(1);
+        QGuiApplication::clipboard()->setText(text);
+        Press("v", {.ctrl = true});
+        QCOMPARE(memo->Text().size(), text.size() + 2);
+        QVERIFY(memo->Text() == u'<' + text + u'>');
+        QCOMPARE(memo->SelStart(), text.size() + 1);
+
+        // The keys still write at the caret, and Klip! copies it all.
+        form->btKa->Click();
+        QCOMPARE(memo->Text().at(text.size() + 1), QChar(0x1BF4));
+        form->btKlip->Click();
+        QVERIFY(QGuiApplication::clipboard()->text() == memo->Text());
+        QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
+    }
+
+    void oneLineOfAHundredThousandUnits()
+    {
+        // Consonants only: vowel sign U finds one before any caret.
+        QString line;
+        for (int i = 0; i < 100'000; ++i)
+            line += QChar(char16_t(i % 2 ? 0x1BC0 : 0x1BC5));
+        memo->SetText(line);
+        QCOMPARE(memo->Text(), line);
+
+        // Word wrap breaks it into shown lines that hold every code unit once.
+        TMemoLines& lines = memo->Lines();
+        const qsizetype count = lines.Count();
+        QVERIFY(count > 1);
+        qsizetype total = 0;
+        for (qsizetype i = 0; i < count; ++i)
+            total += lines[i].size();
+        QCOMPARE(total, line.size());
+
+        // Vowel sign U at the end composes with the last consonant.
+        memo->SetSelStart(line.size());
+        form->btPU->Click();
+        QCOMPARE(memo->Text().size(), line.size());
+        QCOMPARE(memo->Text().back(), QChar(0x1C23));
+        QCOMPARE(memo->Text().first(line.size() - 1), line.first(line.size() - 1));
+
+        // At the start of a wrapped piece there is nothing before it on its line.
+        const TVisualLine second = memo->VisualLineAt(lines[0].size());
+        QCOMPARE(second.start, lines[0].size());
+        const QString before = memo->Text();
+        memo->SetSelStart(second.start);
+        form->btPU->Click();
+        QCOMPARE(memo->Text(), before);
+        QCOMPARE(memo->SelStart(), second.start);
+    }
+
+    void seventyThousandLines()
+    {
+        const QString text = ManyLines(70'000, 20);
+        memo->SetText(text);
+        QCOMPARE(memo->Lines().Count(), qsizetype(70'000));
+        QCOMPARE(memo->Lines()[69'999], ManyLines(1, 20));
+
+        // Positions count each break as two, to the very end.
+        memo->SetSelStart(text.size());
+        QCOMPARE(memo->SelStart(), text.size());
+        form->btBa->Click();
+        QCOMPARE(memo->Text(), text + QChar(0x1BC5));
+        form->btEnter->Click();
+        QCOMPARE(memo->Text(), text + QChar(0x1BC5) + kBreak);
+        QCOMPARE(memo->SelStart(), text.size() + 3);
+        QCOMPARE(memo->Lines().Count(), qsizetype(70'000));
+
+        // A selection across thousands of breaks reads back exactly.
+        const qsizetype from = 22 * 1000 + 5;
+        memo->SetSelStart(from);
+        memo->SetSelLength(22 * 30'000);
+        QCOMPARE(memo->SelText(), text.mid(from, 22 * 30'000));
+    }
+
+    void vowelSignUNextToSurrogates_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("caret");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<qsizetype>("selStart");
+        const QString face = Units({0xD83D, 0xDE00}); // U+1F600, one pair
+        const QString a = Units({0x1BC0});
+        const QString u = Units({0x1BEE});
+        QTest::newRow("after a pair") << kComposing << a + face << qsizetype(3) << a + face << qsizetype(3);
+        QTest::newRow("inside a pair") << kComposing << a + face << qsizetype(2) << a + face << qsizetype(2);
+        QTest::newRow("after a lone high surrogate")
+            << kComposing << a + Units({0xD800}) << qsizetype(2) << a + Units({0xD800}) << qsizetype(2);
+        QTest::newRow("after a lone low surrogate")
+            << kComposing << Units({0xDC00}) << qsizetype(1) << Units({0xDC00}) << qsizetype(1);
+        QTest::newRow("a consonant after a pair")
+            << kComposing << face + a << qsizetype(3) << face + Units({0x1C23}) << qsizetype(3);
+        QTest::newRow("other font, after a pair")
+            << "DejaVu Sans" << a + face << qsizetype(3) << a + face + u << qsizetype(4);
+        QTest::newRow("other font, after a lone low surrogate")
+            << "DejaVu Sans" << Units({0xDC00}) << qsizetype(1) << Units({0xDC00}) + u << qsizetype(2);
+    }
+    void vowelSignUNextToSurrogates()
+    {
+        QFETCH(QString, font);
+        QFETCH(QString, text);
+        QFETCH(qsizetype, caret);
+        QFETCH(QString, expected);
+        QFETCH(qsizetype, selStart);
+        ChooseFont(*form, font, 18);
+        memo->SetText(text);
+        memo->SetSelStart(caret);
+        form->btPU->Click();
+        QCOMPARE(Spelled(memo->Text()), Spelled(expected));
+        QCOMPARE(memo->SelStart(), selStart);
+        QCOMPARE(memo->SelLength(), qsizetype(0));
+    }
+
+    void controlCharactersInAPaste()
+    {
+        // NUL stays a character; a lone CR or LF becomes a CR LF line break.
+        QGuiApplication::clipboard()->setText(QStringLiteral("a") + QChar(0) + QStringLiteral("b\rc\nd\r\ne"));
+        Press("v", {.ctrl = true});
+        const QString expected = QStringLiteral("a") + QChar(0) + QStringLiteral("b\r\nc\r\nd\r\ne");
+        QCOMPARE(Spelled(memo->Text()), Spelled(expected));
+        QCOMPARE(memo->SelStart(), expected.size());
+        QCOMPARE(memo->Lines().Count(), qsizetype(4));
+
+        // Every position outside a break reads back the code units of the text.
+        for (qsizetype start = 0; start <= expected.size(); ++start) {
+            if (start > 0 && expected[start - 1] == u'\r')
+                continue;
+            memo->SetSelStart(start);
+            QCOMPARE(memo->SelStart(), start);
+            memo->SetSelLength(expected.size() - start);
+            QCOMPARE(Spelled(memo->SelText()), Spelled(expected.mid(start)));
+        }
+        // A key after the NUL writes exactly there.
+        memo->SetSelStart(2);
+        form->btGa->Click();
+        QCOMPARE(Spelled(memo->Text()), Spelled(expected.first(2) + QChar(0x1BCE) + expected.mid(2)));
+    }
+
+    void oddFontNames_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one character") << QStringLiteral("K");
+        QTest::newRow("1,000 characters") << QString(1000, u'K');
+        QTest::newRow("the composing name, then more")
+            << kComposing + QString(1000 - kComposing.size(), u' ');
+    }
+    void oddFontNames()
+    {
+        QFETCH(QString, family);
+        ChooseFont(*form, family, 12);
+        QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:") + family + QStringLiteral("(12)"));
+        QCOMPARE(memo->Font.Name(), family);
+        QCOMPARE(TextFontName, family);
+        QCOMPARE(form->btGa->Font.Name(), family);
+
+        // Not the composing font: Ka writes U+1BC2 and vowel sign U goes in as itself.
+        form->btKa->Click();
+        form->btPU->Click();
+        QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BC2, 0x1BEE})));
+        QCOMPARE(form->btKa->Caption(), QStringLiteral("Ka/") + QChar(0x1BC2));
+
+        // And back to the composing font, where both rules return.
+        ChooseFont(*form, kComposing, 18);
+        form->btKa->Click();
+        form->btPU->Click();
+        QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BC2, 0x1BEE, 0x1C00})));
+    }
+
+    void printWithoutAPrinter_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no default printer") << QString() << "There is no default printer currently selected";
+        QTest::newRow("a printer that cannot be opened")
+            << "/nonexistent-dir/x.pdf" << "Printer selected is not valid";
+    }
+    void printWithoutAPrinter()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        TPrinter::SetPdfTarget(target, 300);
+        memo->SetText(QStringLiteral("ab\r\ncd"));
+        form->btnPrint->Click();
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(memo->Text(), QStringLiteral("ab\r\ncd"));
+        QVERIFY(!Printer().Printing());
+
+        // The failed job left nothing behind: a good printer prints next.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("lines.pdf"));
+        TPrinter::SetPdfTarget(pdf, 300);
+        form->btnPrint->Click();
+        TPrinter::SetPdfTarget(QString(), 0);
+        QCOMPARE(messages, QStringList{message});
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    void aThousandRepeatsOfAHeldKey()
+    {
+        form->Button4->Click(); // Batak mode
+        Press("k");
+        for (int i = 1; i < 1000; ++i)
+            Press("k", {.autoRepeat = true});
+        QCOMPARE(memo->Text(), QString(1000, QChar(0x1BF4)));
+        QCOMPARE(memo->SelStart(), qsizetype(1000));
+    }
+};
+
+QTEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"
