@@ -29,7 +29,7 @@ bool RegisterComposingFontIfAbsent(const QStringList& searchDirs)
         if (id < 0)
             continue;
         // A stray file of that name that is some other font must not stand in
-        // for the composing font, nor linger as a family of its own.
+        // for the composing font; it is unloaded again.
         if (QFontDatabase::applicationFontFamilies(id).contains(family, Qt::CaseInsensitive))
             return true;
         QFontDatabase::removeApplicationFont(id);
