@@ -23,13 +23,17 @@ QString WithLineBreaks(QString raw)
     return raw.replace(QChar::ParagraphSeparator, kLineBreak);
 }
 
-// The code units [from, to) of the document, read without copying the rest.
+// The code units [from, to) of one paragraph, read without copying the rest.
+// Not through a text cursor: placing one works out the caret's x, which
+// shapes the line and leaves the paragraph's shaping data allocated, so
+// reading every line (printing) kept that data for the whole text.
 QString DocumentRange(const QTextDocument* document, qsizetype from, qsizetype to)
 {
-    QTextCursor cursor(const_cast<QTextDocument*>(document));
-    cursor.setPosition(static_cast<int>(from));
-    cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+    QString range;
+    range.reserve(to - from);
+    for (qsizetype position = from; position < to; ++position)
+        range.append(document->characterAt(static_cast<int>(position)));
+    return range;
 }
 } // namespace
 
