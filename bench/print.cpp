@@ -8,7 +8,7 @@
 // "print_ms=... pages=... before_kb=... peak_kb=... hwm_kb=...": the time of
 // the print alone, the resident size before it, the highest resident size
 // while printing (the high-water mark is restarted just before), and the
-// process's high-water mark over its whole life.
+// process's high-water mark over its whole life, and the resident size after.
 
 #include "benchsupport.h"
 
@@ -104,12 +104,13 @@ int main(int argc, char* argv[])
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     const qint64 peak = reset ? bench::StatusKb("VmHWM") : -1;
     bench::CountDump(QStringLiteral("print subject=%1").arg(QLatin1String(argv[1])));
-    bench::Emit(QStringLiteral("print_ms=%1 pages=%2 before_kb=%3 peak_kb=%4 hwm_kb=%5 font=\"%6\"")
+    bench::Emit(QStringLiteral("print_ms=%1 pages=%2 before_kb=%3 peak_kb=%4 hwm_kb=%5 after_kb=%6 font=\"%7\"")
                     .arg(ms, 0, 'f', 1)
                     .arg(PdfPages(out))
                     .arg(before)
                     .arg(peak)
                     .arg(std::max(hwmBefore, bench::StatusKb("VmHWM")))
+                    .arg(bench::StatusKb("VmRSS"))
                     .arg(font));
     return 0;
 }
