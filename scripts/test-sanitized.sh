@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan/ (or $MIRONG_SANITIZE_BUILD_DIR) and runs every test there; any
+# report fails the test that caused it. Installs what is missing, like
+# scripts/test.sh.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+source "$top/scripts/packages.sh"
+"$top/scripts/deps.sh" "${MIRONG_BUILD_PACKAGES[@]}" "${MIRONG_TEST_PACKAGES[@]}"
+build=${MIRONG_SANITIZE_BUILD_DIR:-$top/build-asan}
+MIRONG_BUILD_DIR=$build "$top/scripts/build.sh" -DMIRONG_SANITIZE=ON
+
+# Stop at the first report, with its stack. Qt and the system libraries are not
+# instrumented; tests/lsan.supp names the leaks that lie wholly inside them.
+export ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
+cd "$build"
+ctest --output-on-failure -j "$(nproc)"
