@@ -276,7 +276,7 @@ public:
             model.SetClipboard(e->text);
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
             model.SetFontDialogAnswer(e->answer);
-            model.Click("Button2");
+            e->mouse ? model.MouseClick("Button2") : model.Click("Button2");
         }
     }
 
@@ -523,6 +523,9 @@ class TestModel : public QObject {
             name(button + " shown font", key->font().family(), family);
         }
         number("Batak mode", form->KeyPreview(), model.BatakMode());
+        const QWidget* focus = QApplication::focusWidget();
+        const std::u16string focused(model.Focus().begin(), model.Focus().end());
+        name("focus", focus ? focus->objectName() : QStringLiteral("(none)"), focused);
         name("text area font", memo.Font.Name(), model.TextFont().family);
         name("shown text font", memo.font().family(), model.TextFont().family);
         name("TextFontName", TextFontName, model.TextFont().family);
@@ -637,6 +640,8 @@ private slots:
             << "click Button3 | click btKlip | clip x\\ry | key v+ctrl | font mouse 12 DejaVu Sans | click btKa | click btPU";
         QTest::newRow("a disabled key from code and by mouse")
             << "click btQa | mouse btVa | mouse btFa | click btFa | mouse btGa";
+        QTest::newRow("Mode by mouse puts the focus in the text, Tab moves it on")
+            << "mouse btGa | mouse Button4 | key tab | key tab+shift+caps | mouse Button2 | click Button4";
         QTest::newRow("Shift+Return breaks the line as Return does")
             << "text ab | select 1 1 | key return+shift | click btBa | key return+shift+caps";
     }

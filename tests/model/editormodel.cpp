@@ -2,13 +2,14 @@
 
 // Only the program's data tables come from its sources: the keys' labels and
 // code points, the vowel sign U compositions, the two key maps, the keys that
-// take the text font and the message texts. What the events do is written
+// take the text font, the message texts and the window's tab order. What the events do is written
 // here afresh.
 #include "commands/fontselection.h"
 #include "commands/messages.h"
 #include "keyset/keytable.h"
 #include "keyset/vowelsignu.h"
 #include "typing/keymaps.h"
+#include "window/layouttable.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,6 +20,7 @@ constexpr std::u16string_view kComposingFamily = u"Kelimantra FreeSerif Medium";
 constexpr char16_t kVowelSignUnit = 0x1BEE;
 
 constexpr std::uint16_t kBackspace = 8;
+constexpr std::uint16_t kTab = 9;
 constexpr std::uint16_t kReturn = 13;
 constexpr std::uint16_t kSpace = 32;
 
@@ -160,8 +162,25 @@ void EditorModel::SetText(std::u16string text)
 
 void EditorModel::MouseClick(std::string_view button)
 {
-    if (!IsDisabled(button))
-        Click(button);
+    // A disabled button takes neither the click nor the focus.
+    if (IsDisabled(button))
+        return;
+    focus_ = std::string(button);
+    Click(button);
+}
+
+void EditorModel::MoveFocusInTabOrder(bool forward)
+{
+    std::vector<std::pair<int, std::string_view>> order;
+    for (const ComponentLayout& row : kComponentLayout) {
+        if (row.enabled)
+            order.emplace_back(row.tabOrder, row.name);
+    }
+    std::sort(order.begin(), order.end());
+    const auto at = std::find_if(order.begin(), order.end(), [&](const auto& entry) { return entry.second == focus_; });
+    std::size_t index = std::size_t(at - order.begin());
+    index = forward ? (index + 1) % order.size() : (index + order.size() - 1) % order.size();
+    focus_ = std::string(order[index].second);
 }
 
 void EditorModel::Click(std::string_view button)
@@ -190,6 +209,7 @@ void EditorModel::Click(std::string_view button)
     } else if (button == "Button4") {
         batakMode_ = !batakMode_;
         captions_["Button4"] = batakMode_ ? u"Mode: \u1BC0" : u"Mode: A";
+        focus_ = "TntMemo1";
     } else if (button == "Button2") {
         if (fontAnswer_)
             textFont_ = *fontAnswer_;
@@ -242,6 +262,7 @@ void EditorModel::VowelSignU(std::u16string caption)
 
 void EditorModel::PressKey(const ModelKeyPress& key)
 {
+    focus_ = "TntMemo1";
     if (!batakMode_) {
         TypeInTextArea(key, key.text);
         return;
@@ -306,6 +327,11 @@ void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view t
         default:
             break;
         }
+    }
+    if (key.virtualKey == kTab && !key.ctrl) {
+        // The text area passes Tab on: the focus moves along the tab order.
+        MoveFocusInTabOrder(!key.shift);
+        return;
     }
     if (key.virtualKey == kReturn && !key.ctrl) {
         ReplaceSelection(kBreak);

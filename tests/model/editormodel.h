@@ -40,7 +40,7 @@ public:
     void Click(std::string_view button);
     // A mouse click: nothing on a disabled button.
     void MouseClick(std::string_view button);
-    // A key-down with the focus in the text area.
+    // A key-down with the focus put in the text area first.
     void PressKey(const ModelKeyPress& key);
     // A selection made with the mouse or the keyboard; the caret ends at `caret`.
     void Select(std::size_t anchor, std::size_t caret);
@@ -60,6 +60,8 @@ public:
     bool BatakMode() const { return batakMode_; }
     const ModelFont& TextFont() const { return textFont_; }
     const std::u16string& Clipboard() const { return clipboard_; }
+    // The component name of the control with the keyboard focus.
+    const std::string& Focus() const { return focus_; }
     // Messages shown since the last call.
     std::vector<std::u16string> TakeMessages();
 
@@ -78,6 +80,7 @@ private:
     void TypeInTextArea(const ModelKeyPress& key, std::u16string_view text);
     void ReplaceSelection(std::u16string_view with);
     void Place(std::size_t position) { anchor_ = caret_ = position; }
+    void MoveFocusInTabOrder(bool forward);
     bool ComposingFont() const;
 
     std::u16string text_;
@@ -90,4 +93,5 @@ private:
     std::u16string clipboard_;
     std::optional<ModelFont> fontAnswer_;
     std::vector<std::u16string> messages_;
+    std::string focus_ = "TntMemo1";
 };
