@@ -405,6 +405,16 @@ private:
     std::mt19937 rng_;
 };
 
+// Qt warns about OpenType support for Batak scripts once per new layout; in a
+// long run those warnings would crowd out the test's own lines.
+QtMessageHandler gQtMessages = nullptr;
+void WithoutOpenTypeWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.contains(QLatin1String("OpenType support missing")))
+        return;
+    gQtMessages(type, context, text);
+}
+
 int EnvironmentNumber(const char* name, int fallback)
 {
     bool ok = false;
@@ -594,6 +604,7 @@ class TestModel : public QObject {
 private slots:
     void initTestCase()
     {
+        gQtMessages = qInstallMessageHandler(WithoutOpenTypeWarnings);
 #ifdef MIRONG_COMPOSING_FONT_DIR
         RegisterComposingFontIfAbsent({QStringLiteral(MIRONG_COMPOSING_FONT_DIR)});
 #endif
@@ -621,6 +632,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        qInstallMessageHandler(gQtMessages);
         SetMessageSink({});
         TFontDialog::SetAnswer({});
         form.reset();
