@@ -7,8 +7,8 @@
 #include "platform/fontdialog.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
-#include "window/form1.h"
 #include "pdfcheck.h"
+#include "windowfixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -45,13 +45,7 @@ class TestPrintCups : public QObject {
 
     void ChooseFont(const QString& family, int points)
     {
-        TFontDialog::SetAnswer([&](const QFont&) -> std::optional<QFont> {
-            QFont font(family);
-            font.setPointSize(points);
-            return font;
-        });
-        form->Button2->Click();
-        TFontDialog::SetAnswer({});
+        ChooseFontThroughButton(*form, family, points);
     }
 
 private slots:

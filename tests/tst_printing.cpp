@@ -7,8 +7,8 @@
 #include "platform/fontdialog.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
-#include "window/form1.h"
 #include "pdfcheck.h"
+#include "windowfixture.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -92,13 +92,7 @@ class TestPrinting : public QObject {
     // The text font as the font button sets it.
     void ChooseFont(const QString& family, int points)
     {
-        TFontDialog::SetAnswer([&](const QFont&) -> std::optional<QFont> {
-            QFont font(family);
-            font.setPointSize(points);
-            return font;
-        });
-        form->Button2->Click();
-        TFontDialog::SetAnswer({});
+        ChooseFontThroughButton(*form, family, points);
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
     }

@@ -4,6 +4,7 @@
 
 #include "window/form1.h"
 
+#include <QFont>
 #include <QString>
 #include <initializer_list>
 #include <memory>
@@ -13,6 +14,20 @@ inline std::unique_ptr<TForm1> MakeStartedWindow()
     auto form = std::make_unique<TForm1>();
     form->DoCreate();
     return form;
+}
+
+// Confirms the font dialog with that family and size through the font button,
+// as a user would. setFamilies keeps the name exactly as given.
+inline void ChooseFontThroughButton(TForm1& form, const QString& family, int points)
+{
+    TFontDialog::SetAnswer([family, points](const QFont&) {
+        QFont font;
+        font.setFamilies({family});
+        font.setPointSize(points);
+        return std::optional<QFont>(font);
+    });
+    form.Button2->Click();
+    TFontDialog::SetAnswer({});
 }
 
 inline QString Units(std::initializer_list<char16_t> units)
