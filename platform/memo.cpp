@@ -176,6 +176,16 @@ TVisualLine TMemo::VisualLineAt(qsizetype position) const
 
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        // The text knows one line break, CR LF: Shift+Return breaks the line
+        // as Return does instead of writing Qt's line separator U+2028.
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        event->nativeScanCode(), event->nativeVirtualKey(), event->nativeModifiers(),
+                        event->text(), event->isAutoRepeat(), event->count());
+        keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
     const QString text = event->text();
     if (text.isEmpty() || !OnKeyPress) {
         QPlainTextEdit::keyPressEvent(event);

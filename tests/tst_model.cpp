@@ -348,10 +348,6 @@ private:
             event.key = std::string(kPhysicalKeys[Below(kPhysicalKeys.size())].name);
             event.chord.shift = Chance(35);
         }
-        // Shift+Return is kept out until the text area writes a line break for
-        // it; the replay "Shift+Return breaks the line as Return does" holds it.
-        if (event.key == "return")
-            event.chord.shift = false;
         return event;
     }
 
@@ -663,8 +659,6 @@ private slots:
         const std::vector<Event> events = ParseReplay(replay.toStdString());
         QCOMPARE(QString::fromStdString(ToString(events)), replay);
         const Outcome outcome = Run(events);
-        QEXPECT_FAIL("Shift+Return breaks the line as Return does",
-                     "the text area writes U+2028 for Shift+Return, not a CR LF line break", Abort);
         QVERIFY2(!outcome.failure, outcome.failure.value_or("").c_str());
     }
 
