@@ -36,17 +36,6 @@ QString ManyLines(qsizetype lines, qsizetype lineLength)
     return text;
 }
 
-void ChooseFont(TForm1& form, const QString& family, int size)
-{
-    TFontDialog::SetAnswer([family, size](const QFont&) {
-        // setFamilies keeps the name exactly as given; QFont's constructor trims it.
-        QFont font;
-        font.setFamilies({family});
-        font.setPointSize(size);
-        return std::optional<QFont>(font);
-    });
-    form.Button2->Click();
-}
 } // namespace
 
 class TestBadInput : public QObject {
@@ -208,7 +197,7 @@ private slots:
         QFETCH(qsizetype, caret);
         QFETCH(QString, expected);
         QFETCH(qsizetype, selStart);
-        ChooseFont(*form, font, 18);
+        ChooseFontThroughButton(*form, font, 18);
         memo->SetText(text);
         memo->SetSelStart(caret);
         form->btPU->Click();
@@ -254,7 +243,7 @@ private slots:
     void oddFontNames()
     {
         QFETCH(QString, family);
-        ChooseFont(*form, family, 12);
+        ChooseFontThroughButton(*form, family, 12);
         QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:") + family + QStringLiteral("(12)"));
         QCOMPARE(memo->Font.Name(), family);
         QCOMPARE(TextFontName, family);
@@ -267,7 +256,7 @@ private slots:
         QCOMPARE(form->btKa->Caption(), QStringLiteral("Ka/") + QChar(0x1BC2));
 
         // And back to the composing font, where both rules return.
-        ChooseFont(*form, kComposing, 18);
+        ChooseFontThroughButton(*form, kComposing, 18);
         form->btKa->Click();
         form->btPU->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BC2, 0x1BEE, 0x1C00})));
