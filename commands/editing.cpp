@@ -4,13 +4,7 @@
 #include "platform/button.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
-
-namespace {
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-} // namespace
+#include "platform/textdata.h"
 
 void InsertTwoSpaces(TMemo& memo)
 {

@@ -4,15 +4,11 @@
 #include "keyset/composingfont.h"
 #include "platform/button.h"
 #include "platform/memo.h"
+#include "platform/textdata.h"
 
 #include <QEvent>
 
 namespace {
-QString ToQString(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 TButton* ButtonNamed(QWidget& window, std::string_view name)
 {
     return window.findChild<TButton*>(ToQString(name), Qt::FindDirectChildrenOnly);
@@ -64,7 +60,7 @@ QString CharacterDescription(char16_t codePoint)
 
 QString KeyAccessibleName(const KeyRow& row)
 {
-    QString name = QString::fromUtf16(row.label.data(), static_cast<qsizetype>(row.label.size())).trimmed();
+    QString name = ToQString(row.label).trimmed();
     // The separator stands between the label and the character in the caption.
     if (row.labelAfter ? name.startsWith(u'=') : name.endsWith(u'/'))
         name = row.labelAfter ? name.mid(1) : name.chopped(1);

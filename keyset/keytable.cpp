@@ -1,6 +1,7 @@
 #include "keyset/keytable.h"
 
 #include "keyset/composingfont.h"
+#include "platform/textdata.h"
 
 const KeyRow* FindKeyRow(QStringView key)
 {
@@ -21,7 +22,7 @@ char16_t CodePointFor(const KeyRow& row, const QString& textFontName)
 
 QString CaptionFor(const KeyRow& row, char16_t codePoint)
 {
-    const QString label = QString::fromUtf16(row.label.data(), static_cast<qsizetype>(row.label.size()));
+    const QString label = ToQString(row.label);
     const QString character(QChar{codePoint});
     return row.labelAfter ? character + label : label + character;
 }

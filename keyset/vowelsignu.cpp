@@ -4,13 +4,14 @@
 #include "keyset/composingfont.h"
 #include "keyset/keytable.h"
 #include "platform/memo.h"
+#include "platform/textdata.h"
 
 std::optional<QString> ComposedReplacement(char16_t lookedFor)
 {
     std::optional<QString> replacement;
     for (const ComposeRow& row : kComposeTable) {
         if (row.lookedFor == lookedFor)
-            replacement = QString::fromUtf16(row.replacement.data(), static_cast<qsizetype>(row.replacement.size()));
+            replacement = ToQString(row.replacement);
     }
     return replacement;
 }

@@ -18,6 +18,16 @@ TFont::TFont(QString name, int height, bool bold)
 {
 }
 
+void TFont::Assign(const TFont& other)
+{
+    name_ = other.name_;
+    height_ = other.height_;
+    bold_ = other.bold_;
+    color_ = other.color_;
+    pixelsPerInch_ = other.pixelsPerInch_;
+    Changed();
+}
+
 void TFont::SetName(const QString& name)
 {
     if (name_ == name)

@@ -14,6 +14,10 @@ public:
     TFont() = default;
     TFont(QString name, int height, bool bold = false);
 
+    // Takes over another font's attributes and re-applies; the owner's
+    // OnChange stays (a plain copy would replace it with the other's).
+    void Assign(const TFont& other);
+
     QString Name() const { return name_; }
     void SetName(const QString& name);
 

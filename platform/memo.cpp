@@ -35,6 +35,12 @@ QString DocumentRange(const QTextDocument* document, qsizetype from, qsizetype t
         range.append(document->characterAt(static_cast<int>(position)));
     return range;
 }
+// The same key with other modifiers or another text.
+QKeyEvent Reworded(const QKeyEvent& event, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    return QKeyEvent(event.type(), event.key(), modifiers, event.nativeScanCode(), event.nativeVirtualKey(),
+                     event.nativeModifiers(), text, event.isAutoRepeat(), event.count());
+}
 } // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
@@ -179,9 +185,7 @@ void TMemo::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::InsertLineSeparator)) {
         // The text knows one line break, CR LF: Shift+Return breaks the line
         // as Return does instead of writing Qt's line separator U+2028.
-        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                        event->nativeScanCode(), event->nativeVirtualKey(), event->nativeModifiers(),
-                        event->text(), event->isAutoRepeat(), event->count());
+        QKeyEvent plain = Reworded(*event, event->modifiers() & ~Qt::ShiftModifier, event->text());
         keyPressEvent(&plain);
         event->setAccepted(plain.isAccepted());
         return;
@@ -198,9 +202,7 @@ void TMemo::keyPressEvent(QKeyEvent* event)
     }
     // Dropping the character drops only the typing: the key's own meaning
     // stays (Ctrl+A still selects all where the platform spells it "a").
-    QKeyEvent changed(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                      event->nativeVirtualKey(), event->nativeModifiers(), kept, event->isAutoRepeat(),
-                      event->count());
+    QKeyEvent changed = Reworded(*event, event->modifiers(), kept);
     QPlainTextEdit::keyPressEvent(&changed);
     event->setAccepted(kept.isEmpty() || changed.isAccepted());
 }

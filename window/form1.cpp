@@ -6,6 +6,7 @@
 #include "keyset/accessiblekeys.h"
 #include "keyset/keyclick.h"
 #include "keyset/keytable.h"
+#include "platform/textdata.h"
 #include "typing/typingmode.h"
 #include "window/layouttable.h"
 #include "window/startup.h"
@@ -16,16 +17,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-QString ToQString(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const std::pair<std::string_view, TButton* TForm1::*> kButtonMembers[] = {
     {"btGa", &TForm1::btGa}, {"btQa", &TForm1::btQa}, {"btKa", &TForm1::btKa}, {"btZa", &TForm1::btZa},
     {"btJa", &TForm1::btJa}, {"btCa", &TForm1::btCa}, {"btNga", &TForm1::btNga}, {"btU", &TForm1::btU},
@@ -61,9 +52,7 @@ TForm1::TForm1()
 void TForm1::CreateComponents()
 {
     setObjectName(QStringLiteral("Form1"));
-    Font = TFont(ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight);
-    Font.OnChange = [this] { setFont(Font.ToQFont()); };
-    setFont(Font.ToQFont());
+    Font.Assign(TFont(ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight));
     SetDesignedBounds(kWindowLayout.left, kWindowLayout.top, kWindowLayout.clientWidth,
                       kWindowLayout.clientHeight);
 
@@ -76,17 +65,12 @@ void TForm1::CreateComponents()
         if (row.kind == ComponentKind::Memo) {
             auto* memo = new TMemo(this);
             memo->setObjectName(ToQString(row.name));
-            memo->Font = font;
-            memo->Font.OnChange = [memo] { memo->setFont(memo->Font.ToQFont()); };
-            memo->setFont(memo->Font.ToQFont());
+            memo->Font.Assign(font);
             widget = memo;
         } else {
             auto* button = new TButton(this, ToQString(row.name));
             button->SetCaption(ToQString(row.caption));
-            button->Font = font;
-            button->Font.OnChange = [button] { button->setFont(button->Font.ToQFont()); };
-            if (!row.fontName.empty())
-                button->setFont(button->Font.ToQFont());
+            button->Font.Assign(font);
             button->SetEnabled(row.enabled);
             widget = button;
         }

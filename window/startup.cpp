@@ -2,15 +2,11 @@
 
 #include "commands/textfont.h"
 #include "keyset/composingfont.h"
+#include "platform/textdata.h"
 #include "window/form1.h"
 #include "window/startuptext.h"
 
 namespace {
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <std::size_t N>
 void ClickKeys(const TForm1& form, const std::array<std::string_view, N>& keys)
 {
