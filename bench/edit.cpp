@@ -31,6 +31,7 @@
 #include "benchsupport.h"
 
 #include "platform/composingfont.h"
+#include "platform/memoeditor.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -222,18 +223,18 @@ int main(int argc, char* argv[])
     floorWindow.setObjectName(QStringLiteral("floor"));
     floorWindow.resize(form->size());
     auto* plain = new QPlainTextEdit(&floorWindow);
-    plain->setGeometry(memo->geometry());
-    plain->setFont(memo->font());
-    plain->setLineWrapMode(memo->lineWrapMode());
-    plain->setWordWrapMode(memo->wordWrapMode());
-    plain->setVerticalScrollBarPolicy(memo->verticalScrollBarPolicy());
-    plain->setHorizontalScrollBarPolicy(memo->horizontalScrollBarPolicy());
+    plain->setGeometry(memo->QtView().geometry());
+    plain->setFont(memo->QtView().font());
+    plain->setLineWrapMode(memo->QtView().lineWrapMode());
+    plain->setWordWrapMode(memo->QtView().wordWrapMode());
+    plain->setVerticalScrollBarPolicy(memo->QtView().verticalScrollBarPolicy());
+    plain->setHorizontalScrollBarPolicy(memo->QtView().horizontalScrollBarPolicy());
     floorWindow.show();
     plain->setFocus();
     if (!QTest::qWaitForWindowExposed(&floorWindow))
         qFatal("the floor window was not shown");
 
-    PaintCounter memoPaints(memo->viewport());
+    PaintCounter memoPaints(memo->QtView().viewport());
     PaintCounter plainPaints(plain->viewport());
 
     const auto insertPlain = [plain](char16_t unit) {
@@ -258,9 +259,9 @@ int main(int argc, char* argv[])
 
     bench::Emit(QStringLiteral("machine qt=%1 platform=%2 font=\"%3\" memo=%4x%5")
                     .arg(QString::fromLatin1(qVersion()), QGuiApplication::platformName(),
-                         memo->font().family())
-                    .arg(memo->viewport()->width())
-                    .arg(memo->viewport()->height()));
+                         memo->QtView().font().family())
+                    .arg(memo->QtView().viewport()->width())
+                    .arg(memo->QtView().viewport()->height()));
 
     for (const qsizetype size : options.sizes) {
         for (const QString& shape : options.shapes) {
@@ -280,7 +281,7 @@ int main(int argc, char* argv[])
                     const qsizetype at = where == QLatin1String("end") ? qsizetype(INT_MAX) : size / 2;
                     memo->SetSelStart(at);
                     QTextCursor cursor = plain->textCursor();
-                    cursor.setPosition(int(memo->textCursor().position()));
+                    cursor.setPosition(int(memo->QtView().textCursor().position()));
                     plain->setTextCursor(cursor);
                     plain->ensureCursorVisible();
 
@@ -349,7 +350,7 @@ int main(int argc, char* argv[])
                                 times.push_back(subject.TimedStep());
                         }
                     }
-                    if (!memo->hasFocus() || !plain->hasFocus())
+                    if (!memo->QtView().hasFocus() || !plain->hasFocus())
                         qWarning("a text area lost the focus");
                     const double programMedian = bench::Median(programTimes);
                     const double floorMedian = bench::Median(floorTimes);

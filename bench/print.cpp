@@ -12,7 +12,7 @@
 
 #include "benchsupport.h"
 
-#include "keyset/composingfont.h"
+#include "keyset/composingfontname.h"
 #include "platform/composingfont.h"
 #include "platform/printer.h"
 #include "window/form1.h"
@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -70,13 +71,14 @@ int main(int argc, char* argv[])
     const QString font = kComposingFontName;
 
     std::unique_ptr<TForm1> form;
+    std::optional<ScopedPdfPrinter> pdf;
     QTextDocument document;
     if (program) {
         form = std::make_unique<TForm1>();
         form->DoCreate();
         form->ShowDesigned();
         form->TntMemo1->SetText(lines.join(QStringLiteral("\r\n")));
-        TPrinter::SetPdfTarget(out, dpi);
+        pdf.emplace(out, dpi);
     } else {
         QFont textFont(font);
         textFont.setPointSize(18);

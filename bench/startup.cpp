@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/composingfont.h"
 #include "platform/font.h"
+#include "platform/memoeditor.h"
 #include "window/form1.h"
 #include "window/layouttable.h"
 
@@ -70,14 +71,9 @@ private:
 int RunProgram(int argc, char* argv[])
 {
     // main/main.cpp, line for line, plus the watcher on the text area.
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Mirong"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Mirong"));
-    RegisterComposingFontIfAbsent();
-
-    Application->Initialize();
+    Application->Initialize(argc, argv, QString());
     Application->CreateForm(Form1);
-    FirstPaint watcher(Form1->TntMemo1->viewport());
+    FirstPaint watcher(Form1->TntMemo1->QtView().viewport());
     return Application->Run();
 }
 

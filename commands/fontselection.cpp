@@ -17,8 +17,8 @@ void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& k
 
 void ApplyTextFont(const KeyLookup& keys, TMemo& memo)
 {
-    for (std::string_view key : kFontSelectionKeys)
-        keys(key)->Font.SetName(TextFontName);
+    for (ComponentId key : kFontSelectionKeys)
+        keys(key).Font.SetName(TextFontName);
     memo.Font.SetName(TextFontName);
     memo.Font.SetSize(TextFontSize);
 }

@@ -2,10 +2,9 @@
 // The font button: the user picks the text font; its family goes to 52 keys
 // and the text area, its size to the text area, and the button shows both.
 
-#include "commands/keylookup.h"
+#include "keyset/keylookup.h"
 
 #include <array>
-#include <string_view>
 
 class TButton;
 class TFontDialog;
@@ -13,7 +12,7 @@ class TMemo;
 
 // The keys that take the text font's family when it is chosen. Start-up's list
 // is the same but ends with btRiak where this one has btXa.
-inline constexpr std::array<std::string_view, 52> kFontSelectionKeys = {
+inline constexpr std::array<ComponentId, 52> kFontSelectionKeys = {
     "btA", "btBa", "btPU", "btCa", "btPO", "btDa", "btPI", "btGa", "btPE", "btHa", "btPAE", "btI", "btJa",
     "btEh", "btKa", "btiKu", "btLa", "btMa", "btUpperU", "btNa", "btO", "btPa", "btP2", "btRa", "btSa", "btTa",
     "btnTa", "btU", "btWa", "btWa2", "btYa", "btNga", "btCek", "btNya", "btSad", "btSya", "btKha", "btKal",

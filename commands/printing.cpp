@@ -19,7 +19,7 @@ void PrintLines(TMemo& memo)
     TFont& font = printer.Canvas().Font;
     font.SetName(TextFontName);
     font.SetSize(memo.Font.Size());
-    font.SetColor(Qt::black);
+    font.SetColor(TColor::Black);
 
     TMemoLines& lines = memo.Lines();
     const qsizetype count = lines.Count();
@@ -31,7 +31,7 @@ void PrintLines(TMemo& memo)
         // to the next page: printed there it would be cut off or, when its
         // top is just inside, lost below the paper's edge. Breaking only
         // before a line also ends the job without a blank sheet.
-        if (pageHasLines && y + printer.Canvas().TextHeight(line) > printer.PageHeight()) {
+        if (pageHasLines && y + printer.Canvas().TextHeight() > printer.PageHeight()) {
             printer.NewPage();
             y = kFirstLineTop;
         }

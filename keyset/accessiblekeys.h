@@ -10,11 +10,8 @@
 #include <array>
 #include <string_view>
 
-class QWidget;
-class TMemo;
-
 struct CommandDescription {
-    std::string_view key;
+    ComponentId key;
     std::string_view description;
 };
 
@@ -38,8 +35,3 @@ QString KeyAccessibleName(const KeyRow& row);
 
 // What a click on the key writes with the text area's font so named.
 QString KeyDescription(const KeyRow& row, const QString& textFontName);
-
-// Names and describes every key and command button among window's children.
-// The descriptions follow later font changes of memo, which decide what Ka
-// and vowel sign U write.
-void DescribeKeys(QWidget& window, TMemo& memo);

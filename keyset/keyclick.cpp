@@ -7,7 +7,9 @@
 
 void ClickCharacterKey(TButton& key, TMemo& memo)
 {
-    const KeyRow* row = FindKeyRow(key.objectName());
+    if (key.Tag() < 0 || static_cast<std::size_t>(key.Tag()) >= kComponentCount)
+        return;
+    const KeyRow* row = FindKeyRow(ComponentId::AtIndex(static_cast<std::size_t>(key.Tag())));
     if (!row)
         return;
     const char16_t codePoint = CodePointFor(*row, memo.Font.Name());

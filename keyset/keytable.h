@@ -2,12 +2,14 @@
 // The character keys: which code point each writes and the label its caption
 // shows in front of (for btQa: behind) that character. Tested in this order.
 
+#include "keyset/components.h"
+
 #include <QString>
 #include <array>
 #include <string_view>
 
 struct KeyRow {
-    std::string_view key;       // the key's component name
+    ComponentId key;            // the key's component
     std::u16string_view label;  // trailing blanks belong to it
     char16_t codePoint;
     char16_t composingCodePoint = 0; // written instead under the composing font
@@ -77,9 +79,8 @@ inline constexpr std::array<KeyRow, 57> kKeyTable = {{
     {"btZa", u"(Z)/", 0x1BF2},
 }};
 
-// The row of the named key, found by testing the rows in table order;
-// nullptr for a name that is not a character key.
-const KeyRow* FindKeyRow(QStringView key);
+// The row of the key; nullptr for a component that is not a character key.
+const KeyRow* FindKeyRow(ComponentId key);
 
 // The code point a click writes with the text area's font so named.
 char16_t CodePointFor(const KeyRow& row, const QString& textFontName);

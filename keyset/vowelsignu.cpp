@@ -1,7 +1,7 @@
 #include "keyset/vowelsignu.h"
 
 #include "keyset/caretline.h"
-#include "keyset/composingfont.h"
+#include "keyset/composingfontname.h"
 #include "keyset/keytable.h"
 #include "platform/memo.h"
 #include "platform/textdata.h"

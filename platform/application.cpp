@@ -1,6 +1,9 @@
 #include "platform/application.h"
 
+#include "platform/composingfont.h"
+
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 TApplication theApplication;
@@ -8,16 +11,34 @@ TApplication theApplication;
 
 TApplication* Application = &theApplication;
 
-void TApplication::Initialize()
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize(int& argc, char** argv, const QString& desktopFileName)
 {
+    if (!QApplication::instance())
+        app_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mirong"));
+    // No display name: Qt would append it to the window's own title.
+    if (!desktopFileName.isEmpty())
+        QGuiApplication::setDesktopFileName(desktopFileName);
     QApplication::setQuitOnLastWindowClosed(true);
+    // Our own Batak font under the composing font's name, unless the user has the real one.
+    RegisterComposingFontIfAbsent();
 }
 
 int TApplication::Run()
 {
     if (!mainForm_)
         return 0;
-    mainForm_->setAttribute(Qt::WA_DeleteOnClose);
-    mainForm_->ShowDesigned();
-    return QApplication::exec();
+    QPointer<TForm> form = mainForm_;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->ShowDesigned();
+    const int exitCode = QApplication::exec();
+    // The loop can end with the window still open (a session that ends);
+    // widgets go before the toolkit does.
+    delete form.data();
+    mainForm_ = nullptr;
+    app_.reset();
+    return exitCode;
 }

@@ -3,9 +3,21 @@
 
 #include "platform/form.h"
 
+#include <QString>
+#include <memory>
+
+class QApplication;
+
 class TApplication {
 public:
-    void Initialize();
+    TApplication();
+    ~TApplication();
+
+    // Starts the toolkit with the program's arguments, names the program
+    // (desktopFileName: the installed .desktop entry, so a Wayland compositor
+    // shows our icon and name; empty for none) and registers the bundled
+    // fonts whose families are not installed.
+    void Initialize(int& argc, char** argv, const QString& desktopFileName);
 
     // Allocates the window, makes `reference` point at it, then runs its
     // OnCreate, so that code inside the creation handler can reach it.
@@ -21,9 +33,8 @@ public:
     // Shows the main window and dispatches events until it is closed.
     int Run();
 
-    TForm* MainForm() const { return mainForm_; }
-
 private:
+    std::unique_ptr<QApplication> app_;
     TForm* mainForm_ = nullptr;
 };
 

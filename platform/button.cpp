@@ -8,7 +8,6 @@ TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
-    Font.OnChange = [this] { setFont(Font.ToQFont()); };
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
@@ -16,6 +15,29 @@ void TButton::SetCaption(const QString& caption)
 {
     if (text() != caption)
         setText(caption);
+}
+
+void TButton::SetAccessibleName(const QString& name)
+{
+    if (accessibleName() != name)
+        setAccessibleName(name);
+}
+
+void TButton::SetAccessibleDescription(const QString& description)
+{
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+void TButton::SetHint(const QString& hint)
+{
+    if (toolTip() != hint)
+        setToolTip(hint);
+}
+
+TButton* TButton::FromSender(TObject* sender)
+{
+    return qobject_cast<TButton*>(sender);
 }
 
 void TButton::Click()

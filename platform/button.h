@@ -1,25 +1,40 @@
 #pragma once
-// A push button of the window: its caption, its own font and a click event
-// that code can fire exactly as a mouse click would.
+// A push button of the window: its caption, its own font, what it tells
+// assistive technology and a click event that code can fire exactly as a
+// mouse click would.
 
+#include "platform/control.h"
 #include "platform/events.h"
 #include "platform/font.h"
 
 #include <QPushButton>
 
-class TButton : public QPushButton {
+class TButton : public QPushButton, public TControl {
     Q_OBJECT
 public:
     TButton(QWidget* parent, const QString& name);
 
-    TFont Font;
+    TFont Font{[this] { setFont(Font.ToQFont()); }};
     TNotifyEvent OnClick;
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
 
-    bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool enabled) { setEnabled(enabled); }
+
+    // A number the owner keeps with the button; the window keeps the
+    // button's place in its component table.
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+    // What a screen reader says for the button, and the tooltip (a write of
+    // the same text changes nothing, so no change is announced).
+    void SetAccessibleName(const QString& name);
+    void SetAccessibleDescription(const QString& description);
+    void SetHint(const QString& hint);
+
+    // The button that fired an event; nullptr when the sender is no button.
+    static TButton* FromSender(TObject* sender);
 
     // Runs OnClick at once with this button as the sender, enabled or not,
     // and moves no focus.
@@ -27,4 +42,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    QWidget& ControlWidget() override { return *this; }
+
+private:
+    int tag_ = -1;
 };

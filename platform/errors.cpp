@@ -7,11 +7,6 @@ EPlatformError::EPlatformError(const QString& message)
 {
 }
 
-QString EPlatformError::Message() const
-{
-    return QString::fromStdString(what());
-}
-
 void ReportHandlerError(const std::exception& error)
 {
     ShowMessage(QString::fromUtf8(error.what()));

@@ -8,7 +8,6 @@
 class EPlatformError : public std::runtime_error {
 public:
     explicit EPlatformError(const QString& message);
-    QString Message() const;
 };
 
 // Runs a handler; an error it raises is shown to the user and goes no further,

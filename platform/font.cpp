@@ -1,6 +1,7 @@
 #include "platform/font.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,14 +19,23 @@ TFont::TFont(QString name, int height, bool bold)
 {
 }
 
-void TFont::Assign(const TFont& other)
+TFont::TFont(const TFont& other)
+    : name_(other.name_), height_(other.height_), bold_(other.bold_), color_(other.color_),
+      pixelsPerInch_(other.pixelsPerInch_)
 {
+}
+
+TFont& TFont::operator=(const TFont& other)
+{
+    if (this == &other)
+        return *this;
     name_ = other.name_;
     height_ = other.height_;
     bold_ = other.bold_;
     color_ = other.color_;
     pixelsPerInch_ = other.pixelsPerInch_;
     Changed();
+    return *this;
 }
 
 void TFont::SetName(const QString& name)
@@ -62,7 +72,7 @@ void TFont::SetBold(bool bold)
     Changed();
 }
 
-void TFont::SetColor(const QColor& color)
+void TFont::SetColor(TColor color)
 {
     if (color_ == color)
         return;
@@ -91,6 +101,6 @@ QFont TFont::ToQFont() const
 
 void TFont::Changed()
 {
-    if (OnChange)
-        OnChange();
+    if (onChange_)
+        onChange_();
 }

@@ -2,9 +2,10 @@
 // A control's font as the layout describes it: family name, height in pixels
 // at 96 px/inch (negative: character height without internal leading, i.e. the
 // em height; positive: the whole cell height), style and colour. Writing one
-// attribute changes only that attribute and re-applies the font to its owner.
+// attribute changes only that attribute and tells the owning control.
 
-#include <QColor>
+#include "platform/color.h"
+
 #include <QFont>
 #include <QString>
 #include <functional>
@@ -13,10 +14,13 @@ class TFont {
 public:
     TFont() = default;
     TFont(QString name, int height, bool bold = false);
+    // The font of a control: onChange runs after every change of it.
+    explicit TFont(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
 
-    // Takes over another font's attributes and re-applies; the owner's
-    // OnChange stays (a plain copy would replace it with the other's).
-    void Assign(const TFont& other);
+    // A copy takes the attributes only; an owner's hook stays with its owner.
+    TFont(const TFont& other);
+    // Takes over the other font's attributes and tells this font's owner.
+    TFont& operator=(const TFont& other);
 
     QString Name() const { return name_; }
     void SetName(const QString& name);
@@ -32,8 +36,8 @@ public:
     bool Bold() const { return bold_; }
     void SetBold(bool bold);
 
-    QColor Color() const { return color_; }
-    void SetColor(const QColor& color);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
 
     int PixelsPerInch() const { return pixelsPerInch_; }
     void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
@@ -42,17 +46,15 @@ public:
     // drawn on (logical pixels on screen, device pixels on a printer).
     QFont ToQFont() const;
 
-    // Called after every change; the owning control re-applies the font.
-    std::function<void()> OnChange;
-
 private:
     void Changed();
 
     QString name_;
     int height_ = -11;
     bool bold_ = false;
-    QColor color_ = Qt::black;
+    TColor color_ = TColor::Black;
     int pixelsPerInch_ = 96;
+    std::function<void()> onChange_;
 };
 
 // Windows' MulDiv: a * b / c rounded half away from zero.

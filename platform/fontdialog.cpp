@@ -4,11 +4,7 @@
 #include <QWidget>
 
 namespace {
-TFontDialog::Answer& TestAnswer()
-{
-    static TFontDialog::Answer answer;
-    return answer;
-}
+ScopedFontDialogAnswer* installedAnswer = nullptr;
 
 // Qt's dialog lists a family that several foundries make as "Family [Foundry]"
 // and returns that name; the program knows fonts by family alone (the
@@ -27,9 +23,15 @@ TFontDialog::TFontDialog(QWidget* owner, const TFont& initialFont)
 {
 }
 
-void TFontDialog::SetAnswer(Answer answer)
+ScopedFontDialogAnswer::ScopedFontDialogAnswer(Answer answer)
+    : answer_(std::move(answer)), previous_(installedAnswer)
 {
-    TestAnswer() = std::move(answer);
+    installedAnswer = this;
+}
+
+ScopedFontDialogAnswer::~ScopedFontDialogAnswer()
+{
+    installedAnswer = previous_;
 }
 
 bool TFontDialog::Execute()
@@ -39,8 +41,8 @@ bool TFontDialog::Execute()
     shown.setPointSize(Font.Size());
 
     std::optional<QFont> chosen;
-    if (TestAnswer()) {
-        chosen = TestAnswer()(shown);
+    if (installedAnswer) {
+        chosen = installedAnswer->answer_(shown);
     } else {
         bool confirmed = false;
         const QFont font = QFontDialog::getFont(&confirmed, shown, owner_);

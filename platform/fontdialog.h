@@ -22,11 +22,24 @@ public:
     // it, and Font then holds the chosen family and size.
     bool Execute();
 
-    // Tests answer the dialog instead of a user: the answer gets the font the
-    // dialog would open with and returns the confirmed font, or nothing for Cancel.
-    using Answer = std::function<std::optional<QFont>(const QFont& shown)>;
-    static void SetAnswer(Answer answer);
-
 private:
     QWidget* owner_ = nullptr;
+};
+
+// While one lives, font dialogs are answered by it instead of a user (tests):
+// the answer gets the font the dialog would open with and returns the
+// confirmed font, or nothing for Cancel. The one made before it is back when
+// it goes.
+class ScopedFontDialogAnswer {
+public:
+    using Answer = std::function<std::optional<QFont>(const QFont& shown)>;
+    explicit ScopedFontDialogAnswer(Answer answer);
+    ~ScopedFontDialogAnswer();
+    ScopedFontDialogAnswer(const ScopedFontDialogAnswer&) = delete;
+    ScopedFontDialogAnswer& operator=(const ScopedFontDialogAnswer&) = delete;
+
+private:
+    friend class TFontDialog;
+    Answer answer_;
+    ScopedFontDialogAnswer* previous_ = nullptr;
 };

@@ -1,32 +1,29 @@
 #include "platform/form.h"
 
+#include "platform/control.h"
 #include "platform/errors.h"
 #include "platform/keyboardstate.h"
 #include "platform/memo.h"
+#include "platform/memoeditor.h"
 #include "platform/virtualkey.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
-TForm::TForm()
-{
-    Font.OnChange = [this] { setFont(Font.ToQFont()); };
-    // The key preview must see a key-down before the focused control does:
-    // only the application sees it while it is still addressed to the window.
-    qApp->installEventFilter(this);
-}
-
-TForm::~TForm()
-{
-    qApp->removeEventFilter(this);
-}
+TForm::TForm() = default;
 
 void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeight)
 {
     designedTopLeft_ = {left, top};
     resize(clientWidth, clientHeight);
     move(designedTopLeft_);
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& controls)
+{
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        setTabOrder(&controls[i - 1]->ControlWidget(), &controls[i]->ControlWidget());
 }
 
 void TForm::DoCreate()
@@ -50,25 +47,56 @@ void TForm::ShowDesigned()
     show();
 }
 
+bool TForm::event(QEvent* event)
+{
+    // The native window exists from the first show (or winId()) on, and may
+    // be made anew; the key preview follows it.
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
+        WatchWindowHandle();
+    return QWidget::event(event);
+}
+
+void TForm::WatchWindowHandle()
+{
+    QWindow* window = windowHandle();
+    if (window == watchedWindow_)
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window;
+    if (window) {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, this, [this, window] {
+            if (watchedWindow_ == window)
+                watchedWindow_ = nullptr;
+        });
+    }
+}
+
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && keyPreview_ && OnKeyDown && windowHandle()
-        && watched == windowHandle())
+    // The key preview must see a key-down before the focused control does:
+    // only the window's own handle sees it while it is still addressed to
+    // the window as a whole.
+    if (event->type() == QEvent::KeyPress && keyPreview_ && OnKeyDown && watched == watchedWindow_)
         return PreviewKeyDown(*static_cast<QKeyEvent*>(event));
-    return false;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm::PreviewKeyDown(QKeyEvent& event)
 {
-    quint16 key = VirtualKeyOf(event);
+    std::uint16_t key = VirtualKeyOf(event);
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const TShiftState shift{modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::AltModifier),
+                            modifiers.testFlag(Qt::ControlModifier)};
     {
         KeyboardStateScope state(KeyboardStateOf(event));
-        RunHandler([&] { OnKeyDown(this, key, event.modifiers()); });
+        RunHandler([&] { OnKeyDown(this, key, shift); });
     }
     if (key != 0)
         return false; // not consumed: the focused control handles it as usual
     // A consumed key-down still lets its character reach the focused control.
-    if (auto* memo = qobject_cast<TMemo*>(QApplication::focusWidget()); memo && !event.text().isEmpty())
-        memo->DeliverCharacters(event.text());
+    if (auto* editor = qobject_cast<MemoEditor*>(QApplication::focusWidget()); editor && !event.text().isEmpty())
+        editor->Owner().DeliverCharacters(event.text());
     return true;
 }

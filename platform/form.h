@@ -1,19 +1,22 @@
 #pragma once
 // The top-level window: caption, designed position and client size, window
-// font, the key-preview flag and the creation and key-down events.
+// font, tab order, the key-preview flag and the creation and key-down events.
 
 #include "platform/events.h"
 #include "platform/font.h"
 
 #include <QWidget>
+#include <initializer_list>
+#include <vector>
+
+class TControl;
 
 class TForm : public QWidget {
     Q_OBJECT
 public:
     TForm();
-    ~TForm() override;
 
-    TFont Font;
+    TFont Font{[this] { setFont(Font.ToQFont()); }};
     TNotifyEvent OnCreate;
     TKeyEvent OnKeyDown;
 
@@ -27,6 +30,9 @@ public:
     // The outer top-left corner on the screen and the size of the client area.
     void SetDesignedBounds(int left, int top, int clientWidth, int clientHeight);
 
+    // Tab and Shift+Tab visit the controls in this order.
+    void SetTabOrder(const std::vector<TControl*>& controls);
+
     // Runs OnCreate once the components exist.
     void DoCreate();
 
@@ -35,11 +41,14 @@ public:
     void ShowDesigned();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool PreviewKeyDown(QKeyEvent& event);
+    void WatchWindowHandle();
 
     bool keyPreview_ = false;
     QPoint designedTopLeft_;
+    QObject* watchedWindow_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "platform/memo.h"
 
+#include "platform/memoeditor.h"
+
 #include "platform/errors.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -43,18 +45,19 @@ QKeyEvent Reworded(const QKeyEvent& event, Qt::KeyboardModifiers modifiers, cons
 }
 } // namespace
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+// ---- Qt's editor -------------------------------------------------------------
+
+MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), owner_(owner)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    Font.OnChange = [this] { setFont(Font.ToQFont()); };
     connect(document(), &QTextDocument::contentsChange, this, [this] { ++contentRevision_; });
 }
 
-qsizetype TMemo::ToDocument(qsizetype position) const
+qsizetype MemoEditor::ToDocument(qsizetype position) const
 {
     if (position <= 0)
         return 0;
@@ -76,15 +79,101 @@ qsizetype TMemo::ToDocument(qsizetype position) const
     return block.position() + qMin<qsizetype>(offset, block.length() - 1);
 }
 
-qsizetype TMemo::FromDocument(qsizetype documentPosition) const
+qsizetype MemoEditor::FromDocument(qsizetype documentPosition) const
 {
     const QTextBlock block = document()->findBlock(static_cast<int>(documentPosition));
     return documentPosition + (block.isValid() ? block.blockNumber() : document()->blockCount() - 1);
 }
 
+QMimeData* MemoEditor::createMimeDataFromSelection() const
+{
+    // Copy and drag carry the exact code units, breaks as CR LF.
+    auto* data = new QMimeData;
+    data->setText(owner_.SelText());
+    return data;
+}
+
+void MemoEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        // The text knows one line break, CR LF: Shift+Return breaks the line
+        // as Return does instead of writing Qt's line separator U+2028.
+        QKeyEvent plain = Reworded(*event, event->modifiers() & ~Qt::ShiftModifier, event->text());
+        keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    TypeFiltered(event);
+}
+
+void MemoEditor::TypeFiltered(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || !owner_.OnKeyPress) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const QString kept = owner_.FilterCharacters(text);
+    if (kept == text) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // Dropping the character drops only the typing: the key's own meaning
+    // stays (Ctrl+A still selects all where the platform spells it "a").
+    QKeyEvent changed = Reworded(*event, event->modifiers(), kept);
+    QPlainTextEdit::keyPressEvent(&changed);
+    event->setAccepted(kept.isEmpty() || changed.isAccepted());
+}
+
+void MemoEditor::EnsureLayoutWidth() const
+{
+    auto* self = const_cast<MemoEditor*>(this);
+    self->ensurePolished();
+    // The scroll area places its viewport on its own resize; the text is laid
+    // out on the viewport's resize.
+    for (QWidget* widget : {static_cast<QWidget*>(self), self->viewport()}) {
+        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent resize(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &resize);
+        }
+    }
+}
+
+QTextBlock MemoEditor::LaidOutBlock(const QTextBlock& block) const
+{
+    // Qt lays out only what it paints; asking for the bounding rectangle makes
+    // the plain-text layout lay this block out at the current width.
+    if (block.isValid() && block.layout()->lineCount() == 0)
+        document()->documentLayout()->blockBoundingRect(block);
+    return block;
+}
+
+// ---- the text area --------------------------------------------------------------
+
+TMemo::TMemo(QWidget* parent, const QString& name)
+{
+    editor_ = new MemoEditor(parent, *this);
+    editor_->setObjectName(name);
+    setObjectName(name);
+    // Lives and dies with the widget that shows it.
+    setParent(editor_);
+}
+
+QWidget& TMemo::ControlWidget()
+{
+    return *editor_;
+}
+
+void TMemo::ApplyFont()
+{
+    editor_->setFont(Font.ToQFont());
+    emit FontChanged();
+}
+
 qsizetype TMemo::SelStart() const
 {
-    return FromDocument(textCursor().selectionStart());
+    return editor_->FromDocument(editor_->textCursor().selectionStart());
 }
 
 void TMemo::SetSelStart(qsizetype position)
@@ -94,8 +183,8 @@ void TMemo::SetSelStart(qsizetype position)
 
 qsizetype TMemo::SelLength() const
 {
-    const QTextCursor cursor = textCursor();
-    return FromDocument(cursor.selectionEnd()) - FromDocument(cursor.selectionStart());
+    const QTextCursor cursor = editor_->textCursor();
+    return editor_->FromDocument(cursor.selectionEnd()) - editor_->FromDocument(cursor.selectionStart());
 }
 
 void TMemo::SetSelLength(qsizetype length)
@@ -106,42 +195,42 @@ void TMemo::SetSelLength(qsizetype length)
 
 QString TMemo::SelText() const
 {
-    return WithLineBreaks(textCursor().selectedText());
+    return WithLineBreaks(editor_->textCursor().selectedText());
 }
 
 void TMemo::SetSelText(const QString& text)
 {
     EditWithoutUndo([&] {
-        QTextCursor cursor = textCursor();
+        QTextCursor cursor = editor_->textCursor();
         cursor.insertText(text);
-        setTextCursor(cursor);
+        editor_->setTextCursor(cursor);
     });
-    ensureCursorVisible();
+    editor_->ensureCursorVisible();
 }
 
 QString TMemo::Text() const
 {
-    return WithLineBreaks(document()->toRawText());
+    return WithLineBreaks(editor_->document()->toRawText());
 }
 
 void TMemo::SetText(const QString& text)
 {
     if (text == Text())
         return;
-    setPlainText(text);
-    QTextCursor cursor = textCursor();
+    editor_->setPlainText(text);
+    QTextCursor cursor = editor_->textCursor();
     cursor.setPosition(0);
-    setTextCursor(cursor);
+    editor_->setTextCursor(cursor);
 }
 
 void TMemo::Clear()
 {
-    clear();
+    editor_->clear();
 }
 
 void TMemo::SelectAll()
 {
-    selectAll();
+    editor_->selectAll();
 }
 
 void TMemo::CopyToClipboard()
@@ -154,22 +243,20 @@ void TMemo::CopyToClipboard()
 
 void TMemo::SetFocus()
 {
-    setFocus(Qt::OtherFocusReason);
+    editor_->setFocus(Qt::OtherFocusReason);
 }
 
-QMimeData* TMemo::createMimeDataFromSelection() const
+bool TMemo::Focused() const
 {
-    // Copy and drag carry the exact code units, breaks as CR LF.
-    auto* data = new QMimeData;
-    data->setText(SelText());
-    return data;
+    return editor_->hasFocus();
 }
 
 TVisualLine TMemo::VisualLineAt(qsizetype position) const
 {
-    EnsureLayoutWidth();
-    const int documentPosition = static_cast<int>(ToDocument(position));
-    const QTextBlock block = LaidOutBlock(document()->findBlock(documentPosition));
+    editor_->EnsureLayoutWidth();
+    const QTextDocument* document = editor_->document();
+    const int documentPosition = static_cast<int>(editor_->ToDocument(position));
+    const QTextBlock block = editor_->LaidOutBlock(document->findBlock(documentPosition));
     const QTextLayout* layout = block.layout();
     const int inBlock = documentPosition - block.position();
     int index = 0;
@@ -177,34 +264,7 @@ TVisualLine TMemo::VisualLineAt(qsizetype position) const
         ++index;
     const QTextLine line = layout->lineAt(index);
     const qsizetype lineStart = block.position() + line.textStart();
-    return {FromDocument(lineStart), DocumentRange(document(), lineStart, lineStart + line.textLength())};
-}
-
-void TMemo::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::InsertLineSeparator)) {
-        // The text knows one line break, CR LF: Shift+Return breaks the line
-        // as Return does instead of writing Qt's line separator U+2028.
-        QKeyEvent plain = Reworded(*event, event->modifiers() & ~Qt::ShiftModifier, event->text());
-        keyPressEvent(&plain);
-        event->setAccepted(plain.isAccepted());
-        return;
-    }
-    const QString text = event->text();
-    if (text.isEmpty() || !OnKeyPress) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    const QString kept = FilterCharacters(text);
-    if (kept == text) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    // Dropping the character drops only the typing: the key's own meaning
-    // stays (Ctrl+A still selects all where the platform spells it "a").
-    QKeyEvent changed = Reworded(*event, event->modifiers(), kept);
-    QPlainTextEdit::keyPressEvent(&changed);
-    event->setAccepted(kept.isEmpty() || changed.isAccepted());
+    return {editor_->FromDocument(lineStart), DocumentRange(document, lineStart, lineStart + line.textLength())};
 }
 
 void TMemo::DeliverCharacters(const QString& text)
@@ -213,7 +273,7 @@ void TMemo::DeliverCharacters(const QString& text)
     if (kept.isEmpty())
         return;
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kept);
-    QPlainTextEdit::keyPressEvent(&typed);
+    editor_->QPlainTextEdit::keyPressEvent(&typed);
 }
 
 QString TMemo::FilterCharacters(const QString& text)
@@ -234,7 +294,7 @@ void TMemo::EditWithoutUndo(Edit&& edit)
 {
     // An edit the undo stack does not know about would make every older step
     // on it undo the wrong code units, so the history goes with it.
-    QTextDocument* doc = document();
+    QTextDocument* doc = editor_->document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     edit();
@@ -243,47 +303,23 @@ void TMemo::EditWithoutUndo(Edit&& edit)
 
 void TMemo::PlaceCaret(qsizetype anchor, qsizetype position)
 {
-    QTextCursor cursor(document());
-    cursor.setPosition(static_cast<int>(ToDocument(anchor)));
-    cursor.setPosition(static_cast<int>(ToDocument(position)), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-    ensureCursorVisible();
+    QTextCursor cursor(editor_->document());
+    cursor.setPosition(static_cast<int>(editor_->ToDocument(anchor)));
+    cursor.setPosition(static_cast<int>(editor_->ToDocument(position)), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(cursor);
+    editor_->ensureCursorVisible();
 }
-
-void TMemo::EnsureLayoutWidth() const
-{
-    auto* self = const_cast<TMemo*>(this);
-    self->ensurePolished();
-    // The scroll area places its viewport on its own resize; the text is laid
-    // out on the viewport's resize.
-    for (QWidget* widget : {static_cast<QWidget*>(self), self->viewport()}) {
-        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
-            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
-            QResizeEvent resize(widget->size(), QSize());
-            QCoreApplication::sendEvent(widget, &resize);
-        }
-    }
-}
-
-QTextBlock TMemo::LaidOutBlock(const QTextBlock& block) const
-{
-    // Qt lays out only what it paints; asking for the bounding rectangle makes
-    // the plain-text layout lay this block out at the current width.
-    if (block.isValid() && block.layout()->lineCount() == 0)
-        document()->documentLayout()->blockBoundingRect(block);
-    return block;
-}
-
 
 // ---- visual lines ---------------------------------------------------------
 
 qsizetype TMemoLines::Count() const
 {
-    memo_.EnsureLayoutWidth();
-    const QTextDocument* doc = memo_.document();
+    const MemoEditor& editor = memo_.QtView();
+    editor.EnsureLayoutWidth();
+    const QTextDocument* doc = editor.document();
     qsizetype count = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        count += memo_.LaidOutBlock(block).layout()->lineCount();
+        count += editor.LaidOutBlock(block).layout()->lineCount();
     // An empty last paragraph is the line after a final CR LF, or the empty text.
     if (doc->lastBlock().length() == 1)
         --count;
@@ -294,20 +330,20 @@ QString TMemoLines::operator[](qsizetype index) const
 {
     if (index < 0)
         return {};
-    memo_.EnsureLayoutWidth();
-    const QTextDocument* doc = memo_.document();
-    TMemo::LineWalk& walk = memo_.walk_;
-    const qreal width = memo_.viewport()->width();
-    if (walk.revision != memo_.contentRevision_ || walk.width != width || walk.font != doc->defaultFont()
-        || index < walk.firstLine) {
-        walk = {memo_.contentRevision_, width, doc->defaultFont(), 0, 0};
+    const MemoEditor& editor = memo_.QtView();
+    editor.EnsureLayoutWidth();
+    const QTextDocument* doc = editor.document();
+    const qreal width = editor.viewport()->width();
+    if (walk_.revision != editor.ContentRevision() || walk_.width != width || walk_.font != doc->defaultFont()
+        || index < walk_.firstLine) {
+        walk_ = {editor.ContentRevision(), width, doc->defaultFont(), 0, 0};
     }
-    qsizetype first = walk.firstLine;
-    for (QTextBlock block = doc->findBlockByNumber(walk.blockNumber); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = memo_.LaidOutBlock(block).layout();
+    qsizetype first = walk_.firstLine;
+    for (QTextBlock block = doc->findBlockByNumber(walk_.blockNumber); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = editor.LaidOutBlock(block).layout();
         if (index < first + lines->lineCount()) {
-            walk.blockNumber = block.blockNumber();
-            walk.firstLine = first;
+            walk_.blockNumber = block.blockNumber();
+            walk_.firstLine = first;
             const QTextLine line = lines->lineAt(static_cast<int>(index - first));
             const qsizetype start = block.position() + line.textStart();
             return DocumentRange(doc, start, start + line.textLength());
@@ -319,15 +355,16 @@ QString TMemoLines::operator[](qsizetype index) const
 
 void TMemoLines::Append(const QString& s)
 {
+    MemoEditor& editor = memo_.QtView();
     // The text ends at a line start exactly when its last paragraph is empty:
     // the text is empty, or it ends with CR LF.
-    const bool atLineStart = memo_.document()->lastBlock().length() == 1;
+    const bool atLineStart = editor.document()->lastBlock().length() == 1;
     const QString added = atLineStart ? s + kLineBreak : kLineBreak + s;
     memo_.EditWithoutUndo([&] {
-        QTextCursor cursor(memo_.document());
+        QTextCursor cursor(editor.document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(added);
-        memo_.setTextCursor(cursor);
+        editor.setTextCursor(cursor);
     });
-    memo_.ensureCursorVisible();
+    editor.ensureCursorVisible();
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The multi-line, word-wrapping text area. Positions count UTF-16 code units
-// with every hard line break as two (CR LF), while Qt's document keeps one
-// separator per break; every conversion between the two goes through
-// ToDocument() and FromDocument().
+// with every hard line break as two (CR LF); Qt's own positions stay inside
+// the layer.
 
+#include "platform/control.h"
 #include "platform/events.h"
 #include "platform/font.h"
 
-#include <QPlainTextEdit>
+#include <QObject>
+#include <QString>
 
+class MemoEditor;
 class TMemo;
 
 // One line as the text area shows it: a piece of a paragraph that word wrap
@@ -31,15 +33,27 @@ public:
     void Append(const QString& s);
 
 private:
+    // Where the last walk through the visual lines stopped, so that reading
+    // lines one after another does not start from the top every time.
+    struct Walk {
+        int revision = -1; // the editor's content revision when the walk was made
+        qreal width = -1;
+        QFont font;
+        int blockNumber = 0;
+        qsizetype firstLine = 0;
+    };
+
     TMemo& memo_;
+    mutable Walk walk_;
 };
 
-class TMemo : public QPlainTextEdit {
+class TMemo : public QObject, public TControl {
     Q_OBJECT
 public:
-    explicit TMemo(QWidget* parent);
+    // The text area lives as long as the parent widget that shows it.
+    explicit TMemo(QWidget* parent, const QString& name);
 
-    TFont Font;
+    TFont Font{[this] { ApplyFont(); }};
     TKeyPressEvent OnKeyPress;
 
     qsizetype SelStart() const;
@@ -58,6 +72,7 @@ public:
     void SelectAll();
     void CopyToClipboard();
     void SetFocus();
+    bool Focused() const;
 
     // The visual line that holds the position; a position exactly at a wrap
     // point belongs to the line that starts there. Lays out only that
@@ -68,36 +83,26 @@ public:
     // code unit passes OnKeyPress, and what is left is typed as usual.
     void DeliverCharacters(const QString& text);
 
-    qsizetype ToDocument(qsizetype position) const;
-    qsizetype FromDocument(qsizetype documentPosition) const;
+    // Qt's editor, for tests and benchmarks that look at what Qt itself shows.
+    MemoEditor& QtView() const { return *editor_; }
+
+signals:
+    // The font changed (family, height, style): what the keys write may follow it.
+    void FontChanged();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    QMimeData* createMimeDataFromSelection() const override;
+    QWidget& ControlWidget() override;
 
 private:
+    friend class MemoEditor;
     friend class TMemoLines;
 
+    void ApplyFont();
     QString FilterCharacters(const QString& text);
     template <class Edit>
     void EditWithoutUndo(Edit&& edit);
     void PlaceCaret(qsizetype anchor, qsizetype position);
-    // Wrapping depends on the width; a hidden widget learns it only when its
-    // pending resize is delivered, which we do here rather than wait for show.
-    void EnsureLayoutWidth() const;
-    QTextBlock LaidOutBlock(const QTextBlock& block) const;
 
+    MemoEditor* editor_ = nullptr;
     TMemoLines lines_{*this};
-
-    // Where the last walk through the visual lines stopped, so that reading
-    // lines one after another does not start from the top every time.
-    struct LineWalk {
-        int revision = -1; // contentRevision_ when the walk was made
-        qreal width = -1;
-        QFont font;
-        int blockNumber = 0;
-        qsizetype firstLine = 0;
-    };
-    mutable LineWalk walk_;
-    int contentRevision_ = 0;
 };

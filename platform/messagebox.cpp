@@ -4,26 +4,28 @@
 #include <QMessageBox>
 
 namespace {
-MessageSink& Sink()
-{
-    static MessageSink sink;
-    return sink;
-}
+ScopedMessageRecorder* installedRecorder = nullptr;
 } // namespace
+
+ScopedMessageRecorder::ScopedMessageRecorder(Recorder record)
+    : record_(std::move(record)), previous_(installedRecorder)
+{
+    installedRecorder = this;
+}
+
+ScopedMessageRecorder::~ScopedMessageRecorder()
+{
+    installedRecorder = previous_;
+}
 
 void ShowMessage(const QString& text)
 {
-    if (Sink()) {
-        Sink()(text);
+    if (installedRecorder) {
+        installedRecorder->record_(text);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void SetMessageSink(MessageSink sink)
-{
-    Sink() = std::move(sink);
 }

@@ -6,6 +6,18 @@
 
 void ShowMessage(const QString& text);
 
-// Tests replace the box with a recorder; an empty function restores the box.
-using MessageSink = std::function<void(const QString& text)>;
-void SetMessageSink(MessageSink sink);
+// While one lives, message boxes go to its recorder instead of the screen
+// (tests); the one made before it is back when it goes.
+class ScopedMessageRecorder {
+public:
+    using Recorder = std::function<void(const QString& text)>;
+    explicit ScopedMessageRecorder(Recorder record);
+    ~ScopedMessageRecorder();
+    ScopedMessageRecorder(const ScopedMessageRecorder&) = delete;
+    ScopedMessageRecorder& operator=(const ScopedMessageRecorder&) = delete;
+
+private:
+    friend void ShowMessage(const QString& text);
+    Recorder record_;
+    ScopedMessageRecorder* previous_ = nullptr;
+};

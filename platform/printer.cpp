@@ -7,32 +7,19 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace {
-struct PdfTarget {
-    QString path;
-    int dotsPerInch = 0;
-};
-
-PdfTarget& Target()
-{
-    static PdfTarget target;
-    return target;
-}
-} // namespace
-
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (!painter_)
         return;
     const QFont font = Font.ToQFont();
     painter_->setFont(font);
-    painter_->setPen(Font.Color());
+    painter_->setPen(QColor::fromRgb(static_cast<QRgb>(Font.Color())));
     // Qt draws at the baseline; the point given is the cell's top-left corner.
     const QFontMetrics metrics(font, painter_->device());
     painter_->drawText(x, y + metrics.ascent(), text);
 }
 
-int TCanvas::TextHeight(const QString&) const
+int TCanvas::TextHeight() const
 {
     if (!painter_)
         return 0;
@@ -46,9 +33,9 @@ TPrinter::~TPrinter()
         painter_->end();
 }
 
-void TPrinter::SetPdfTarget(const QString& path, int dotsPerInch)
+void TPrinter::SetPdfOutput(const QString& path, int dotsPerInch)
 {
-    Target() = {path, dotsPerInch};
+    pdfOutput_ = {path, dotsPerInch};
 }
 
 void TPrinter::BeginDoc()
@@ -57,10 +44,10 @@ void TPrinter::BeginDoc()
         throw EPlatformError(QStringLiteral("Printing in progress"));
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!Target().path.isEmpty()) {
+    if (!pdfOutput_.path.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(Target().path);
-        printer->setResolution(Target().dotsPerInch);
+        printer->setOutputFileName(pdfOutput_.path);
+        printer->setResolution(pdfOutput_.dotsPerInch);
     } else {
         // With no default printer Qt quietly prints to a PDF with no file.
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
@@ -104,4 +91,14 @@ TPrinter& Printer()
 {
     static TPrinter printer;
     return printer;
+}
+
+ScopedPdfPrinter::ScopedPdfPrinter(const QString& path, int dotsPerInch) : previous_(Printer().pdfOutput_)
+{
+    Printer().SetPdfOutput(path, dotsPerInch);
+}
+
+ScopedPdfPrinter::~ScopedPdfPrinter()
+{
+    Printer().pdfOutput_ = previous_;
 }

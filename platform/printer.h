@@ -18,8 +18,8 @@ public:
 
     // Draws text with the top-left corner of its text cell at (x, y).
     void TextOut(int x, int y, const QString& text);
-    // The height of the text's cell (ascent + descent) in device pixels.
-    int TextHeight(const QString& text) const;
+    // The height of a text cell in the font (ascent + descent) in device pixels.
+    int TextHeight() const;
 
 private:
     friend class TPrinter;
@@ -43,11 +43,18 @@ public:
     int PageHeight() const;
     bool Printing() const { return painter_ != nullptr; }
 
-    // Tests and benchmarks print into a PDF file at a fixed resolution instead
-    // of the default printer; an empty path restores the default printer.
-    static void SetPdfTarget(const QString& path, int dotsPerInch);
+    // Jobs go into a PDF file at that resolution instead of the default
+    // printer; an empty path goes back to the default printer.
+    void SetPdfOutput(const QString& path, int dotsPerInch);
 
 private:
+    friend class ScopedPdfPrinter;
+    struct PdfOutput {
+        QString path;
+        int dotsPerInch = 0;
+    };
+
+    PdfOutput pdfOutput_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     TCanvas canvas_;
@@ -55,3 +62,16 @@ private:
 
 // The application's one printer object.
 TPrinter& Printer();
+
+// While one lives, the application's printer prints into a PDF file (tests
+// and benchmarks); the output before it is back when it goes.
+class ScopedPdfPrinter {
+public:
+    ScopedPdfPrinter(const QString& path, int dotsPerInch);
+    ~ScopedPdfPrinter();
+    ScopedPdfPrinter(const ScopedPdfPrinter&) = delete;
+    ScopedPdfPrinter& operator=(const ScopedPdfPrinter&) = delete;
+
+private:
+    TPrinter::PdfOutput previous_;
+};

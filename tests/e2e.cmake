@@ -4,5 +4,6 @@
 add_test(NAME e2e_xvfb_typing
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_typing.sh $<TARGET_FILE:mirong>)
 set_tests_properties(e2e_xvfb_typing PROPERTIES
+  LABELS e2e
   TIMEOUT 300
   RESOURCE_LOCK xvfb)

@@ -13,7 +13,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     -DDATADIR=${CMAKE_INSTALL_DATADIR}
     -DWITH_FONT=$<TARGET_EXISTS:composing_font>
     -P ${CMAKE_CURRENT_LIST_FILE})
-  set_tests_properties(install PROPERTIES TIMEOUT 300)
+  set_tests_properties(install PROPERTIES LABELS e2e TIMEOUT 300)
   return()
 endif()
 

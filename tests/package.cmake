@@ -13,7 +13,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       -DAPP_ID=${MIRONG_APP_ID}
       -DVERSION=${PROJECT_VERSION}
       -P ${CMAKE_CURRENT_LIST_FILE})
-    set_tests_properties(package PROPERTIES TIMEOUT 600)
+    set_tests_properties(package PROPERTIES LABELS e2e TIMEOUT 600)
   endif()
   return()
 endif()

@@ -15,5 +15,6 @@ add_test(NAME e2e_cups_print
 set_tests_properties(e2e_cups_print PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1;QT_ENABLE_HIGHDPI_SCALING=0"
   SKIP_RETURN_CODE 77
+  LABELS "e2e;root"
   TIMEOUT 300
   RESOURCE_LOCK cups)

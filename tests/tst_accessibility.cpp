@@ -5,7 +5,7 @@
 
 #include "keyset/accessiblekeys.h"
 #include "keyset/characternames.h"
-#include "keyset/composingfont.h"
+#include "keyset/composingfontname.h"
 #include "platform/fontdialog.h"
 #include "windowfixture.h"
 
@@ -28,7 +28,7 @@ QString Latin1(std::string_view text)
 
 void AnswerFontDialogWith(const QString& family)
 {
-    TFontDialog::SetAnswer([family](const QFont&) -> std::optional<QFont> {
+    AnswerFontDialog([family](const QFont&) -> std::optional<QFont> {
         QFont font(family);
         font.setPointSize(18);
         return font;
@@ -48,14 +48,14 @@ private slots:
     void cleanup()
     {
         form.reset();
-        TFontDialog::SetAnswer({});
+        AnswerFontDialog({});
     }
 
     void everyCharacterKeyTellsWhatItWrites_data()
     {
         QTest::addColumn<QString>("key");
         for (const KeyRow& row : kKeyTable)
-            QTest::newRow(row.key.data()) << Latin1(row.key);
+            QTest::newRow(row.key.Name().data()) << Latin1(row.key.Name());
     }
 
     // The description must name the code point a click writes, under the
@@ -63,7 +63,7 @@ private slots:
     void everyCharacterKeyTellsWhatItWrites()
     {
         QFETCH(QString, key);
-        TButton* button = form->KeyNamed(key.toStdString());
+        TButton* button = KeyByName(*form, key.toStdString());
         QVERIFY(button);
         for (const QString& font : {kComposingFontName, kOtherFont}) {
             if (font != form->TntMemo1->Font.Name()) {
@@ -141,7 +141,7 @@ private slots:
             const QString name = Accessible(button, QAccessible::Name);
             const QString description = Accessible(button, QAccessible::Description);
             QVERIFY2(!name.isEmpty() && !description.isEmpty(), qPrintable(button->objectName()));
-            if (FindKeyRow(button->objectName())) {
+            if (FindKeyRow(*FindComponent(button->objectName().toStdString()))) {
                 ++keys;
             } else {
                 ++commands;
@@ -174,7 +174,7 @@ private slots:
         for (const KeyRow& row : kKeyTable) {
             for (char16_t codePoint : {row.codePoint, row.composingCodePoint}) {
                 if (codePoint != 0)
-                    QVERIFY2(CharacterDescription(codePoint).size() > 7, row.key.data());
+                    QVERIFY2(CharacterDescription(codePoint).size() > 7, row.key.Name().data());
             }
         }
     }

@@ -61,14 +61,14 @@ private slots:
         qputenv("CUPS_SERVER", "/nonexistent-dir/cups.sock");
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
-        SetMessageSink([this](const QString& text) { messages << text; });
+        RecordMessages([this](const QString& text) { messages << text; });
     }
 
     void cleanupTestCase()
     {
-        SetMessageSink({});
-        TFontDialog::SetAnswer({});
-        TPrinter::SetPdfTarget(QString(), 0);
+        RecordMessages({});
+        AnswerFontDialog({});
+        PrintToPdf(QString(), 0);
     }
 
     void init()
@@ -274,7 +274,7 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(QString, message);
-        TPrinter::SetPdfTarget(target, 300);
+        PrintToPdf(target, 300);
         memo->SetText(QStringLiteral("ab\r\ncd"));
         form->btnPrint->Click();
         QCOMPARE(messages, QStringList{message});
@@ -284,9 +284,9 @@ private slots:
         // The failed job left nothing behind: a good printer prints next.
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("lines.pdf"));
-        TPrinter::SetPdfTarget(pdf, 300);
+        PrintToPdf(pdf, 300);
         form->btnPrint->Click();
-        TPrinter::SetPdfTarget(QString(), 0);
+        PrintToPdf(QString(), 0);
         QCOMPARE(messages, QStringList{message});
         QVERIFY(QFileInfo(pdf).size() > 0);
     }

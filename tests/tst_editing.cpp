@@ -35,10 +35,10 @@ class TestEditing : public QObject {
     // after the caret makes the backward selection a Shift+Left drag makes.
     void Select(qsizetype anchor, qsizetype caret)
     {
-        QTextCursor cursor(Memo().document());
-        cursor.setPosition(static_cast<int>(Memo().ToDocument(anchor)));
-        cursor.setPosition(static_cast<int>(Memo().ToDocument(caret)), QTextCursor::KeepAnchor);
-        Memo().setTextCursor(cursor);
+        QTextCursor cursor(Memo().QtView().document());
+        cursor.setPosition(static_cast<int>(Memo().QtView().ToDocument(anchor)));
+        cursor.setPosition(static_cast<int>(Memo().QtView().ToDocument(caret)), QTextCursor::KeepAnchor);
+        Memo().QtView().setTextCursor(cursor);
     }
 
     void ExpectCaret(qsizetype position)
@@ -59,14 +59,14 @@ private slots:
     void init()
     {
         messages.clear();
-        SetMessageSink([this](const QString& text) { messages << text; });
+        RecordMessages([this](const QString& text) { messages << text; });
         form = MakeStartedWindow();
     }
 
     void cleanup()
     {
         form.reset();
-        SetMessageSink({});
+        RecordMessages({});
     }
 
     void spaceWritesTwoSpacesAtTheSelectionStart_data()
@@ -168,7 +168,7 @@ private slots:
         form->Button4->Click(); // Batak mode, to see that it stays
         Select(10, 3);
         const QStringList captionsBefore = Captions();
-        const QFont fontBefore = Memo().font();
+        const QFont fontBefore = Memo().QtView().font();
         QCOMPARE(form->Button3->Caption(), QStringLiteral("AGREE"));
 
         form->Button3->Click();
@@ -179,7 +179,7 @@ private slots:
         expectedCaptions.replaceInStrings(QStringLiteral("Button3=AGREE"), QStringLiteral("Button3=CLEAR"));
         QCOMPARE(Captions(), expectedCaptions);
         QVERIFY(form->KeyPreview());
-        QCOMPARE(Memo().font(), fontBefore);
+        QCOMPARE(Memo().QtView().font(), fontBefore);
         QCOMPARE(Memo().Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
 
         Memo().SetText(kFourLetters);
@@ -252,8 +252,8 @@ private slots:
         const QStringList captions = Captions();
         form->Button5->Click();
         QCOMPARE(Memo().Text(), text);
-        QCOMPARE(Memo().textCursor().anchor(), static_cast<int>(Memo().ToDocument(9)));
-        QCOMPARE(Memo().textCursor().position(), static_cast<int>(Memo().ToDocument(4)));
+        QCOMPARE(Memo().QtView().textCursor().anchor(), static_cast<int>(Memo().QtView().ToDocument(9)));
+        QCOMPARE(Memo().QtView().textCursor().position(), static_cast<int>(Memo().QtView().ToDocument(4)));
         QCOMPARE(Captions(), captions);
         QVERIFY(!form->KeyPreview());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
@@ -281,7 +281,7 @@ private slots:
         QWidget* target = form->findChild<QWidget*>(focused);
         target->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), target);
-        form->KeyNamed(command.toStdString())->Click();
+        KeyByName(*form, command.toStdString())->Click();
         QCOMPARE(QApplication::focusWidget(), target);
     }
 };

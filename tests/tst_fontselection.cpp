@@ -2,6 +2,7 @@
 // text font, the caption, the keys and the text area, and the two writing
 // rules that follow the composing font's family.
 
+#include "windowfixture.h"
 #include "commands/fontselection.h"
 #include "commands/textfont.h"
 #include "platform/font.h"
@@ -28,7 +29,7 @@ struct FontSnapshot {
     QString name;
     int height;
     bool bold;
-    QColor color;
+    TColor color;
     bool operator==(const FontSnapshot&) const = default;
 };
 
@@ -43,7 +44,7 @@ char* toString(const FontSnapshot& s)
                                .arg(s.name)
                                .arg(s.height)
                                .arg(s.bold ? QStringLiteral(" bold") : QString())
-                               .arg(s.color.name()));
+                               .arg(static_cast<uint>(s.color), 6, 16, QLatin1Char(u'0')));
 }
 
 // The dialog as a user would answer it: records what it showed each time and
@@ -54,7 +55,7 @@ struct ScriptedDialog {
 
     void Install()
     {
-        TFontDialog::SetAnswer([this](const QFont& font) -> std::optional<QFont> {
+        AnswerFontDialog([this](const QFont& font) -> std::optional<QFont> {
             shown.push_back(font);
             if (answers.empty())
                 return std::nullopt;
@@ -72,14 +73,6 @@ QFont Chosen(const QString& family, int points)
     return font;
 }
 
-QString Units(std::initializer_list<char16_t> units)
-{
-    QString text;
-    for (char16_t unit : units)
-        text.append(QChar(unit));
-    return text;
-}
-
 // Every button of the window that is not among the 52 keys the font button
 // changes, with its font: these must never change.
 std::map<QString, FontSnapshot> UntouchedButtons(const TForm1& form)
@@ -87,7 +80,7 @@ std::map<QString, FontSnapshot> UntouchedButtons(const TForm1& form)
     std::map<QString, FontSnapshot> fonts;
     for (TButton* button : form.findChildren<TButton*>()) {
         const std::string name = button->objectName().toStdString();
-        if (std::find(kFontSelectionKeys.begin(), kFontSelectionKeys.end(), name) == kFontSelectionKeys.end())
+        if (std::find(kFontSelectionKeys.begin(), kFontSelectionKeys.end(), *FindComponent(name)) == kFontSelectionKeys.end())
             fonts.emplace(button->objectName(), Snapshot(button->Font));
     }
     return fonts;
@@ -112,7 +105,7 @@ private slots:
 
     void cleanup()
     {
-        TFontDialog::SetAnswer({});
+        AnswerFontDialog({});
         form.reset();
     }
 
@@ -121,14 +114,14 @@ private slots:
         // The order matters to nobody but the list must name real keys, each
         // once, and leave out exactly the keys that keep their own family.
         std::set<std::string_view> seen;
-        for (std::string_view key : kFontSelectionKeys) {
-            QVERIFY2(form->KeyNamed(key), key.data());
+        for (std::string_view key : Names(kFontSelectionKeys)) {
+            QVERIFY2(KeyByName(*form, key), key.data());
             QVERIFY2(seen.insert(key).second, key.data());
         }
         for (const char* kept : {"btQa", "btZa", "btVa", "btFa", "btRiak"})
             QVERIFY(!seen.count(kept));
-        QCOMPARE(kFontSelectionKeys.front(), std::string_view("btA"));
-        QCOMPARE(kFontSelectionKeys.back(), std::string_view("btXa"));
+        QCOMPARE(kFontSelectionKeys.front().Name(), std::string_view("btA"));
+        QCOMPARE(kFontSelectionKeys.back().Name(), std::string_view("btXa"));
     }
 
     void captionBeforeFirstUse()
@@ -175,8 +168,8 @@ private slots:
         QCOMPARE(TextFontName, kComposing);
         QCOMPARE(TextFontSize, 18);
         QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
-        for (std::string_view key : kFontSelectionKeys)
-            QCOMPARE(form->KeyNamed(key)->Font.Name(), kComposing);
+        for (std::string_view key : Names(kFontSelectionKeys))
+            QCOMPARE(KeyByName(*form, key)->Font.Name(), kComposing);
         QCOMPARE(Snapshot(form->TntMemo1->Font), memoBefore);
         QCOMPARE(form->TntMemo1->Text(), textBefore);
         QCOMPARE(UntouchedButtons(*form), untouched);
@@ -221,8 +214,8 @@ private slots:
         QFETCH(int, points);
 
         std::map<std::string_view, int> keyHeights;
-        for (std::string_view key : kFontSelectionKeys)
-            keyHeights[key] = form->KeyNamed(key)->Font.Height();
+        for (std::string_view key : Names(kFontSelectionKeys))
+            keyHeights[key] = KeyByName(*form, key)->Font.Height();
         const auto untouched = UntouchedButtons(*form);
         const FontSnapshot memoBefore = Snapshot(form->TntMemo1->Font);
         const QString textBefore = form->TntMemo1->Text();
@@ -233,8 +226,8 @@ private slots:
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
         QCOMPARE(form->Button2->Caption(), caption);
-        for (std::string_view key : kFontSelectionKeys) {
-            const TButton* button = form->KeyNamed(key);
+        for (std::string_view key : Names(kFontSelectionKeys)) {
+            const TButton* button = KeyByName(*form, key);
             QCOMPARE(button->Font.Name(), family);
             QCOMPARE(button->Font.Height(), keyHeights[key]);
             QCOMPARE(button->font().family(), family); // the widget itself shows it
@@ -248,7 +241,7 @@ private slots:
         QCOMPARE(memoFont.Height(), -MulDiv(points, 96, 72));
         QCOMPARE(memoFont.Bold(), memoBefore.bold);
         QCOMPARE(memoFont.Color(), memoBefore.color);
-        const QFont shown = form->TntMemo1->font();
+        const QFont shown = form->TntMemo1->QtView().font();
         QCOMPARE(shown.family(), family);
         QCOMPARE(shown.pixelSize(), MulDiv(points, 96, 72));
         QVERIFY(!shown.italic() && !shown.underline() && !shown.strikeOut());
@@ -325,7 +318,7 @@ private slots:
         QFETCH(int, points);
         if (!QFontDatabase::families().contains(pick))
             QSKIP("that family is not installed here");
-        TFontDialog::SetAnswer({});
+        AnswerFontDialog({});
 
         QFont opened;
         bool seen = false;

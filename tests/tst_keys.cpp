@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, caption);
         QFETCH(int, codePoint);
-        TButton* button = form->KeyNamed(key.section(u' ', 0, 0).toStdString());
+        TButton* button = KeyByName(*form, key.section(u' ', 0, 0).toStdString());
         QVERIFY(button);
 
         TMemo& memo = *form->TntMemo1;
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->TntMemo1->SetFocus();
         form->btBa->Click();
-        QCOMPARE(QApplication::focusWidget(), form->TntMemo1);
+        QCOMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
     }
 
     void aMouseClickWritesAndFocusesTheKey()

@@ -13,24 +13,27 @@
 class TestMemo : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMemo> memo;
+    // The text area lives in a widget of the test's, as in the window.
+    std::unique_ptr<QWidget> host;
+    TMemo* memo = nullptr;
 
     // Twenty characters of a 20-pixel monospace font fit on a line, give or take.
     void MakeNarrow(int characters = 20)
     {
         memo->Font.SetName(QStringLiteral("DejaVu Sans Mono"));
         memo->Font.SetHeight(-20);
-        const QFontMetrics metrics(memo->font());
+        const QFontMetrics metrics(memo->QtView().font());
         memo->Lines().Count(); // delivers the pending resize, which places the viewport
-        const int chrome = memo->width() - memo->viewport()->width();
-        memo->resize(chrome + characters * metrics.horizontalAdvance(u'x') + 2 * 4 + 1, 200);
+        const int chrome = memo->QtView().width() - memo->QtView().viewport()->width();
+        memo->QtView().resize(chrome + characters * metrics.horizontalAdvance(u'x') + 2 * 4 + 1, 200);
     }
 
 private slots:
     void init()
     {
-        memo = std::make_unique<TMemo>(nullptr);
-        memo->resize(400, 200);
+        host = std::make_unique<QWidget>();
+        memo = new TMemo(host.get(), QStringLiteral("TntMemo1"));
+        memo->QtView().resize(400, 200);
     }
 
     void positionsCountLineBreaksAsTwo_data()
@@ -52,18 +55,18 @@ private slots:
         QFETCH(qsizetype, position);
         QFETCH(qsizetype, document);
         memo->SetText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
-        QCOMPARE(memo->ToDocument(position), document);
+        QCOMPARE(memo->QtView().ToDocument(position), document);
         if (position != 3 && position != 50)
-            QCOMPARE(memo->FromDocument(document), position);
+            QCOMPARE(memo->QtView().FromDocument(document), position);
     }
 
     void selectionReadsTheSameEitherWay()
     {
         memo->SetText(QStringLiteral("ab\r\ncdef"));
-        QTextCursor backward(memo->document());
+        QTextCursor backward(memo->QtView().document());
         backward.setPosition(5); // after "e"
         backward.setPosition(1, QTextCursor::KeepAnchor);
-        memo->setTextCursor(backward);
+        memo->QtView().setTextCursor(backward);
         QCOMPARE(memo->SelStart(), qsizetype(1));
         QCOMPARE(memo->SelLength(), qsizetype(5));
         QCOMPARE(memo->SelText(), QStringLiteral("b\r\ncd"));
@@ -71,15 +74,15 @@ private slots:
 
     void selTextReplacesTheSelectionAndIsNotUndoable()
     {
-        memo->insertPlainText(QStringLiteral("typed")); // an undoable edit
-        QVERIFY(memo->document()->isUndoAvailable());
+        memo->QtView().insertPlainText(QStringLiteral("typed")); // an undoable edit
+        QVERIFY(memo->QtView().document()->isUndoAvailable());
         memo->SetSelStart(1);
         memo->SetSelLength(3);
         memo->SetSelText(QStringLiteral("X\r\nY"));
         QCOMPARE(memo->Text(), QStringLiteral("tX\r\nYd"));
         QCOMPARE(memo->SelStart(), qsizetype(5));
         QCOMPARE(memo->SelLength(), qsizetype(0));
-        QVERIFY(!memo->document()->isUndoAvailable());
+        QVERIFY(!memo->QtView().document()->isUndoAvailable());
     }
 
     void textKeepsEveryCodeUnit()
@@ -170,10 +173,10 @@ private slots:
         QCOMPARE(memo->Lines()[count], QString());
 
         QString joined;
-        const QFontMetrics metrics(memo->font());
+        const QFontMetrics metrics(memo->QtView().font());
         for (qsizetype i = 1; i < count - 1; ++i) {
             const QString line = memo->Lines()[i];
-            QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= memo->viewport()->width(), qPrintable(line));
+            QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= memo->QtView().viewport()->width(), qPrintable(line));
             if (i < count - 2)
                 QVERIFY2(line.endsWith(u' '), qPrintable(line)); // broken at a word boundary
             joined += line;
@@ -214,7 +217,7 @@ private slots:
         MakeNarrow(40);
         memo->SetText(QString(100, u'x'));
         const qsizetype wide = memo->Lines().Count();
-        memo->resize(memo->width() / 2, memo->height());
+        memo->QtView().resize(memo->QtView().width() / 2, memo->QtView().height());
         const qsizetype narrow = memo->Lines().Count();
         QVERIFY2(narrow > wide, qPrintable(QStringLiteral("%1 %2").arg(wide).arg(narrow)));
         memo->Font.SetHeight(-40);

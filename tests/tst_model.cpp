@@ -210,7 +210,7 @@ const std::vector<std::string>& ButtonNames()
         std::vector<std::string> all;
         for (const ComponentLayout& row : kComponentLayout) {
             if (row.kind == ComponentKind::Button)
-                all.emplace_back(row.name);
+                all.emplace_back(row.id.Name());
         }
         return all;
     }();
@@ -355,7 +355,7 @@ private:
     {
         const int roll = int(Below(100));
         if (roll < 28)
-            return {ClickEvent{std::string(kKeyTable[Below(kKeyTable.size())].key), false}};
+            return {ClickEvent{std::string(kKeyTable[Below(kKeyTable.size())].key.Name()), false}};
         if (roll < 36) {
             std::string button;
             do
@@ -430,7 +430,7 @@ class TestModel : public QObject {
 
     void ResetWindow()
     {
-        TFontDialog::SetAnswer([](const QFont&) { return std::optional<QFont>(QFont(kComposing, 18)); });
+        AnswerFontDialog([](const QFont&) { return std::optional<QFont>(QFont(kComposing, 18)); });
         form->Button2->Click();
         if (form->KeyPreview())
             form->Button4->Click();
@@ -445,8 +445,8 @@ class TestModel : public QObject {
         std::map<std::string, std::u16string> captions;
         std::map<std::string, std::u16string> families;
         for (const std::string& name : ButtonNames()) {
-            captions[name] = U(form->KeyNamed(name)->Caption());
-            families[name] = U(form->KeyNamed(name)->Font.Name());
+            captions[name] = U(KeyByName(*form, name)->Caption());
+            families[name] = U(KeyByName(*form, name)->Font.Name());
         }
         EditorModel model(captions, families, {U(kComposing), 18}, false);
         model.SetFontDialogAnswer(ModelFont{U(kComposing), 18});
@@ -457,7 +457,7 @@ class TestModel : public QObject {
     {
         TMemo& memo = *form->TntMemo1;
         if (auto* e = std::get_if<ClickEvent>(&event)) {
-            TButton* button = form->KeyNamed(e->button);
+            TButton* button = KeyByName(*form, e->button);
             if (e->mouse)
                 QTest::mouseClick(button, Qt::LeftButton);
             else
@@ -467,17 +467,17 @@ class TestModel : public QObject {
             SendKey(form->windowHandle(), *FindPhysicalKey(e->key), e->chord);
         } else if (auto* e = std::get_if<SelectEvent>(&event)) {
             // As a mouse drag leaves it: the anchor where it started.
-            QTextCursor cursor(memo.document());
-            cursor.setPosition(int(memo.ToDocument(qsizetype(e->anchor))));
-            cursor.setPosition(int(memo.ToDocument(qsizetype(e->caret))), QTextCursor::KeepAnchor);
-            memo.setTextCursor(cursor);
+            QTextCursor cursor(memo.QtView().document());
+            cursor.setPosition(int(memo.QtView().ToDocument(qsizetype(e->anchor))));
+            cursor.setPosition(int(memo.QtView().ToDocument(qsizetype(e->caret))), QTextCursor::KeepAnchor);
+            memo.QtView().setTextCursor(cursor);
         } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
             memo.SetText(Q(e->text));
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
             QGuiApplication::clipboard()->setText(Q(e->text));
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
             const std::optional<ModelFont> answer = e->answer;
-            TFontDialog::SetAnswer([answer](const QFont&) -> std::optional<QFont> {
+            AnswerFontDialog([answer](const QFont&) -> std::optional<QFont> {
                 if (!answer)
                     return std::nullopt;
                 // setFamilies keeps the name exactly; QFont's constructor would trim it.
@@ -519,12 +519,12 @@ class TestModel : public QObject {
         text("text", memo.Text(), model.Text());
         number("SelStart", memo.SelStart(), model.SelStart());
         number("SelLength", memo.SelLength(), model.SelLength());
-        number("caret", memo.FromDocument(memo.textCursor().position()), model.Caret());
+        number("caret", memo.QtView().FromDocument(memo.QtView().textCursor().position()), model.Caret());
         number("shown lines", memo.Lines().Count(), model.LineCount());
         for (const auto& [button, caption] : model.Captions())
-            text(button + " caption", form->KeyNamed(button)->Caption(), caption);
+            text(button + " caption", KeyByName(*form, button)->Caption(), caption);
         for (const auto& [button, family] : model.ButtonFamilies()) {
-            const TButton* key = form->KeyNamed(button);
+            const TButton* key = KeyByName(*form, button);
             name(button + " font", key->Font.Name(), family);
             name(button + " shown font", key->font().family(), family);
         }
@@ -533,7 +533,7 @@ class TestModel : public QObject {
         const std::u16string focused(model.Focus().begin(), model.Focus().end());
         name("focus", focus ? focus->objectName() : QStringLiteral("(none)"), focused);
         name("text area font", memo.Font.Name(), model.TextFont().family);
-        name("shown text font", memo.font().family(), model.TextFont().family);
+        name("shown text font", memo.QtView().font().family(), model.TextFont().family);
         name("TextFontName", TextFontName, model.TextFont().family);
         number("text area font size", memo.Font.Size(), model.TextFont().size);
         number("TextFontSize", TextFontSize, model.TextFont().size);
@@ -605,7 +605,7 @@ private slots:
         RegisterComposingFontIfAbsent({QStringLiteral(MIRONG_COMPOSING_FONT_DIR)});
 #endif
         form = MakeStartedWindow();
-        SetMessageSink([this](const QString& text) { messages.push_back(U(text)); });
+        RecordMessages([this](const QString& text) { messages.push_back(U(text)); });
         form->ShowDesigned();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -629,8 +629,8 @@ private slots:
     void cleanupTestCase()
     {
         qInstallMessageHandler(gQtMessages);
-        SetMessageSink({});
-        TFontDialog::SetAnswer({});
+        RecordMessages({});
+        AnswerFontDialog({});
         form.reset();
     }
 

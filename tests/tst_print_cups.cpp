@@ -54,7 +54,7 @@ private slots:
         outDir = qEnvironmentVariable("MIRONG_CUPS_OUT");
         if (outDir.isEmpty())
             QSKIP("run by tests/e2e/cups_print.sh, which starts the CUPS server");
-        SetMessageSink([this](const QString& text) { messages << text; });
+        RecordMessages([this](const QString& text) { messages << text; });
         form = std::make_unique<TForm1>();
         form->DoCreate();
     }
@@ -62,7 +62,7 @@ private slots:
     void cleanupTestCase()
     {
         form.reset();
-        SetMessageSink({});
+        RecordMessages({});
     }
 
     void printsOnTheDefaultPrinter()

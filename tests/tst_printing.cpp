@@ -83,9 +83,9 @@ class TestPrinting : public QObject {
     {
         const QString path = dir.filePath(name);
         QFile::remove(path);
-        TPrinter::SetPdfTarget(path, dpi);
+        PrintToPdf(path, dpi);
         form->btnPrint->Click();
-        TPrinter::SetPdfTarget(QString(), 0);
+        PrintToPdf(QString(), 0);
         return path;
     }
 
@@ -125,7 +125,7 @@ private slots:
         qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("no-cups-server.sock"))));
         QVERIFY(dir.isValid());
         QVERIFY2(!Run(QStringLiteral("fc-list"), {kFamily}).isEmpty(), "the test font is not installed");
-        SetMessageSink([this](const QString& text) { messages << text; });
+        RecordMessages([this](const QString& text) { messages << text; });
     }
 
     void init()
@@ -138,11 +138,11 @@ private slots:
     void cleanup()
     {
         form.reset();
-        TFontDialog::SetAnswer({});
+        AnswerFontDialog({});
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
     }
 
-    void cleanupTestCase() { SetMessageSink({}); }
+    void cleanupTestCase() { RecordMessages({}); }
 
     void linesAdvanceByTheEmHeight_data()
     {
@@ -292,7 +292,7 @@ private slots:
     {
         ChooseFont(kFamily, 40);
         TFont& shownFont = form->TntMemo1->Font;
-        shownFont.SetColor(Qt::red);
+        shownFont.SetColor(TColor::Red);
         shownFont.SetBold(true);
         form->TntMemo1->SetText(QStringLiteral("MMMM\r\nWWWW"));
         const QString pdf = Print(300);
@@ -336,11 +336,11 @@ private slots:
 
         form->TntMemo1->SetText(QStringLiteral("Text"));
         for (int attempt = 0; attempt < 2; ++attempt) {
-            TPrinter::SetPdfTarget(target.isEmpty() ? QString() : dir.filePath(target), 300);
+            PrintToPdf(target.isEmpty() ? QString() : dir.filePath(target), 300);
             if (!target.isEmpty())
                 QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
             form->btnPrint->Click();
-            TPrinter::SetPdfTarget(QString(), 0);
+            PrintToPdf(QString(), 0);
             QCOMPARE(messages, QStringList{message});
             messages.clear();
             QVERIFY(!Printer().Printing());

@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<QRect>("place");
         QTest::addColumn<int>("fontHeight");
         for (const ComponentLayout& row : kComponentLayout) {
-            QTest::newRow(row.name.data()) << Latin1(row.name) << QRect(row.left, row.top, row.width, row.height)
+            QTest::newRow(row.id.Name().data()) << Latin1(row.id.Name()) << QRect(row.left, row.top, row.width, row.height)
                                            << (row.fontName.empty() ? kWindowLayout.fontHeight : row.fontHeight);
         }
     }

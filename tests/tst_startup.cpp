@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(TextFontSize, 18);
         QCOMPARE(form->TntMemo1->Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
         QCOMPARE(form->TntMemo1->Font.Size(), 18);
-        QCOMPARE(form->TntMemo1->font().pixelSize(), 24);
+        QCOMPARE(form->TntMemo1->QtView().font().pixelSize(), 24);
         QCOMPARE(form->Caption(), QString::fromUtf16(kWindowTitle.data(), kWindowTitle.size()));
         QVERIFY(form->Caption().contains(QStringLiteral("the Mirong developers")));
         QVERIFY(!form->KeyPreview());
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, family);
         QFETCH(int, height);
-        const TButton* button = form->KeyNamed(key.toStdString());
+        const TButton* button = KeyByName(*form, key.toStdString());
         QVERIFY(button);
         QCOMPARE(button->Font.Name(), family);
         QCOMPARE(button->Font.Height(), height);
@@ -146,7 +146,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, caption);
-        QCOMPARE(form->KeyNamed(key.toStdString())->Caption(), caption);
+        QCOMPARE(KeyByName(*form, key.toStdString())->Caption(), caption);
     }
 
     void everyComponentStandsAtItsPlace()
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(form->size(), QSize(1020, 576));
         QCOMPARE(form->pos(), QPoint(114, 193));
         for (const ComponentLayout& row : kComponentLayout) {
-            const QString name = QString::fromLatin1(row.name.data(), row.name.size());
+            const QString name = QString::fromLatin1(row.id.Name().data(), row.id.Name().size());
             const QWidget* widget = form->findChild<QWidget*>(name);
             QVERIFY2(widget, qPrintable(name));
             QCOMPARE(widget->geometry(), QRect(row.left, row.top, row.width, row.height));

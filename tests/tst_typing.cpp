@@ -169,7 +169,7 @@ class TestTyping : public QObject {
             form->Button4->Click();
         Memo().SetFocus();
         QCOMPARE(form->KeyPreview(), batakMode);
-        QCOMPARE(QApplication::focusWidget(), &Memo());
+        QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
 
     // Counts the clicks of a key while keeping what it does.
@@ -228,7 +228,9 @@ private slots:
                 const auto row = map.find(code);
                 return row == map.end() ? QString() : row->second;
             };
-            const auto q = [](std::string_view key) { return QString::fromLatin1(key.data(), key.size()); };
+            const auto q = [](std::optional<ComponentId> key) {
+                return key ? QString::fromLatin1(key->Name().data(), key->Name().size()) : QString();
+            };
             QCOMPARE(q(MappedKey(kLowerCaseKeyMap, static_cast<std::uint16_t>(code))), expectedKey(kExpectedLowerCase));
             QCOMPARE(q(MappedKey(kUpperCaseKeyMap, static_cast<std::uint16_t>(code))), expectedKey(kExpectedUpperCase));
         }
@@ -262,14 +264,14 @@ private slots:
         QFETCH(bool, ctrl);
         QStringList clicks;
         std::map<QString, std::unique_ptr<TButton>> buttons;
-        const KeyLookup lookup = [&](std::string_view name) {
-            const QString key = QString::fromLatin1(name.data(), name.size());
+        const KeyLookup lookup = [&](ComponentId id) -> TButton& {
+            const QString key = QString::fromLatin1(id.Name().data(), id.Name().size());
             auto& button = buttons[key];
             if (!button) {
                 button = std::make_unique<TButton>(nullptr, key);
                 button->OnClick = [&clicks, key](TObject*) { clicks << key; };
             }
-            return button.get();
+            return *button;
         };
         const std::map<int, QString>& map = shift != caps ? kExpectedUpperCase : kExpectedLowerCase;
         KeyboardStateScope state({ctrl, shift, caps});
@@ -385,7 +387,7 @@ private slots:
         TypeRow();
         QFETCH(QString, expected);
         QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
-        QCOMPARE(QApplication::focusWidget(), &Memo());
+        QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
 
     void latinModeTyping_data()
@@ -547,17 +549,17 @@ private slots:
         form->Button4->Click();
         QVERIFY(form->KeyPreview());
         QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: \u1BC0"));
-        QCOMPARE(QApplication::focusWidget(), &Memo());
+        QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
         form->Button4->Click();
         QVERIFY(!form->KeyPreview());
         QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: A"));
-        QCOMPARE(QApplication::focusWidget(), &Memo());
+        QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
         // From a key clicked with the mouse, the focus comes back as well.
         form->btGa->setFocus(Qt::MouseFocusReason);
         form->Button4->Click();
-        QCOMPARE(QApplication::focusWidget(), &Memo());
+        QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
 
     void spaceRightAfterStartPressesAgree()

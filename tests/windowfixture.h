@@ -2,12 +2,16 @@
 // A main window made the way the program makes it, and helpers to spell
 // expected text as code units.
 
+#include "platform/memoeditor.h"
+#include "testseams.h"
 #include "window/form1.h"
 
 #include <QFont>
 #include <QString>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 inline std::unique_ptr<TForm1> MakeStartedWindow()
 {
@@ -20,14 +24,45 @@ inline std::unique_ptr<TForm1> MakeStartedWindow()
 // as a user would. setFamilies keeps the name exactly as given.
 inline void ChooseFontThroughButton(TForm1& form, const QString& family, int points)
 {
-    TFontDialog::SetAnswer([family, points](const QFont&) {
+    AnswerFontDialog([family, points](const QFont&) {
         QFont font;
         font.setFamilies({family});
         font.setPointSize(points);
         return std::optional<QFont>(font);
     });
     form.Button2->Click();
-    TFontDialog::SetAnswer({});
+    AnswerFontDialog({});
+}
+
+// The key or button of a name known only at run time (test data).
+inline TButton& Key(const TForm1& form, QStringView name)
+{
+    const std::optional<ComponentId> id = FindComponent(name.toLatin1().toStdString());
+    if (!id)
+        qFatal("no component named %s", qPrintable(name.toString()));
+    return form.KeyNamed(*id);
+}
+
+// The button of a name known only at run time; nullptr for none.
+inline TButton* KeyByName(const TForm1& form, std::string_view name)
+{
+    const std::optional<ComponentId> id = FindComponent(name);
+    return id && name != "TntMemo1" ? &form.KeyNamed(*id) : nullptr;
+}
+
+// A list of components by their names.
+template <std::size_t N>
+std::vector<std::string_view> Names(const std::array<ComponentId, N>& ids)
+{
+    std::vector<std::string_view> names;
+    for (ComponentId id : ids)
+        names.push_back(id.Name());
+    return names;
+}
+
+inline QString Name(ComponentId id)
+{
+    return QString::fromLatin1(id.Name().data(), static_cast<qsizetype>(id.Name().size()));
 }
 
 inline QString Units(std::initializer_list<char16_t> units)

@@ -3,13 +3,15 @@
 // virtual-key code of a US keyboard, and which Latin characters the text area
 // drops. Plain data, looked up by the key-down and character handlers.
 
+#include "keyset/components.h"
+
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
 struct KeyMapRow {
     std::uint16_t code; // virtual-key code
-    std::string_view key;
+    ComponentId key;
 };
 
 inline constexpr std::uint16_t kVirtualKeySpace = 32;
@@ -45,13 +47,13 @@ constexpr bool IsSwallowed(char16_t unit)
     return unit <= 0xFF && (kSwallowedCharacters[unit / 8] >> (unit % 8) & 1) != 0;
 }
 
-// The key the code leads to in that map; empty if the map has no row for it.
+// The key the code leads to in that map; none if the map has no row for it.
 template <std::size_t N>
-constexpr std::string_view MappedKey(const std::array<KeyMapRow, N>& map, std::uint16_t code)
+constexpr std::optional<ComponentId> MappedKey(const std::array<KeyMapRow, N>& map, std::uint16_t code)
 {
     for (const KeyMapRow& row : map) {
         if (row.code == code)
             return row.key;
     }
-    return {};
+    return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "platform/memo.h"
 #include "typing/keymaps.h"
 
+namespace {
 bool IsCtrlDown()
 {
     return CurrentKeyboardState().ctrl;
@@ -20,23 +21,24 @@ bool IsCapsLockOn()
 {
     return CurrentKeyboardState().capsLock;
 }
+} // namespace
 
-void MapKeyDown(quint16& Key, const KeyLookup& keys)
+void MapKeyDown(std::uint16_t& Key, const KeyLookup& keys)
 {
     // Every Ctrl combination reaches the focused control untouched.
     if (IsCtrlDown())
         return;
     if (Key == kVirtualKeySpace) {
-        keys("btSpasi")->Click();
+        keys("btSpasi").Click();
         Key = 0;
     }
     const bool upperCase = IsShiftDown() != IsCapsLockOn();
-    const std::string_view target =
+    const std::optional<ComponentId> target =
         upperCase ? MappedKey(kUpperCaseKeyMap, Key) : MappedKey(kLowerCaseKeyMap, Key);
-    if (target.empty())
+    if (!target)
         return;
     Key = 0;
-    keys(target)->Click();
+    keys(*target).Click();
 }
 
 void FilterCharacter(bool batakMode, char16_t& Key)

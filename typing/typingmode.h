@@ -3,22 +3,17 @@
 // on-screen keys and drops the Latin characters they would type. The mode is
 // the window's key-preview flag itself.
 
-#include "commands/keylookup.h"
+#include "keyset/keylookup.h"
 
-#include <QtGlobal>
-#include <qnamespace.h>
+#include <cstdint>
 
 class TButton;
 class TForm;
 class TMemo;
 
-bool IsCtrlDown();
-bool IsShiftDown();
-bool IsCapsLockOn();
-
 // The window's key-down in Batak mode: clicks the mapped key and consumes the
 // key-down (Key := 0), or leaves Key for the focused control.
-void MapKeyDown(quint16& Key, const KeyLookup& keys);
+void MapKeyDown(std::uint16_t& Key, const KeyLookup& keys);
 
 // The text area's character filter: in Batak mode drops the swallowed ones.
 void FilterCharacter(bool batakMode, char16_t& Key);

@@ -17,7 +17,12 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-const std::pair<std::string_view, TButton* TForm1::*> kButtonMembers[] = {
+struct ButtonMember {
+    ComponentId id;
+    TButton* TForm1::*member;
+};
+
+constexpr ButtonMember kButtonMembers[] = {
     {"btGa", &TForm1::btGa}, {"btQa", &TForm1::btQa}, {"btKa", &TForm1::btKa}, {"btZa", &TForm1::btZa},
     {"btJa", &TForm1::btJa}, {"btCa", &TForm1::btCa}, {"btNga", &TForm1::btNga}, {"btU", &TForm1::btU},
     {"btI", &TForm1::btI}, {"btA", &TForm1::btA}, {"btO", &TForm1::btO}, {"btDa", &TForm1::btDa},
@@ -38,73 +43,98 @@ const std::pair<std::string_view, TButton* TForm1::*> kButtonMembers[] = {
     {"Button2", &TForm1::Button2}, {"btRiak", &TForm1::btRiak}, {"Button3", &TForm1::Button3},
     {"Button4", &TForm1::Button4}, {"btnPrint", &TForm1::btnPrint}, {"Button5", &TForm1::Button5},
 };
+
+// Every button of the layout has exactly one member, and only buttons do.
+constexpr bool EachButtonHasOneMember()
+{
+    for (const ComponentLayout& row : kComponentLayout) {
+        int members = 0;
+        for (const ButtonMember& entry : kButtonMembers)
+            members += entry.id == row.id ? 1 : 0;
+        if (members != (row.kind == ComponentKind::Button ? 1 : 0))
+            return false;
+    }
+    return true;
+}
+static_assert(EachButtonHasOneMember(), "each button of the layout needs one member of TForm1");
+
+constexpr TButton* TForm1::* MemberOf(ComponentId id)
+{
+    for (const ButtonMember& entry : kButtonMembers) {
+        if (entry.id == id)
+            return entry.member;
+    }
+    return nullptr;
+}
 } // namespace
 
 TForm1::TForm1()
 {
     Form1 = this;
     CreateComponents();
-    BindMembers();
     BindEvents();
-    DescribeKeys(*this, *TntMemo1);
+    DescribeKeys();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 void TForm1::CreateComponents()
 {
     setObjectName(QStringLiteral("Form1"));
-    Font.Assign(TFont(ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight));
+    Font = TFont(ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight);
     SetDesignedBounds(kWindowLayout.left, kWindowLayout.top, kWindowLayout.clientWidth,
                       kWindowLayout.clientHeight);
 
-    std::vector<std::pair<int, QWidget*>> tabOrder;
+    std::vector<std::pair<int, TControl*>> tabOrder;
     for (const ComponentLayout& row : kComponentLayout) {
         const TFont font = row.fontName.empty()
                                ? Font
                                : TFont(ToQString(row.fontName), row.fontHeight, row.bold);
-        QWidget* widget = nullptr;
+        const QString name = ToQString(row.id.Name());
+        TControl* control = nullptr;
         if (row.kind == ComponentKind::Memo) {
-            auto* memo = new TMemo(this);
-            memo->setObjectName(ToQString(row.name));
-            memo->Font.Assign(font);
-            widget = memo;
+            TntMemo1 = new TMemo(this, name);
+            TntMemo1->Font = font;
+            control = TntMemo1;
         } else {
-            auto* button = new TButton(this, ToQString(row.name));
+            auto* button = new TButton(this, name);
+            button->SetTag(static_cast<int>(row.id.Index()));
             button->SetCaption(ToQString(row.caption));
-            button->Font.Assign(font);
+            button->Font = font;
             button->SetEnabled(row.enabled);
-            widget = button;
+            buttons_[row.id.Index()] = button;
+            this->*MemberOf(row.id) = button;
+            control = button;
         }
-        widget->setGeometry(row.left, row.top, row.width, row.height);
-        tabOrder.emplace_back(row.tabOrder, widget);
+        control->SetBounds(row.left, row.top, row.width, row.height);
+        tabOrder.emplace_back(row.tabOrder, control);
     }
-    std::sort(tabOrder.begin(), tabOrder.end());
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TControl*> controls;
+    for (const auto& [order, control] : tabOrder)
+        controls.push_back(control);
+    SetTabOrder(controls);
 
     FontDialog1 = new TFontDialog(this, TFont(ToQString(kFontDialogFontName), kFontDialogFontHeight));
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
 }
 
-void TForm1::BindMembers()
-{
-    for (const auto& [name, member] : kButtonMembers)
-        this->*member = findChild<TButton*>(ToQString(name), Qt::FindDirectChildrenOnly);
-    TntMemo1 = findChild<TMemo*>(QStringLiteral("TntMemo1"), Qt::FindDirectChildrenOnly);
-}
-
 void TForm1::BindEvents()
 {
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
-    OnKeyDown = [this](TObject* sender, quint16& key, Qt::KeyboardModifiers shift) { FormKeyDown(sender, key, shift); };
+    OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
     TntMemo1->OnKeyPress = [this](TObject* sender, char16_t& key) { TntMemo1KeyPress(sender, key); };
 
     const auto bind = [this](TButton* button, void (TForm1::*handler)(TObject*)) {
         button->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
     };
-    for (const ComponentLayout& row : kComponentLayout) {
-        if (row.kind == ComponentKind::Button && FindKeyRow(ToQString(row.name)))
-            bind(KeyNamed(row.name), &TForm1::TntButtonClick);
-    }
+    for (const KeyRow& row : kKeyTable)
+        bind(&KeyNamed(row.key), &TForm1::TntButtonClick);
     bind(btSpasi, &TForm1::btSpasiClick);
     bind(btEnter, &TForm1::btEnterClick);
     bind(btKlip, &TForm1::btKlipClick);
@@ -116,26 +146,46 @@ void TForm1::BindEvents()
     bind(Button4, &TForm1::Button4Click);
 }
 
-TButton* TForm1::KeyNamed(std::string_view name) const
+void TForm1::DescribeKeys()
 {
-    for (const auto& [memberName, member] : kButtonMembers) {
-        if (memberName == name)
-            return this->*member;
+    for (const KeyRow& row : kKeyTable)
+        KeyNamed(row.key).SetAccessibleName(KeyAccessibleName(row));
+    DescribeCharacterKeys();
+    for (const CommandDescription& command : kCommandDescriptions) {
+        TButton& button = KeyNamed(command.key);
+        button.SetAccessibleDescription(ToQString(command.description));
+        button.SetHint(ToQString(command.description));
     }
-    return nullptr;
+    // The text area's font decides what Ka and vowel sign U write.
+    connect(TntMemo1, &TMemo::FontChanged, this, &TForm1::DescribeCharacterKeys);
+}
+
+void TForm1::DescribeCharacterKeys()
+{
+    for (const KeyRow& row : kKeyTable) {
+        const QString description = KeyDescription(row, TntMemo1->Font.Name());
+        TButton& key = KeyNamed(row.key);
+        key.SetAccessibleDescription(description);
+        key.SetHint(description);
+    }
+}
+
+TButton& TForm1::KeyNamed(ComponentId key) const
+{
+    return *buttons_[key.Index()];
 }
 
 // ---- handlers ---------------------------------------------------------------
 
 void TForm1::TntButtonClick(TObject* Sender)
 {
-    if (auto* key = qobject_cast<TButton*>(Sender))
+    if (TButton* key = TButton::FromSender(Sender))
         ClickCharacterKey(*key, *TntMemo1);
 }
 
 void TForm1::FormCreate(TObject*)
 {
-    RunStartup(*this);
+    RunStartup(*this, *TntMemo1, [this](ComponentId key) -> TButton& { return KeyNamed(key); });
 }
 
 void TForm1::btKlipClick(TObject*)
@@ -155,7 +205,8 @@ void TForm1::btEnterClick(TObject*)
 
 void TForm1::Button2Click(TObject*)
 {
-    ChooseTextFont(*FontDialog1, *Button2, [this](std::string_view name) { return KeyNamed(name); }, *TntMemo1);
+    ChooseTextFont(*FontDialog1, *Button2, [this](ComponentId key) -> TButton& { return KeyNamed(key); },
+                   *TntMemo1);
 }
 
 void TForm1::btSpasiClick(TObject*)
@@ -168,9 +219,9 @@ void TForm1::Button3Click(TObject*)
     ClearText(*TntMemo1, *Button3);
 }
 
-void TForm1::FormKeyDown(TObject*, quint16& Key, Qt::KeyboardModifiers)
+void TForm1::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState)
 {
-    MapKeyDown(Key, [this](std::string_view name) { return KeyNamed(name); });
+    MapKeyDown(Key, [this](ComponentId key) -> TButton& { return KeyNamed(key); });
 }
 
 void TForm1::TntMemo1KeyPress(TObject*, char16_t& Key)

@@ -2,17 +2,19 @@
 // The main window: 57 character keys, 9 command buttons, the text area and
 // the font dialog, with the handlers bound to their events.
 
+#include "keyset/components.h"
 #include "platform/button.h"
 #include "platform/fontdialog.h"
 #include "platform/form.h"
 #include "platform/memo.h"
 
-#include <string_view>
+#include <array>
 
 class TForm1 : public TForm {
     Q_OBJECT
 public:
     TForm1();
+    ~TForm1() override;
 
     TButton* btGa = nullptr;
     TButton* btQa = nullptr;
@@ -91,19 +93,22 @@ public:
     void Button2Click(TObject* Sender);
     void btSpasiClick(TObject* Sender);
     void Button3Click(TObject* Sender);
-    void FormKeyDown(TObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
+    void FormKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
     void TntMemo1KeyPress(TObject* Sender, char16_t& Key);
     void Button4Click(TObject* Sender);
     void btnPrintClick(TObject* Sender);
     void Button5Click(TObject* Sender);
 
-    // The key or command button of that component name; nullptr if none.
-    TButton* KeyNamed(std::string_view name) const;
+    // The key or command button that is that component (not the text area).
+    TButton& KeyNamed(ComponentId key) const;
 
 private:
     void CreateComponents();
-    void BindMembers();
     void BindEvents();
+    void DescribeKeys();
+    void DescribeCharacterKeys();
+
+    std::array<TButton*, kComponentCount> buttons_{};
 };
 
 // The one main window, from the moment it is allocated.

@@ -1,8 +1,10 @@
 #pragma once
 // The main window's components as they stand once created, before start-up
 // changes fonts and captions: places in pixels at 96 px/inch relative to the
-// client area, fonts, enabled flags and tab order. Listed in creation order;
-// a component later in the list lies above an earlier one where they overlap.
+// client area, fonts, enabled flags and tab order. Listed in creation order,
+// the order of the component table.
+
+#include "keyset/components.h"
 
 #include <array>
 #include <string_view>
@@ -18,7 +20,7 @@ inline constexpr WindowLayout kWindowLayout = {114, 193, 1020, 576, "Kelimantra 
 enum class ComponentKind { Button, Memo };
 
 struct ComponentLayout {
-    std::string_view name;
+    ComponentId id;
     ComponentKind kind;
     int left, top, width, height;
     std::u16string_view caption;
@@ -106,6 +108,16 @@ inline constexpr std::array<ComponentLayout, 67> kComponentLayout = [] {
         {"Button5", B, 8, 543, 25, 25, u"i", "", -11, false, true, 66},
     }};
 }();
+
+constexpr bool RowsFollowTheComponentTable()
+{
+    for (std::size_t i = 0; i < kComponentLayout.size(); ++i) {
+        if (kComponentLayout[i].id.Index() != i)
+            return false;
+    }
+    return kComponentLayout.size() == kComponentCount;
+}
+static_assert(RowsFollowTheComponentTable(), "the layout lists every component once, in table order");
 
 // The font dialog has no place in the window; its own font starts as this.
 inline constexpr std::string_view kFontDialogFontName = "Tahoma";

@@ -1,21 +1,30 @@
 #include "window/startup.h"
 
 #include "commands/textfont.h"
-#include "keyset/composingfont.h"
+#include "keyset/composingfontname.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/memo.h"
 #include "platform/textdata.h"
-#include "window/form1.h"
 #include "window/startuptext.h"
 
 namespace {
 template <std::size_t N>
-void ClickKeys(const TForm1& form, const std::array<std::string_view, N>& keys)
+void ClickKeys(const KeyLookup& keys, const std::array<ComponentId, N>& list)
 {
-    for (std::string_view key : keys)
-        form.KeyNamed(key)->Click();
+    for (ComponentId key : list)
+        keys(key).Click();
+}
+
+// Adds the start-up notice to the end of the text, one piece at a time.
+void AppendStartupNotice(TMemo& memo)
+{
+    for (std::u16string_view piece : kStartupNotice)
+        memo.SetText(memo.Text() + ToQString(piece));
 }
 } // namespace
 
-void RunStartup(TForm1& form)
+void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys)
 {
     TextFontName = kComposingFontName;
     TextFontSize = 18;
@@ -23,28 +32,22 @@ void RunStartup(TForm1& form)
     form.SetCaption(ToQString(kWindowTitle));
 
     // The font comes first: Ka and vowel sign U follow the text area's font.
-    for (std::string_view key : kStartupFontKeys)
-        form.KeyNamed(key)->Font.SetName(TextFontName);
-    form.TntMemo1->Font.SetName(TextFontName);
-    form.TntMemo1->Font.SetSize(TextFontSize);
+    for (ComponentId key : kStartupFontKeys)
+        keys(key).Font.SetName(TextFontName);
+    memo.Font.SetName(TextFontName);
+    memo.Font.SetSize(TextFontSize);
 
-    ClickKeys(form, kShowcaseKeys);
-    form.TntMemo1->Lines().Append(QString());
+    ClickKeys(keys, kShowcaseKeys);
+    memo.Lines().Append(QString());
 
-    ClickKeys(form, kDemonstrationWord);
-    form.TntMemo1->SetText(form.TntMemo1->Text() + ToQString(kTitleText));
+    ClickKeys(keys, kDemonstrationWord);
+    memo.SetText(memo.Text() + ToQString(kTitleText));
 
-    TMemoLines& lines = form.TntMemo1->Lines();
+    TMemoLines& lines = memo.Lines();
     lines.Append(QString());
     lines.Append(QString());
     lines.Append(ToQString(kNoticeSentence));
     lines.Append(QString());
 
-    AppendStartupNotice(form);
-}
-
-void AppendStartupNotice(TForm1& form)
-{
-    for (std::u16string_view piece : kStartupNotice)
-        form.TntMemo1->SetText(form.TntMemo1->Text() + ToQString(piece));
+    AppendStartupNotice(memo);
 }

@@ -2,9 +2,9 @@
 // What the window does once, while still hidden: the text font, the title and
 // the start-up text, written mostly by clicking keys from code.
 
-class TForm1;
+#include "keyset/keylookup.h"
 
-void RunStartup(TForm1& form);
+class TForm;
+class TMemo;
 
-// Adds the start-up notice to the end of the text, one piece at a time.
-void AppendStartupNotice(TForm1& form);
+void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys);

@@ -3,11 +3,14 @@
 // word (the product's name and the word "editor" in Batak script), and this
 // program's own texts.
 
+#include "keyset/components.h"
+
 #include <array>
 #include <string_view>
+#include <utility>
 
 // Every character key but the three disabled ones, in showcase order.
-inline constexpr std::array<std::string_view, 54> kShowcaseKeys = {
+inline constexpr std::array<ComponentId, 54> kShowcaseKeys = {
     "btA", "btBa", "btPU", "btCa", "btPO", "btDa", "btPI", "btGa", "btPE", "btHa", "btPAE", "btI", "btJa", "btEh",
     "btKa", "btiKu", "btLa", "btMa", "btUpperU", "btNa", "btO", "btPa", "btP2", "btRa", "btSa", "btTa", "btnTa",
     "btU", "btWa", "btWa2", "btYa", "btZa", "btNga", "btCek", "btNya", "btSad", "btSya", "btKha", "btKal", "btKra",
@@ -16,18 +19,20 @@ inline constexpr std::array<std::string_view, 54> kShowcaseKeys = {
 
 // The keys that start-up gives the text font: the showcase without btZa and
 // btXa, which keep the window's family.
-inline constexpr std::array<std::string_view, 52> kStartupFontKeys = [] {
-    std::array<std::string_view, 52> keys{};
+inline constexpr std::array<ComponentId, 52> kStartupFontKeys = [] {
+    std::array<std::size_t, 52> indices{};
     std::size_t n = 0;
-    for (std::string_view key : kShowcaseKeys) {
-        if (key != "btZa" && key != "btXa")
-            keys[n++] = key;
+    for (ComponentId key : kShowcaseKeys) {
+        if (key != ComponentId("btZa") && key != ComponentId("btXa"))
+            indices[n++] = key.Index();
     }
-    return keys;
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<ComponentId, 52>{ComponentId::AtIndex(indices[I])...};
+    }(std::make_index_sequence<52>{});
 }();
 
 // Mirong (5 clicks), then "editor" (8 clicks).
-inline constexpr std::array<std::string_view, 13> kDemonstrationWord = {
+inline constexpr std::array<ComponentId, 13> kDemonstrationWord = {
     "btMa", "btPI", "btRa", "btPO", "btCek", "btA", "btPAE", "btDa", "btPI", "btTa", "btPO", "btRa", "btEh"};
 
 inline constexpr std::u16string_view kWindowTitle =

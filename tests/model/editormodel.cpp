@@ -27,7 +27,7 @@ constexpr std::uint16_t kSpace = 32;
 const KeyRow* CharacterKeyRow(std::string_view name)
 {
     for (const KeyRow& row : kKeyTable) {
-        if (row.key == name)
+        if (row.key.Name() == name)
             return &row;
     }
     return nullptr;
@@ -46,7 +46,7 @@ std::string_view Lookup(const std::array<KeyMapRow, N>& map, std::uint16_t code)
 {
     for (const KeyMapRow& row : map) {
         if (row.code == code)
-            return row.key;
+            return row.key.Name();
     }
     return {};
 }
@@ -174,7 +174,7 @@ void EditorModel::MoveFocusInTabOrder(bool forward)
     std::vector<std::pair<int, std::string_view>> order;
     for (const ComponentLayout& row : kComponentLayout) {
         if (row.enabled)
-            order.emplace_back(row.tabOrder, row.name);
+            order.emplace_back(row.tabOrder, row.id.Name());
     }
     std::sort(order.begin(), order.end());
     const auto at = std::find_if(order.begin(), order.end(), [&](const auto& entry) { return entry.second == focus_; });
@@ -214,8 +214,8 @@ void EditorModel::Click(std::string_view button)
         if (fontAnswer_)
             textFont_ = *fontAnswer_;
         captions_["Button2"] = u"Font:" + textFont_.family + u'(' + Number(textFont_.size) + u')';
-        for (std::string_view key : kFontSelectionKeys)
-            families_[std::string(key)] = textFont_.family;
+        for (ComponentId key : kFontSelectionKeys)
+            families_[std::string(key.Name())] = textFont_.family;
     } else if (button == "Button5") {
         // The "i" button does nothing.
     } else {

@@ -1,0 +1,40 @@
+#pragma once
+// Qt's editor behind a TMemo. Its document keeps one separator per line
+// break, while the TMemo counts CR LF as two code units: ToDocument() and
+// FromDocument() convert between the two. Only the layer and tests that look
+// at what Qt shows use this class; everything else speaks TMemo.
+
+#include <QPlainTextEdit>
+
+class TMemo;
+
+class MemoEditor : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    MemoEditor(QWidget* parent, TMemo& owner);
+
+    TMemo& Owner() const { return owner_; }
+
+    qsizetype ToDocument(qsizetype position) const;
+    qsizetype FromDocument(qsizetype documentPosition) const;
+
+    // Wrapping depends on the width; a hidden widget learns it only when its
+    // pending resize is delivered, which we do here rather than wait for show.
+    void EnsureLayoutWidth() const;
+    // The block, laid out at the current width.
+    QTextBlock LaidOutBlock(const QTextBlock& block) const;
+
+    // Counts every change of the text, so that cached readings know when to go.
+    int ContentRevision() const { return contentRevision_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    friend class TMemo;
+    void TypeFiltered(QKeyEvent* event);
+
+    TMemo& owner_;
+    int contentRevision_ = 0;
+};
