@@ -16,6 +16,8 @@ struct ComposeRow {
     std::u16string_view replacement;
 };
 
+// Also drives the conversions to and from standard Unicode (standardunicode.h):
+// a row whose replacement is one code unit has a composed code point.
 inline constexpr std::array<ComposeRow, 24> kComposeTable = {{
     {0x1BC0, u"\u1C23"},
     {0x1BC2, u"\u1C1D"},
