@@ -1,0 +1,16 @@
+#pragma once
+// The settings the editor remembers between runs, in
+// $XDG_CONFIG_HOME/mirong/mirong.conf (~/.config/mirong/mirong.conf when the
+// variable is unset, empty or not an absolute path), an INI file. A missing,
+// unreadable or damaged file reads as the defaults and never stops the
+// program; a failed write is dropped silently.
+
+#include <QString>
+
+// The configuration file's path, as the environment says now.
+QString SettingsFilePath();
+
+// The typing style's setting text (typing/typingstyle.h names them); empty
+// when none is stored or the file cannot be read.
+QString ReadTypingStyleSetting();
+void WriteTypingStyleSetting(const QString& setting);

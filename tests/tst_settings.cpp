@@ -1,0 +1,252 @@
+// The remembered typing style: where the file lives, what a missing or
+// damaged file reads as, and the choice surviving a restart. Every test runs
+// with XDG_CONFIG_HOME (and HOME) in a temporary folder of its own.
+
+#include "platform/settings.h"
+#include "typing/typingstyle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <unistd.h>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    QString configFolder;
+    QString configFile;
+    QStringList messages;
+    QtMessageHandler testlibHandler = nullptr;
+
+    static inline TestSettings* current = nullptr;
+
+    static void Record(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (current)
+            current->messages << message;
+    }
+
+    void Put(const QByteArray& content)
+    {
+        QVERIFY(QDir().mkpath(configFolder));
+        QFile file(configFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    static TypingStyle StoredStyle()
+    {
+        return TypingStyleFromSetting(ReadTypingStyleSetting());
+    }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        QVERIFY(home->isValid());
+        qputenv("HOME", home->filePath("home").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home->filePath("config").toLocal8Bit());
+        configFolder = home->filePath("config/mirong");
+        configFile = configFolder + "/mirong.conf";
+        messages.clear();
+        current = this;
+        testlibHandler = qInstallMessageHandler(Record);
+    }
+
+    void cleanup()
+    {
+        qInstallMessageHandler(testlibHandler);
+        current = nullptr;
+        // Some tests take permissions away; give them back so the folder goes.
+        for (const QString& path : {configFolder, configFile}) {
+            const QFileInfo info(path);
+            if (info.exists())
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                (info.isDir() ? QFile::ExeOwner : QFile::Permissions()));
+        }
+        home.reset();
+    }
+
+    void styleNamesAndSettings_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("menuText");
+        QTest::newRow("keys") << int(TypingStyle::Keys) << "keys" << "Keys as on the keyboard";
+        QTest::newRow("Toba") << int(TypingStyle::PhoneticToba) << "phonetic-toba" << "Phonetic: Toba";
+        QTest::newRow("Mandailing") << int(TypingStyle::PhoneticMandailing) << "phonetic-mandailing"
+                                    << "Phonetic: Mandailing";
+    }
+    void styleNamesAndSettings()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, setting);
+        QFETCH(QString, menuText);
+        QCOMPARE(SettingOf(TypingStyle(style)), setting);
+        QCOMPARE(MenuTextOf(TypingStyle(style)), menuText);
+        QCOMPARE(TypingStyleFromSetting(setting), TypingStyle(style));
+    }
+
+    void unknownSettingsAreKeys_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unknown") << "phonetic-karo";
+        QTest::newRow("other case") << "Phonetic-Toba";
+        QTest::newRow("blank after") << "phonetic-toba ";
+        QTest::newRow("menu text") << "Phonetic: Toba";
+    }
+    void unknownSettingsAreKeys()
+    {
+        QFETCH(QString, setting);
+        QCOMPARE(TypingStyleFromSetting(setting), TypingStyle::Keys);
+    }
+
+    void fileFollowsTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("xdgConfigHome");
+        QTest::addColumn<bool>("unset");
+        QTest::addColumn<QString>("expected"); // below the temporary folder
+        QTest::newRow("set") << QByteArray("elsewhere") << false << "elsewhere/mirong/mirong.conf";
+        QTest::newRow("unset") << QByteArray() << true << "home/.config/mirong/mirong.conf";
+        QTest::newRow("empty") << QByteArray() << false << "home/.config/mirong/mirong.conf";
+        QTest::newRow("relative") << QByteArray("relative/config") << false << "home/.config/mirong/mirong.conf";
+    }
+    void fileFollowsTheEnvironment()
+    {
+        QFETCH(QByteArray, xdgConfigHome);
+        QFETCH(bool, unset);
+        QFETCH(QString, expected);
+        if (unset)
+            qunsetenv("XDG_CONFIG_HOME");
+        else if (xdgConfigHome.isEmpty() || xdgConfigHome.startsWith("relative"))
+            qputenv("XDG_CONFIG_HOME", xdgConfigHome);
+        else
+            qputenv("XDG_CONFIG_HOME", home->filePath(xdgConfigHome).toLocal8Bit());
+        QCOMPARE(SettingsFilePath(), home->filePath(expected));
+
+        WriteTypingStyleSetting("phonetic-toba");
+        QVERIFY(QFile::exists(home->filePath(expected)));
+        QCOMPARE(StoredStyle(), TypingStyle::PhoneticToba);
+    }
+
+    void missingFileReadsAsKeys()
+    {
+        QCOMPARE(ReadTypingStyleSetting(), QString());
+        QCOMPARE(StoredStyle(), TypingStyle::Keys);
+        QVERIFY(!QFile::exists(configFile)); // reading makes no file
+        QCOMPARE(messages, QStringList());
+    }
+
+    void choiceSurvivesARestart_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("Toba") << int(TypingStyle::PhoneticToba);
+        QTest::newRow("Mandailing") << int(TypingStyle::PhoneticMandailing);
+        QTest::newRow("back to keys") << int(TypingStyle::Keys);
+    }
+    void choiceSurvivesARestart()
+    {
+        QFETCH(int, style);
+        WriteTypingStyleSetting("phonetic-mandailing");
+        WriteTypingStyleSetting(SettingOf(TypingStyle(style)));
+
+        // A fresh QSettings on the file, as the next run opens it.
+        const QSettings fresh(configFile, QSettings::IniFormat);
+        QCOMPARE(fresh.value("typing/style").toString(), SettingOf(TypingStyle(style)));
+        QCOMPARE(StoredStyle(), TypingStyle(style));
+        QCOMPARE(messages, QStringList());
+    }
+
+    // A file the user or another version wrote keeps what it holds besides.
+    void writingKeepsOtherSettings()
+    {
+        Put("[window]\nwidth=800\n\n[typing]\nstyle=keys\n");
+        WriteTypingStyleSetting("phonetic-toba");
+        const QSettings fresh(configFile, QSettings::IniFormat);
+        QCOMPARE(fresh.value("window/width").toInt(), 800);
+        QCOMPARE(fresh.value("typing/style").toString(), QStringLiteral("phonetic-toba"));
+    }
+
+    // Whatever the file holds, reading gives the keys style quietly, and a
+    // choice made afterwards is remembered.
+    void damagedFileReadsAsKeys_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray garbage;
+        for (int i = 0; i < 4096; ++i)
+            garbage += char((i * 7919 + 13) % 256);
+        QTest::newRow("binary garbage") << garbage;
+        QTest::newRow("zero bytes") << QByteArray(1000, '\0');
+        QTest::newRow("unknown value") << QByteArray("[typing]\nstyle=phonetic-simalungun\n");
+        QTest::newRow("list value") << QByteArray("[typing]\nstyle=phonetic-toba, keys\n");
+        QTest::newRow("empty value") << QByteArray("[typing]\nstyle=\n");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("value without section") << QByteArray("style=phonetic-toba\n");
+        QTest::newRow("unclosed section") << QByteArray("[typing\nstyle=phonetic-toba\n");
+        QTest::newRow("invalid UTF-8") << QByteArray("[typing]\nstyle=phonetic-\xff\xfe\n");
+    }
+    void damagedFileReadsAsKeys()
+    {
+        QFETCH(QByteArray, content);
+        Put(content);
+        QCOMPARE(StoredStyle(), TypingStyle::Keys);
+
+        WriteTypingStyleSetting("phonetic-mandailing");
+        QCOMPARE(StoredStyle(), TypingStyle::PhoneticMandailing);
+        QCOMPARE(messages, QStringList());
+    }
+
+    void unreadableFileReadsAsKeys()
+    {
+        Put("[typing]\nstyle=phonetic-toba\n");
+        QVERIFY(QFile::setPermissions(configFile, QFileDevice::WriteOwner));
+        if (QFile file(configFile); file.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files whatever their permissions (root)");
+        QCOMPARE(StoredStyle(), TypingStyle::Keys);
+        WriteTypingStyleSetting("phonetic-mandailing"); // must not crash
+        QCOMPARE(messages, QStringList());
+    }
+
+    void folderInPlaceOfTheFile()
+    {
+        QVERIFY(QDir().mkpath(configFile + "/inside"));
+        QCOMPARE(StoredStyle(), TypingStyle::Keys);
+
+        WriteTypingStyleSetting("phonetic-toba");
+        QVERIFY(QFileInfo(configFile).isDir());
+        QVERIFY(QFileInfo::exists(configFile + "/inside")); // the folder is left alone
+        QCOMPARE(StoredStyle(), TypingStyle::Keys);
+        QCOMPARE(messages, QStringList());
+    }
+
+    void folderCannotBeWritten()
+    {
+        QVERIFY(QDir().mkpath(configFolder));
+        QVERIFY(QFile::setPermissions(configFolder, QFile::ReadOwner | QFile::ExeOwner));
+        if (::geteuid() == 0)
+            QSKIP("root writes into any folder");
+        WriteTypingStyleSetting("phonetic-toba");
+        QCOMPARE(StoredStyle(), TypingStyle::Keys);
+        QCOMPARE(messages, QStringList());
+    }
+
+    void configHomeIsAFile()
+    {
+        Put(QByteArray()); // makes the folders
+        QVERIFY(QDir(configFolder).removeRecursively());
+        QFile blocker(home->filePath("config/mirong"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        WriteTypingStyleSetting("phonetic-toba");
+        QCOMPARE(StoredStyle(), TypingStyle::Keys);
+        QCOMPARE(messages, QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
