@@ -24,7 +24,7 @@ QString Shown(const QString& path)
 
 [[noreturn]] void NotUtf8(const QString& path, const QString& what, qsizetype offset)
 {
-    CannotOpen(path, QStringLiteral("it is not valid UTF-8 text (%1 at byte offset %2).")
+    CannotOpen(path, QStringLiteral("it is not valid UTF-8 text (byte offset %2: %1).")
                          .arg(what, QString::number(offset)));
 }
 
@@ -35,8 +35,7 @@ QString Shown(const QString& path)
 
 [[noreturn]] void HoldsNul(const QString& path, qsizetype offset)
 {
-    CannotOpen(path, QStringLiteral("it contains a NUL character at byte offset %1, so it is not a text file.")
-                         .arg(offset));
+    CannotOpen(path, QStringLiteral("it is not a text file (byte offset %1: a NUL character).").arg(offset));
 }
 
 [[noreturn]] void CannotSave(const QString& path, const QString& reason)
@@ -145,7 +144,7 @@ QString DecodeUtf16(const QByteArray& bytes, bool bigEndian, const QString& path
         const bool pairedHigh = QChar::isHighSurrogate(unit) && offset + 2 < size
                                 && QChar::isLowSurrogate(unitAt(offset + 2));
         if (QChar::isSurrogate(unit) && !pairedHigh)
-            NotUtf16(path, QStringLiteral("an unpaired surrogate 0x%1 at byte offset %2")
+            NotUtf16(path, QStringLiteral("byte offset %2: an unpaired surrogate 0x%1")
                                .arg(Hex(unit, 4), QString::number(offset)));
         *out = QChar(unit);
         if (pairedHigh) {
@@ -307,6 +306,9 @@ void WriteTextFile(const QString& path, const QString& textWithCrLf, const TextF
 
     // QSaveFile writes a new file beside the old one and puts it in place
     // only once it is whole, so a failure leaves the old file as it was.
+    // QSaveFile refuses a folder too, but in words of its own.
+    if (QFileInfo(path).isDir())
+        CannotSave(path, QStringLiteral("it is a folder, not a file. Nothing was saved."));
     QSaveFile file(path);
     auto failed = [&](const QString& reason) { CannotSave(path, reason + QStringLiteral(". Nothing was saved.")); };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

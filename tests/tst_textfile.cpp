@@ -292,57 +292,57 @@ void TestTextFile::badFilesAndFailingSaves_data()
     // Invalid UTF-8, the offset being that of the faulty sequence's first byte.
     QTest::newRow("UTF-8: continuation byte alone") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("ab\x80"));
-    }) << QStringList{"UTF-8", "continuation byte", "byte offset 2"};
+    }) << QStringList{"UTF-8", "continuation byte", "byte offset 2:"};
     QTest::newRow("UTF-8: overlong, two bytes") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("a\xC0\x80"));
-    }) << QStringList{"UTF-8", "overlong", "byte offset 1"};
+    }) << QStringList{"UTF-8", "overlong", "byte offset 1:"};
     QTest::newRow("UTF-8: overlong, three bytes") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("ab\xE0\x9F\xBF"));
-    }) << QStringList{"UTF-8", "overlong", "byte offset 2"};
+    }) << QStringList{"UTF-8", "overlong", "byte offset 2:"};
     QTest::newRow("UTF-8: overlong, four bytes") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("\xF0\x8F\xBF\xBF"));
-    }) << QStringList{"UTF-8", "overlong", "byte offset 0"};
+    }) << QStringList{"UTF-8", "overlong", "byte offset 0:"};
     QTest::newRow("UTF-8: encoded surrogate") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("xyz\xED\xA0\x80"));
-    }) << QStringList{"UTF-8", "surrogate", "byte offset 3"};
+    }) << QStringList{"UTF-8", "surrogate", "byte offset 3:"};
     QTest::newRow("UTF-8: above U+10FFFF after F4") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("x\xF4\x90\x80\x80"));
-    }) << QStringList{"UTF-8", "above U+10FFFF", "byte offset 1"};
+    }) << QStringList{"UTF-8", "above U+10FFFF", "byte offset 1:"};
     QTest::newRow("UTF-8: above U+10FFFF, lead F5") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("x\xF5\x80\x80\x80"));
-    }) << QStringList{"UTF-8", "above U+10FFFF", "byte offset 1"};
+    }) << QStringList{"UTF-8", "above U+10FFFF", "byte offset 1:"};
     QTest::newRow("UTF-8: byte FF") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("x\xFF"));
-    }) << QStringList{"UTF-8", "0xFF", "byte offset 1"};
+    }) << QStringList{"UTF-8", "0xFF", "byte offset 1:"};
     QTest::newRow("UTF-8: cut short at the end") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("abc\xF0\x9F\x98"));
-    }) << QStringList{"UTF-8", "end of the file", "byte offset 3"};
+    }) << QStringList{"UTF-8", "end of the file", "byte offset 3:"};
     QTest::newRow("UTF-8: sequence interrupted") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("\xE1\xAF" "a\n"));
-    }) << QStringList{"UTF-8", "incomplete", "byte offset 0"};
+    }) << QStringList{"UTF-8", "incomplete", "byte offset 0:"};
     // Offsets count bytes, not characters, and the mark is counted.
     QTest::newRow("UTF-8: offset after a mark and Batak") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("\xEF\xBB\xBF\xE1\xAF\x82\xE1\xAF\x82\xC1\xBF"));
-    }) << QStringList{"UTF-8", "overlong", "byte offset 9"};
+    }) << QStringList{"UTF-8", "overlong", "byte offset 9:"};
 
     QTest::newRow("NUL in UTF-8") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("ab\0c"));
-    }) << QStringList{"NUL", "byte offset 2"};
+    }) << QStringList{"NUL", "byte offset 2:"};
     QTest::newRow("NUL in UTF-16 LE") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("\xFF\xFE" "a\0\0\0"));
-    }) << QStringList{"NUL", "byte offset 4"};
+    }) << QStringList{"NUL", "byte offset 4:"};
     QTest::newRow("UTF-16: odd length") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("\xFF\xFE" "a\0b"));
     }) << QStringList{"UTF-16", "5 bytes", "offset 4"};
     QTest::newRow("UTF-16: high surrogate at the end") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("\xFF\xFE" "a\0\x3D\xD8"));
-    }) << QStringList{"UTF-16", "surrogate", "0xD83D", "byte offset 4"};
+    }) << QStringList{"UTF-16", "surrogate", "0xD83D", "byte offset 4:"};
     QTest::newRow("UTF-16: high surrogate before a letter") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("\xFE\xFF\xD8\x3D\0a"));
-    }) << QStringList{"UTF-16", "surrogate", "0xD83D", "byte offset 2"};
+    }) << QStringList{"UTF-16", "surrogate", "0xD83D", "byte offset 2:"};
     QTest::newRow("UTF-16: low surrogate alone") << Stage([](const QString& f) {
         return ReadOf(f, Bytes("\xFE\xFF\0a\xDE\x00\0b"));
-    }) << QStringList{"UTF-16", "surrogate", "0xDE00", "byte offset 4"};
+    }) << QStringList{"UTF-16", "surrogate", "0xDE00", "byte offset 4:"};
 
     QTest::newRow("folder") << Stage([](const QString& f) {
         return Reading(f);
@@ -379,13 +379,13 @@ void TestTextFile::badFilesAndFailingSaves_data()
     // Exactly the limit passes the size check; its zeros are NULs.
     QTest::newRow("exactly 64 MiB") << Stage([](const QString& f) {
         return SparseOf(f, kMaxTextFileBytes);
-    }) << QStringList{"NUL", "byte offset 0"};
+    }) << QStringList{"NUL", "byte offset 0:"};
 
     QTest::newRow("save: target is a folder") << Stage([](const QString& f) {
         QDir(f).mkpath(QStringLiteral("folder/inside"));
         PutFile(f + QStringLiteral("/folder/inside/kept.txt"), Bytes("kept"));
         return Saving(f + QStringLiteral("/folder"), QStringLiteral("new"));
-    }) << QStringList{"Cannot save", "directory"};
+    }) << QStringList{"Cannot save", "folder"};
     QTest::newRow("save: parent is a file") << Stage([](const QString& f) {
         PutFile(f + QStringLiteral("/plain.txt"), Bytes("plain"));
         return Saving(f + QStringLiteral("/plain.txt/new.txt"), QStringLiteral("new"));
