@@ -29,7 +29,8 @@ constexpr qint64 kMaxTextFileBytes = qint64(64) * 1024 * 1024;
 // regular file, unreadable, larger than kMaxTextFileBytes, not valid UTF-8 or
 // UTF-16, or holding a NUL raises EPlatformError with a message, ready for the
 // user, that names the file; byte offsets in it are decimal and count from
-// the first byte of the file, mark included.
+// the first byte of the file, mark included (for bad UTF-8, the offset of the
+// faulty sequence's first byte).
 TextFileContents ReadTextFile(const QString& path);
 
 // Saves the text's code units exactly, with each CR LF written in the format's
