@@ -1,0 +1,43 @@
+#pragma once
+// Reading and saving the text files the editor works on. The text area keeps
+// every line break as CR LF; a file keeps its own encoding, byte-order mark and
+// line-break style, which reading remembers so that saving can write them back.
+
+#include <QString>
+
+struct TextFileFormat {
+    enum class Encoding { Utf8, Utf16LE, Utf16BE };
+    enum class LineBreak { LF, CRLF, CR };
+    Encoding encoding = Encoding::Utf8;
+    // UTF-16 can only be recognised by its mark, so saving always writes one
+    // there; for UTF-8 the mark is written only when this says so.
+    bool byteOrderMark = false;
+    LineBreak lineBreak = LineBreak::LF; // a new file: LF, no mark
+};
+
+struct TextFileContents {
+    QString text; // every line break as CR LF
+    TextFileFormat format;
+};
+
+// The largest file ReadTextFile opens.
+constexpr qint64 kMaxTextFileBytes = qint64(64) * 1024 * 1024;
+
+// Reads UTF-8 (with or without a mark) or UTF-16 LE/BE (with a mark). Every
+// CR LF, LF or lone CR becomes CR LF; the format remembers the first break
+// found (LF when there is none). A file that is missing, a folder, not a
+// regular file, unreadable, larger than kMaxTextFileBytes, not valid UTF-8 or
+// UTF-16, or holding a NUL raises EPlatformError with a message, ready for the
+// user, that names the file; byte offsets in it are decimal and count from
+// the first byte of the file, mark included (for bad UTF-8, the offset of the
+// faulty sequence's first byte).
+TextFileContents ReadTextFile(const QString& path);
+
+// Saves the text's code units exactly, with each CR LF written in the format's
+// line-break style; other CR and LF are written as they are. The file is
+// replaced atomically: if anything fails the old file stays whole and
+// EPlatformError names the file and the system's reason. A text holding an
+// unpaired surrogate cannot be encoded, so nothing is written and the message
+// gives its line and column (both from 1, the column counting characters, a
+// surrogate pair as one).
+void WriteTextFile(const QString& path, const QString& textWithCrLf, const TextFileFormat& format);
