@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
     // Names the installed .desktop entry, so Wayland shows our icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRONG_APP_ID));
 #endif
-    // Our own Batak font under the composing font's name, unless the user has the real one.
+    // Our own Batak font under the composing font's and the window's family names,
+    // each unless the user has the real one.
     RegisterComposingFontIfAbsent();
 
     Application->Initialize();
