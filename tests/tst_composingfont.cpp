@@ -463,8 +463,7 @@ void TestComposingFont::placeholdersDifferOnlyInTheirLastDigit()
             }
         }
     }
-    QCOMPARE(Draw(Text({kPlaceholders[2]}), nullptr, &font_) == Draw(Text({kPlaceholders[1]}), nullptr, &font_),
-             false);
+    QVERIFY(Draw(Text({kPlaceholders[2]}), nullptr, &font_) != Draw(Text({kPlaceholders[1]}), nullptr, &font_));
 }
 
 void TestComposingFont::paTwoWithUIsItsBoxWithU()
