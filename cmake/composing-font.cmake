@@ -1,6 +1,10 @@
 # The composing font: Noto Sans Batak with KA and the consonant + U syllables
-# added, built next to the executable (so a build-tree run finds it) and
-# installed beside its licence.
+# added, and the Latin, Greek, Coptic, Devanagari and Sundanese the window
+# shows or writes, taken
+# from other Noto fonts. Built under two family names (the composing font's
+# and the window's) next to the executable (so a build-tree run finds them)
+# and installed beside their licence, which the package's documentation
+# holds too.
 
 option(MIRONG_COMPOSING_FONT "Build and install the composing font" ON)
 
@@ -13,9 +17,19 @@ target_compile_definitions(mirong_core PRIVATE
 if(MIRONG_COMPOSING_FONT)
   set(MIRONG_NOTO_BATAK "/usr/share/fonts/truetype/noto/NotoSansBatak-Regular.ttf"
     CACHE FILEPATH "Noto Sans Batak, the source of the composing font")
+  set(MIRONG_NOTO_SERIF "/usr/share/fonts/truetype/noto/NotoSerif-Regular.ttf"
+    CACHE FILEPATH "Noto Serif, the source of the composing font's Latin and Greek")
+  set(MIRONG_NOTO_COPTIC "/usr/share/fonts/truetype/noto/NotoSansCoptic-Regular.ttf"
+    CACHE FILEPATH "Noto Sans Coptic, the source of the composing font's U+03EE")
+  set(MIRONG_NOTO_DEVANAGARI "/usr/share/fonts/truetype/noto/NotoSerifDevanagari-Regular.ttf"
+    CACHE FILEPATH "Noto Serif Devanagari, the source of the composing font's digits")
+  set(MIRONG_NOTO_SUNDANESE "/usr/share/fonts/truetype/noto/NotoSansSundanese-Regular.ttf"
+    CACHE FILEPATH "Noto Sans Sundanese, the source of the disabled keys' letters")
   set(MIRONG_NOTO_COPYRIGHT "/usr/share/doc/fonts-noto-core/copyright"
     CACHE FILEPATH "Debian copyright file holding Noto's licence text")
-  foreach(_file MIRONG_NOTO_BATAK MIRONG_NOTO_COPYRIGHT)
+  set(_sources MIRONG_NOTO_BATAK MIRONG_NOTO_SERIF MIRONG_NOTO_COPTIC MIRONG_NOTO_DEVANAGARI
+    MIRONG_NOTO_SUNDANESE)
+  foreach(_file ${_sources} MIRONG_NOTO_COPYRIGHT)
     if(NOT EXISTS "${${_file}}")
       message(FATAL_ERROR "${${_file}} is missing: install fonts-noto-core, "
         "or configure with -DMIRONG_COMPOSING_FONT=OFF")
@@ -45,19 +59,27 @@ if(MIRONG_COMPOSING_FONT)
 
   set(MIRONG_COMPOSING_FONT_DIR "${CMAKE_BINARY_DIR}/fonts")
   set(_font "${MIRONG_COMPOSING_FONT_DIR}/KelimantraFreeSerifMedium.ttf")
+  set(_window_font "${MIRONG_COMPOSING_FONT_DIR}/KelimantraFreeSerif.ttf")
   set(_licence "${MIRONG_COMPOSING_FONT_DIR}/OFL.txt")
   set(_script "${CMAKE_CURRENT_LIST_DIR}/../fonts/make_composing_font.py")
   add_custom_command(
-    OUTPUT "${_font}" "${_licence}"
+    OUTPUT "${_font}" "${_window_font}" "${_licence}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${MIRONG_COMPOSING_FONT_DIR}"
     COMMAND "${MIRONG_FONT_PYTHON}" "${_script}"
-      --source "${MIRONG_NOTO_BATAK}" --copyright "${MIRONG_NOTO_COPYRIGHT}"
-      --output "${_font}" --licence "${_licence}"
-    DEPENDS "${_script}" "${MIRONG_NOTO_BATAK}" "${MIRONG_NOTO_COPYRIGHT}"
-    COMMENT "Building the composing font from Noto Sans Batak"
+      --source "${MIRONG_NOTO_BATAK}" --latin "${MIRONG_NOTO_SERIF}"
+      --coptic "${MIRONG_NOTO_COPTIC}" --devanagari "${MIRONG_NOTO_DEVANAGARI}"
+      --sundanese "${MIRONG_NOTO_SUNDANESE}"
+      --copyright "${MIRONG_NOTO_COPYRIGHT}"
+      --output "${_font}" --window-font-output "${_window_font}"
+      --licence "${_licence}"
+    DEPENDS "${_script}" "${MIRONG_NOTO_BATAK}" "${MIRONG_NOTO_SERIF}" "${MIRONG_NOTO_COPTIC}"
+      "${MIRONG_NOTO_DEVANAGARI}" "${MIRONG_NOTO_SUNDANESE}" "${MIRONG_NOTO_COPYRIGHT}"
+    COMMENT "Building the composing fonts from Noto Sans Batak and other Noto fonts"
     VERBATIM)
-  add_custom_target(composing_font ALL DEPENDS "${_font}" "${_licence}")
+  add_custom_target(composing_font ALL DEPENDS "${_font}" "${_window_font}" "${_licence}")
   add_dependencies(mirong composing_font)
-  install(FILES "${_font}" "${_licence}"
+  install(FILES "${_font}" "${_window_font}" "${_licence}"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/mirong/fonts")
+  # The package's documentation names the fonts' licence beside its own.
+  install(FILES "${_licence}" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mirong")
 endif()

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Builds the composing font from Noto Sans Batak.
+"""Builds the composing font from Noto Sans Batak and a few other Noto fonts.
 
 The editor stores the letter KA as U+1BF4 and a consonant followed by vowel
 sign U as one Lepcha-block code point; the composing font draws those as
@@ -10,6 +10,15 @@ where Noto's own mark anchors put it, so it looks like the letter followed by
 U+1BEE shaped normally. The final consonant signs attach to a syllable as they
 do to its letter.
 
+The window draws its captions and texts in this font too, so it also carries
+the Latin letters, digits and punctuation and the Greek letters of Noto Serif,
+the Coptic letter of Noto Sans Coptic, the Devanagari digits of Noto Serif
+Devanagari and the three Sundanese letters of the disabled keys from Noto Sans
+Sundanese (all under the same licence): nothing the window shows or writes
+needs a fallback font. The letters from U+1BF7 on, which no font draws, get a dotted
+box showing their code point. The same glyphs are written twice, under the
+composing family and under the window's family "Kelimantra FreeSerif".
+
 Only python3 and fontTools (Debian's python3-fonttools) are needed.
 """
 
@@ -18,22 +27,29 @@ import copy
 import re
 import sys
 
+from fontTools.pens.recordingPen import DecomposingRecordingPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables import otTables
 from fontTools.ttLib.tables._g_l_y_f import (
     Glyph, GlyphComponent, ROUND_XY_TO_GRID, USE_MY_METRICS)
 
-FAMILY = "Kelimantra FreeSerif Medium"
-POSTSCRIPT_NAME = "KelimantraFreeSerifMedium"
-VERSION = "1.000"
+# Family -> PostScript name. The first is the composing font; the window and
+# some keys ask for the second.
+FAMILIES = {
+    "Kelimantra FreeSerif Medium": "KelimantraFreeSerifMedium",
+    "Kelimantra FreeSerif": "KelimantraFreeSerif",
+}
+VERSION = "1.001"
 
 KA = 0x1BF4
 HA = 0x1BC2
 VOWEL_U = 0x1BEE
 
 # Lepcha code point -> the Batak consonant it stands for, followed by U.
-# U+1C0E (PA-2 with U) is left out: PA-2 (U+1BF8) has no documented shape.
-# KA has no code point of its own in Noto; it uses HA's glyph.
+# KA has no code point of its own in Noto; it uses HA's glyph. PA-2 with U
+# (U+1C0E) is PA-2's placeholder with U, made with the placeholders below.
 SYLLABLES = {
     0x1C23: 0x1BC0,  # A
     0x1C1D: 0x1BC2,  # HA
@@ -55,6 +71,20 @@ SYLLABLES = {
     0x1C09: 0x1BE0,  # NYA
     0x1C17: 0x1BE2,  # NDA
 }
+
+# Letters no font draws: each shows as a dotted box holding its code point.
+PLACEHOLDERS = (0x1BF7, 0x1BF8, 0x1BF9)
+# Lepcha code point -> (placeholder, the letter whose U attachment it copies).
+PLACEHOLDER_SYLLABLES = {0x1C0E: (0x1BF8, 0x1BC7)}  # PA-2 with U, as PA
+
+# What the window writes besides Batak, by the Noto font that has it:
+# Latin letters, digits and punctuation (ASCII, Latin-1, dashes, quotes and
+# the ellipsis), and the Greek letters of the digit keys.
+LATIN = (list(range(0x21, 0x7F)) + list(range(0xA1, 0x100))
+         + list(range(0x2010, 0x2027)) + [0x03B7, 0x03C2, 0x03C3])
+COPTIC = [0x03EE]  # the digit key 1
+DEVANAGARI = list(range(0x0966, 0x0970))  # the digits
+SUNDANESE = [0x1B8B, 0x1B96, 0x1B97]  # QA, FA and VA, of the disabled keys
 
 # Features HarfBuzz applies by default to a Batak run; only these can turn
 # consonant + U into something else than the two glyphs.
@@ -165,6 +195,30 @@ def shape_lepcha_as_batak(font):
         font[tag].table.ScriptList.ScriptCount = len(records)
 
 
+def declare_scripts_without_features(font, tags):
+    """Qt draws text of a script that needs OpenType shaping (Devanagari
+    among them) only in a font whose GSUB names that script, and takes
+    another font otherwise. The Devanagari digits need no shaping, so the
+    script is named with no features."""
+    records = font["GSUB"].table.ScriptList.ScriptRecord
+    for tag in tags:
+        if any(r.ScriptTag == tag for r in records):
+            continue
+        record = otTables.ScriptRecord()
+        record.ScriptTag = tag
+        record.Script = otTables.Script()
+        record.Script.DefaultLangSys = otTables.DefaultLangSys()
+        record.Script.DefaultLangSys.LookupOrder = None
+        record.Script.DefaultLangSys.ReqFeatureIndex = 0xFFFF
+        record.Script.DefaultLangSys.FeatureIndex = []
+        record.Script.DefaultLangSys.FeatureCount = 0
+        record.Script.LangSysRecord = []
+        record.Script.LangSysCount = 0
+        records.append(record)
+    records.sort(key=lambda r: r.ScriptTag)
+    font["GSUB"].table.ScriptList.ScriptCount = len(records)
+
+
 def component(name, x, y, flags=0):
     comp = GlyphComponent()
     comp.glyphName = name
@@ -216,32 +270,190 @@ def add_syllables(font, cmap):
     return mapping
 
 
-def rename(font):
+def add_glyph(font, name, glyph, advance):
+    """Puts a new glyph at the end of the glyph order, so every glyph the
+    features name keeps its index."""
+    glyf = font["glyf"]
+    order = font.getGlyphOrder()
+    glyf[name] = glyph
+    if name not in order:
+        order.append(name)
+    font.setGlyphOrder(order)
+    if glyph.numberOfContours != 0:
+        glyph.recalcBounds(glyf)
+    font["hmtx"][name] = (advance, getattr(glyph, "xMin", 0))
+
+
+def free_name(font, wanted):
+    name, n = wanted, 1
+    while name in font["glyf"]:
+        name = f"{wanted}.{n}"
+        n += 1
+    return name
+
+
+def import_glyphs(font, source, codes):
+    """Copies the glyphs of codes (outlines, with the glyphs their composites
+    use, and advances) from another font, scaled to this font's em, and maps
+    the codes to them. A code point the font already draws keeps its glyph.
+    Hinting is dropped: it calls programs of the source font's own."""
+    scale = font["head"].unitsPerEm / source["head"].unitsPerEm
+    source_cmap = source.getBestCmap()
+    source_glyf, source_hmtx = source["glyf"], source["hmtx"]
+    cmap = font.getBestCmap()
+    copied = {}
+
+    def copy_glyph(source_name):
+        if source_name in copied:
+            return copied[source_name]
+        name = free_name(font, source_name)
+        copied[source_name] = name
+        glyph = copy.deepcopy(source_glyf[source_name])
+        glyph.removeHinting()
+        if glyph.isComposite():
+            for comp in glyph.components:
+                comp.glyphName = copy_glyph(comp.glyphName)
+                comp.x, comp.y = round(comp.x * scale), round(comp.y * scale)
+        elif glyph.numberOfContours > 0 and scale != 1:
+            glyph.coordinates.scale((scale, scale))
+            glyph.coordinates.toInt()
+        add_glyph(font, name, glyph, round(source_hmtx[source_name][0] * scale))
+        return name
+
+    mapping = {}
+    for code in codes:
+        if code in cmap:
+            continue
+        if code not in source_cmap:
+            sys.exit(f"no glyph for U+{code:04X} in {source.reader.file.name}")
+        mapping[code] = copy_glyph(source_cmap[code])
+    return mapping
+
+
+def hex_digit_glyphs(font):
+    """Digit or letter glyph per hex digit, from the font's own Latin."""
+    cmap = font.getBestCmap()
+    return {digit: cmap[ord(digit)] for digit in "0123456789ABCDEF"}
+
+
+# The placeholder box, in font units: as wide as PA, from the baseline to
+# above the Latin capitals, drawn in square dots; the code point's digits sit
+# inside in two rows, scaled down from the Latin digits and capitals.
+BOX_ADVANCE = 840
+BOX_LEFT, BOX_RIGHT, BOX_BOTTOM, BOX_TOP = 60, 780, 0, 860
+DOT = 40
+DIGIT_SCALE = 0.36
+ROW_BASELINES = (480, 140)  # upper row (first two digits), lower row
+
+
+def draw_dots(pen, start, end, fixed, horizontal):
+    """Square dots from start to end along one side, one on each end."""
+    length = end - start - DOT
+    count = max(1, round(length / (2 * DOT)))
+    for i in range(count + 1):
+        along = round(start + i * length / count)
+        x0, y0 = (along, fixed) if horizontal else (fixed, along)
+        # Clockwise, as TrueType wants outer contours.
+        pen.moveTo((x0, y0))
+        pen.lineTo((x0, y0 + DOT))
+        pen.lineTo((x0 + DOT, y0 + DOT))
+        pen.lineTo((x0 + DOT, y0))
+        pen.closePath()
+
+
+def placeholder_glyph(font, code):
+    glyph_set = font.getGlyphSet()
+    digits = hex_digit_glyphs(font)
+    hmtx = font["hmtx"]
+    pen = TTGlyphPen(None)
+    draw_dots(pen, BOX_LEFT, BOX_RIGHT, BOX_BOTTOM, True)
+    draw_dots(pen, BOX_LEFT, BOX_RIGHT, BOX_TOP - DOT, True)
+    # The sides without their corner dots, which the rows above drew.
+    side_start, side_end = BOX_BOTTOM + 2 * DOT, BOX_TOP - 2 * DOT
+    draw_dots(pen, side_start, side_end, BOX_LEFT, False)
+    draw_dots(pen, side_start, side_end, BOX_RIGHT - DOT, False)
+
+    text = f"{code:04X}"
+    for row, baseline in zip((text[:2], text[2:]), ROW_BASELINES):
+        width = sum(hmtx[digits[d]][0] for d in row) * DIGIT_SCALE
+        x = (BOX_LEFT + BOX_RIGHT - width) / 2
+        for digit in row:
+            recording = DecomposingRecordingPen(glyph_set)
+            glyph_set[digits[digit]].draw(recording)
+            recording.replay(TransformPen(
+                pen, (DIGIT_SCALE, 0, 0, DIGIT_SCALE, x, baseline)))
+            x += hmtx[digits[digit]][0] * DIGIT_SCALE
+    glyph = pen.glyph()
+    glyph.coordinates.toInt()
+    return glyph
+
+
+def add_placeholders(font, cmap):
+    """Adds the boxes and PA-2 with U; returns code point -> glyph name."""
+    classes = font["GDEF"].table.GlyphClassDef.classDefs
+    mapping = {}
+    for code in PLACEHOLDERS:
+        name = f"uni{code:04X}"
+        add_glyph(font, name, placeholder_glyph(font, code), BOX_ADVANCE)
+        classes[name] = 1
+        mapping[code] = name
+
+    mark = cmap[VOWEL_U]
+    hmtx = font["hmtx"]
+    for code, (placeholder, like) in PLACEHOLDER_SYLLABLES.items():
+        letter = cmap[like]
+        offset = mark_offset(font, letter, mark)
+        if offset is None:
+            sys.exit(f"no mark anchor for U+{VOWEL_U:04X} on {letter}")
+        # U hangs as far in from the box's right edge as from the letter's.
+        shift = BOX_ADVANCE - hmtx[letter][0]
+        box = mapping[placeholder]
+        glyph = Glyph()
+        glyph.numberOfContours = -1
+        glyph.components = [component(box, 0, 0, USE_MY_METRICS),
+                            component(mark, offset[0] + shift, offset[1])]
+        name = f"{box}_{mark}"
+        add_glyph(font, name, glyph, BOX_ADVANCE)
+        classes[name] = 1
+        mapping[code] = name
+    return mapping
+
+
+SOURCE_NAMES = ("Noto Sans Batak", "Noto Serif", "Noto Sans Coptic",
+                "Noto Serif Devanagari", "Noto Sans Sundanese")
+
+
+def rename(font, family, postscript_name, upstream, sources):
     """Gives the font its own names, keeping copyright and licence.
 
     The licence asks a modified font not to go by the original's name.
+    upstream: Noto Sans Batak's Windows name records; sources: every source
+    font, Noto Sans Batak first.
     """
-    name = font["name"]
-    old = {rec.nameID: rec.toUnicode() for rec in name.names
-           if rec.platformID == 3}
-    upstream_version = old.get(5, "").replace("Version ", "")
+    upstream_version = upstream.get(5, "").replace("Version ", "")
+    copyrights = [f"{name}: {source['name'].getDebugName(0)}"
+                  for name, source in zip(SOURCE_NAMES, sources)]
     names = {
-        0: old.get(0),
-        1: FAMILY,
+        0: " ".join(copyrights),
+        1: family,
         2: "Regular",
-        3: f"{VERSION};UKWN;{POSTSCRIPT_NAME}",
-        4: FAMILY,
+        3: f"{VERSION};UKWN;{postscript_name}",
+        4: family,
         5: f"Version {VERSION}; derived from Noto Sans Batak {upstream_version}",
-        6: POSTSCRIPT_NAME,
-        8: old.get(8),
-        9: old.get(9),
-        10: "Noto Sans Batak, unchanged, with the letter KA at U+1BF4 and "
-            "consonants with vowel sign U as single glyphs at Lepcha-block "
-            "code points, for the Mirong editor.",
-        12: old.get(12),
-        13: old.get(13),
-        14: old.get(14),
+        6: postscript_name,
+        8: upstream.get(8),
+        9: upstream.get(9),
+        10: "Derived from Noto: Noto Sans Batak, unchanged, with the letter "
+            "KA at U+1BF4 and consonants with vowel sign U as single glyphs at "
+            "Lepcha-block code points, for the Mirong editor; with the Latin "
+            "and Greek of Noto Serif, the Coptic of Noto Sans Coptic, the "
+            "Devanagari digits of Noto Serif Devanagari, three letters of Noto "
+            "Sans Sundanese, and placeholder boxes for U+1BF7 to U+1BF9.",
+        12: upstream.get(12),
+        13: upstream.get(13),
+        14: upstream.get(14),
     }
+    name = font["name"]
     name.names = []
     for name_id, text in names.items():
         if text:
@@ -275,61 +487,96 @@ def upstream_copyright(copyright_path):
             for line in match.group(1).splitlines() if line.strip()]
 
 
-def licence_file(font, copyright_path):
-    name = font["name"]
+def licence_file(sources, copyright_path):
+    title = " and ".join(FAMILIES)
     return (
-        f"{FAMILY}\n"
-        f"{'=' * len(FAMILY)}\n\n"
-        "This font is a modified version of Noto Sans Batak (Debian package\n"
-        "fonts-noto-core), built by the Mirong editor's build. It keeps every\n"
-        "glyph of Noto Sans Batak unchanged and adds the letter KA at U+1BF4\n"
+        f"{title}\n"
+        f"{'=' * len(title)}\n\n"
+        "These two fonts hold the same glyphs under two family names. They\n"
+        "are a modified version of Noto Sans Batak (Debian package\n"
+        "fonts-noto-core), built by the Mirong editor's build. They keep every\n"
+        "glyph of Noto Sans Batak unchanged and add the letter KA at U+1BF4\n"
         "and composites of consonant + vowel sign U at Lepcha-block code\n"
-        "points, with mark positioning for them copied from their letters.\n"
-        "It has been renamed, as the licence asks of modified\n"
-        "versions, and is licensed under the SIL Open Font License 1.1 below,\n"
-        "as Noto Sans Batak is.\n\n"
-        f"{name.getDebugName(0)}\n"
+        "points, with mark positioning for them copied from their letters;\n"
+        "the Latin letters, digits and punctuation and the Greek letters of\n"
+        "Noto Serif, the Coptic letter of Noto Sans Coptic, the Devanagari\n"
+        "digits of Noto Serif Devanagari and three letters of Noto Sans\n"
+        "Sundanese (same package, same licence); and\n"
+        "dotted boxes showing the code points U+1BF7 to U+1BF9, drawn with\n"
+        "those Latin digits and letters.\n"
+        "They have been renamed, as the licence asks of modified versions,\n"
+        "and are licensed under the SIL Open Font License 1.1 below, as the\n"
+        "Noto fonts are.\n\n"
+        + "".join(f"{name}: {source['name'].getDebugName(0)}\n"
+                  for name, source in zip(SOURCE_NAMES, sources))
         + "".join(line + "\n" for line in upstream_copyright(copyright_path))
         + "\n"
         f"{ofl_text(copyright_path)}")
 
 
-def build(source, output, licence, copyright_path):
-    font = TTFont(source, recalcTimestamp=False)
+def build(batak, latin, coptic, devanagari, sundanese, outputs, licence,
+          copyright_path):
+    font = TTFont(batak, recalcTimestamp=False)
     cmap = font.getBestCmap()
-    for code in (HA, VOWEL_U):
+    for code in (HA, VOWEL_U, 0x1BC7):
         if code not in cmap:
-            sys.exit(f"{source}: no glyph for U+{code:04X}")
+            sys.exit(f"{batak}: no glyph for U+{code:04X}")
+    upstream = {rec.nameID: rec.toUnicode() for rec in font["name"].names
+                if rec.platformID == 3}
 
     mapping = add_syllables(font, cmap)
     mapping[KA] = cmap[HA]
+    extras = [TTFont(path) for path in (latin, coptic, devanagari, sundanese)]
+    for source, codes in zip(extras, (LATIN, COPTIC, DEVANAGARI, SUNDANESE)):
+        mapping.update(import_glyphs(font, source, codes))
+    for table in font["cmap"].tables:
+        if table.isUnicode():
+            table.cmap.update(mapping)
+    declare_scripts_without_features(font, ("deva", "dev2"))
+    # The boxes are drawn with the Latin just mapped.
+    mapping = add_placeholders(font, font.getBestCmap())
     for table in font["cmap"].tables:
         if table.isUnicode():
             table.cmap.update(mapping)
 
-    rename(font)
     font["OS/2"].achVendID = "UKWN"
+    font["OS/2"].recalcUnicodeRanges(font)
     font["head"].fontRevision = float(VERSION)
     # The signature is Google's and no longer matches.
     if "DSIG" in font:
         del font["DSIG"]
     font["maxp"].recalc(font)
-    font.save(output)
+    sources = [TTFont(batak)] + extras
+    for (family, postscript_name), output in zip(FAMILIES.items(), outputs):
+        rename(font, family, postscript_name, upstream, sources)
+        font.save(output)
 
     with open(licence, "w", encoding="utf-8") as f:
-        f.write(licence_file(font, copyright_path))
+        f.write(licence_file(sources, copyright_path))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--source", required=True,
                         help="NotoSansBatak-Regular.ttf")
+    parser.add_argument("--latin", required=True,
+                        help="NotoSerif-Regular.ttf (Latin and Greek)")
+    parser.add_argument("--coptic", required=True,
+                        help="NotoSansCoptic-Regular.ttf")
+    parser.add_argument("--devanagari", required=True,
+                        help="NotoSerifDevanagari-Regular.ttf")
+    parser.add_argument("--sundanese", required=True,
+                        help="NotoSansSundanese-Regular.ttf")
     parser.add_argument("--copyright", required=True,
                         help="Debian copyright file of fonts-noto-core")
-    parser.add_argument("--output", required=True, help="font to write")
+    parser.add_argument("--output", required=True,
+                        help="font to write under the composing family")
+    parser.add_argument("--window-font-output", required=True,
+                        help="font to write under the window's family")
     parser.add_argument("--licence", required=True, help="OFL.txt to write")
     args = parser.parse_args()
-    build(args.source, args.output, args.licence, args.copyright)
+    build(args.source, args.latin, args.coptic, args.devanagari, args.sundanese,
+          (args.output, args.window_font_output), args.licence, args.copyright)
 
 
 if __name__ == "__main__":

@@ -16,25 +16,35 @@ QStringList ComposingFontSearchDirs()
             QDir::cleanPath(bin.filePath(QStringLiteral(MIRONG_FONTS_FROM_BINDIR)))};
 }
 
-bool RegisterComposingFontIfAbsent(const QStringList& searchDirs)
+namespace {
+bool RegisterFamilyIfAbsent(const QString& family, const QString& fileName, const QStringList& searchDirs)
 {
-    const QString family = QString::fromLatin1(kComposingFontFamily);
     if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
         return false;
     for (const QString& dir : searchDirs) {
-        const QString path = QDir(dir).filePath(QString::fromLatin1(kComposingFontFile));
+        const QString path = QDir(dir).filePath(fileName);
         if (!QFileInfo(path).isFile())
             continue;
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0)
             continue;
         // A stray file of that name that is some other font must not stand in
-        // for the composing font; it is unloaded again.
+        // for ours; it is unloaded again.
         if (QFontDatabase::applicationFontFamilies(id).contains(family, Qt::CaseInsensitive))
             return true;
         QFontDatabase::removeApplicationFont(id);
     }
     return false;
+}
+} // namespace
+
+bool RegisterComposingFontIfAbsent(const QStringList& searchDirs)
+{
+    const bool composing = RegisterFamilyIfAbsent(QString::fromLatin1(kComposingFontFamily),
+                                                  QString::fromLatin1(kComposingFontFile), searchDirs);
+    const bool window = RegisterFamilyIfAbsent(QString::fromLatin1(kWindowFontFamily),
+                                               QString::fromLatin1(kWindowFontFile), searchDirs);
+    return composing || window;
 }
 
 void RegisterComposingFontIfAbsent()

@@ -1,5 +1,5 @@
 # Installs the build into a scratch prefix and checks that the program, its
-# font and its desktop files land in the standard places under one app id,
+# fonts with their licence and its desktop files land in the standard places under one app id,
 # and that the desktop validators (when installed) accept them.
 #
 # Included by tests/CMakeLists.txt it registers the test; run with -P it is the test.
@@ -35,7 +35,8 @@ set(metainfo "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
 set(expected "${PREFIX}/${BINDIR}/mirong" "${desktop}" "${icon}" "${metainfo}")
 if(WITH_FONT)
   list(APPEND expected "${PREFIX}/${DATADIR}/mirong/fonts/KelimantraFreeSerifMedium.ttf"
-    "${PREFIX}/${DATADIR}/mirong/fonts/OFL.txt")
+    "${PREFIX}/${DATADIR}/mirong/fonts/KelimantraFreeSerif.ttf"
+    "${PREFIX}/${DATADIR}/mirong/fonts/OFL.txt" "${PREFIX}/${DATADIR}/doc/mirong/OFL.txt")
 endif()
 foreach(file ${expected})
   if(NOT EXISTS "${file}")

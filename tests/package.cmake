@@ -1,5 +1,7 @@
 # Builds the Debian package with CPack and reads it back: its name, its
-# dependencies, and the files it would put under /usr.
+# dependencies, and the files it would put under /usr (with the composing
+# fonts, both of them and their licence, beside the program and in its
+# documentation).
 #
 # Included by tests/CMakeLists.txt it registers the test; run with -P it is the test.
 
@@ -12,6 +14,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       -DDPKG_DEB=${MIRONG_DPKG_DEB}
       -DAPP_ID=${MIRONG_APP_ID}
       -DVERSION=${PROJECT_VERSION}
+      -DWITH_FONT=$<TARGET_EXISTS:composing_font>
       -P ${CMAKE_CURRENT_LIST_FILE})
     set_tests_properties(package PROPERTIES LABELS e2e TIMEOUT 600)
   endif()
@@ -39,9 +42,15 @@ endforeach()
 
 execute_process(COMMAND "${DPKG_DEB}" --contents "${debs}"
   RESULT_VARIABLE result OUTPUT_VARIABLE contents ERROR_VARIABLE contents)
-foreach(needed "./usr/bin/mirong" "./usr/share/applications/${APP_ID}.desktop"
-    "./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg" "./usr/share/metainfo/${APP_ID}.metainfo.xml"
-    "./usr/share/doc/mirong/copyright")
+set(files "./usr/bin/mirong" "./usr/share/applications/${APP_ID}.desktop"
+  "./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg" "./usr/share/metainfo/${APP_ID}.metainfo.xml"
+  "./usr/share/doc/mirong/copyright")
+if(WITH_FONT)
+  list(APPEND files "./usr/share/mirong/fonts/KelimantraFreeSerifMedium.ttf"
+    "./usr/share/mirong/fonts/KelimantraFreeSerif.ttf" "./usr/share/mirong/fonts/OFL.txt"
+    "./usr/share/doc/mirong/OFL.txt")
+endif()
+foreach(needed ${files})
   string(FIND "${contents}" " ${needed}\n" at)
   if(NOT result EQUAL 0 OR at EQUAL -1)
     message(FATAL_ERROR "the package lacks ${needed}:\n${contents}")
