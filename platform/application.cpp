@@ -23,7 +23,8 @@ void TApplication::Initialize(int& argc, char** argv, const QString& desktopFile
     if (!desktopFileName.isEmpty())
         QGuiApplication::setDesktopFileName(desktopFileName);
     QApplication::setQuitOnLastWindowClosed(true);
-    // Our own Batak font under the composing font's name, unless the user has the real one.
+    // Our own Batak fonts under the composing font's and the window's family names,
+    // each unless the user has the real one.
     RegisterComposingFontIfAbsent();
 }
 

@@ -3,7 +3,7 @@
 // at start.
 
 #include "commands/messages.h"
-#include "keyset/composingfont.h"
+#include "keyset/composingfontname.h"
 #include "keyset/keytable.h"
 #include "keyset/vowelsignu.h"
 #include "platform/composingfont.h"
@@ -394,8 +394,8 @@ void TestComposingFont::drawsEveryCharacterTheProgramShows_data()
 
     // The captions the showcase clicks leave, under either text font.
     QString showcase;
-    for (std::string_view key : kShowcaseKeys) {
-        const KeyRow* row = FindKeyRow(ToQString(key));
+    for (ComponentId key : kShowcaseKeys) {
+        const KeyRow* row = FindKeyRow(key);
         QVERIFY(row);
         for (const QString& font : {kComposingFontName, QStringLiteral("Batak-Unicode")})
             showcase += CaptionFor(*row, CodePointFor(*row, font));

@@ -69,7 +69,7 @@ QStringList WindowFaults(const TForm1& form)
             faults << button->objectName() + QStringLiteral(" \"") + button->Caption() + QStringLiteral("\": ") + fault;
     }
     for (const TMemo* memo : form.findChildren<TMemo*>()) {
-        for (const QString& fault : Faults(memo->toPlainText(), memo->font()))
+        for (const QString& fault : Faults(memo->QtView().toPlainText(), memo->QtView().font()))
             faults << memo->objectName() + QStringLiteral(": ") + fault;
     }
     return faults;
@@ -97,7 +97,7 @@ private slots:
     void startedWindowDrawsEveryCharacter()
     {
         const auto form = MakeStartedWindow();
-        QVERIFY(!form->TntMemo1->toPlainText().isEmpty());
+        QVERIFY(!form->TntMemo1->Text().isEmpty());
         const QStringList faults = WindowFaults(*form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

@@ -465,7 +465,7 @@ void TestTextFile::badFilesAndFailingSaves()
         else
             ReadTextFile(scene.path);
     } catch (const EPlatformError& error) {
-        message = error.Message();
+        message = QString::fromUtf8(error.what());
     }
     undo.dismiss();
     if (scene.undo)
