@@ -1,6 +1,10 @@
 #include "platform/button.h"
 
 #include "platform/errors.h"
+#include "platform/popupmenu.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <QKeyEvent>
 
@@ -44,6 +48,17 @@ void TButton::Click()
 {
     if (OnClick)
         RunHandler([this] { OnClick(this); });
+}
+
+void TButton::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (popupItems_.empty()) {
+        QPushButton::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    FillMenu(menu, popupItems_);
+    menu.exec(event->globalPos());
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

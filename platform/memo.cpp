@@ -1,12 +1,16 @@
 #include "platform/memo.h"
 
 #include "platform/memoeditor.h"
+#include "platform/popupmenu.h"
 
 #include "platform/errors.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
@@ -93,6 +97,24 @@ QMimeData* MemoEditor::createMimeDataFromSelection() const
     return data;
 }
 
+void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (!owner_.contextItems_.empty()) {
+        QMenu ours;
+        FillMenu(ours, owner_.contextItems_);
+        QAction* first = menu->actions().value(0);
+        const QList<QAction*> added = ours.actions();
+        for (QAction* action : added) {
+            ours.removeAction(action);
+            action->setParent(menu.get());
+            menu->insertAction(first, action);
+        }
+        menu->insertSeparator(first);
+    }
+    menu->exec(event->globalPos());
+}
+
 void MemoEditor::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::InsertLineSeparator)) {
@@ -158,6 +180,13 @@ TMemo::TMemo(QWidget* parent, const QString& name)
     setObjectName(name);
     // Lives and dies with the widget that shows it.
     setParent(editor_);
+}
+
+void TMemo::SetContextMenuItems(std::vector<TMenuItem> items)
+{
+    qDeleteAll(shortcutActions_);
+    contextItems_ = std::move(items);
+    shortcutActions_ = AddShortcuts(*editor_, contextItems_);
 }
 
 QWidget& TMemo::ControlWidget()

@@ -6,11 +6,14 @@
 #include "platform/control.h"
 #include "platform/events.h"
 #include "platform/font.h"
+#include "platform/menuitem.h"
 
 #include <QObject>
+#include <QList>
 #include <QString>
 
 class MemoEditor;
+class QAction;
 class TMemo;
 
 // One line as the text area shows it: a piece of a paragraph that word wrap
@@ -83,6 +86,10 @@ public:
     // code unit passes OnKeyPress, and what is left is typed as usual.
     void DeliverCharacters(const QString& text);
 
+    // Items shown at the top of the text area's context menu, above Qt's own
+    // entries; their shortcuts work anywhere in the window.
+    void SetContextMenuItems(std::vector<TMenuItem> items);
+
     // Qt's editor, for tests and benchmarks that look at what Qt itself shows.
     MemoEditor& QtView() const { return *editor_; }
 
@@ -105,4 +112,6 @@ private:
 
     MemoEditor* editor_ = nullptr;
     TMemoLines lines_{*this};
+    std::vector<TMenuItem> contextItems_;
+    QList<QAction*> shortcutActions_;
 };

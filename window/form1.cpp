@@ -74,6 +74,7 @@ TForm1::TForm1()
     CreateComponents();
     BindEvents();
     DescribeKeys();
+    BuildMenus();
 }
 
 TForm1::~TForm1()
@@ -168,6 +169,14 @@ void TForm1::DescribeCharacterKeys()
         key.SetAccessibleDescription(description);
         key.SetHint(description);
     }
+}
+
+void TForm1::BuildMenus()
+{
+    // The text area's own entries, top to bottom: the file commands, the
+    // conversions, the typing styles; Qt's editing entries follow them.
+    std::vector<TMenuItem> items;
+    TntMemo1->SetContextMenuItems(std::move(items));
 }
 
 TButton& TForm1::KeyNamed(ComponentId key) const

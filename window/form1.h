@@ -106,6 +106,7 @@ private:
     void CreateComponents();
     void BindEvents();
     void DescribeKeys();
+    void BuildMenus();
     void DescribeCharacterKeys();
 
     std::array<TButton*, kComponentCount> buttons_{};

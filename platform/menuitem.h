@@ -1,0 +1,18 @@
+#pragma once
+// An entry of a pop-up menu: its caption, its shortcut (shown in the menu and
+// active in the whole window), whether it is enabled or checked right now,
+// and what a click does. An item with sub-items is a submenu; an empty
+// caption is a separator.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct TMenuItem {
+    QString caption;                // "&Open…"; & marks the mnemonic
+    QString shortCut;               // portable text such as "Ctrl+Shift+S"; empty for none
+    std::function<void()> onClick;
+    std::function<bool()> enabled;  // none: always enabled
+    std::function<bool()> checked;  // none: not checkable; else shown as a radio item
+    std::vector<TMenuItem> subItems;
+};
