@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLoggingCategory>
+
+// QT_LOGGING_RULES="mirong.fonts.info=true" shows which font files were
+// registered (the install test checks that the installed program finds its own).
+Q_LOGGING_CATEGORY(lcFonts, "mirong.fonts", QtWarningMsg)
 
 #ifndef MIRONG_FONTS_FROM_BINDIR
 #define MIRONG_FONTS_FROM_BINDIR "../share/mirong/fonts"
@@ -30,8 +35,10 @@ bool RegisterFamilyIfAbsent(const QString& family, const QString& fileName, cons
             continue;
         // A stray file of that name that is some other font must not stand in
         // for ours; it is unloaded again.
-        if (QFontDatabase::applicationFontFamilies(id).contains(family, Qt::CaseInsensitive))
+        if (QFontDatabase::applicationFontFamilies(id).contains(family, Qt::CaseInsensitive)) {
+            qCInfo(lcFonts).noquote() << "registered" << family << "from" << QFileInfo(path).canonicalFilePath();
             return true;
+        }
         QFontDatabase::removeApplicationFont(id);
     }
     return false;

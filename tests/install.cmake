@@ -92,3 +92,24 @@ if(APPSTREAMCLI)
 else()
   message(STATUS "appstreamcli not installed (appstream): metainfo not validated")
 endif()
+
+# The installed program finds its own fonts from the install prefix: started
+# once (offscreen, stopped after a few seconds), it says what it registered.
+if(WITH_FONT)
+  file(REAL_PATH "${PREFIX}/${DATADIR}/mirong/fonts" fonts_dir)
+  execute_process(
+    COMMAND timeout -s TERM 6 env QT_QPA_PLATFORM=offscreen "QT_LOGGING_RULES=mirong.fonts.info=true"
+      "${PREFIX}/${BINDIR}/mirong"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  # 124: still running when stopped, as a window that nobody closes is.
+  if(NOT result EQUAL 124)
+    fail("the installed mirong ended on its own (${result}):\n${output}")
+  endif()
+  foreach(font "Kelimantra FreeSerif Medium from ${fonts_dir}/KelimantraFreeSerifMedium.ttf"
+      "Kelimantra FreeSerif from ${fonts_dir}/KelimantraFreeSerif.ttf")
+    string(FIND "${output}" "registered ${font}" at)
+    if(at EQUAL -1)
+      fail("the installed mirong did not register ${font}:\n${output}")
+    endif()
+  endforeach()
+endif()

@@ -202,6 +202,11 @@ private slots:
         QFont pixels(QStringLiteral("DejaVu Sans"));
         pixels.setPixelSize(16);
         QTest::newRow("sized in pixels") << pixels << QStringLiteral("Font:DejaVu Sans(12)") << QStringLiteral("DejaVu Sans") << 12;
+        // 14 px is 10.5 points at 96 px/inch: half rounds away from zero.
+        QFont halfPoint(QStringLiteral("DejaVu Sans"));
+        halfPoint.setPixelSize(14);
+        QTest::newRow("sized in pixels, half a point")
+            << halfPoint << QStringLiteral("Font:DejaVu Sans(11)") << QStringLiteral("DejaVu Sans") << 11;
         QTest::newRow("composing family again")
             << Chosen(kComposing, 24) << QStringLiteral("Font:Kelimantra FreeSerif Medium(24)") << kComposing << 24;
     }

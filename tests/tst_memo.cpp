@@ -237,6 +237,31 @@ private slots:
         QCOMPARE(memo->Lines()[0], QStringLiteral("z"));
     }
 
+    void readingLinesFollowsAFontChange()
+    {
+        // The walk remembers where a line starts; a new font height wraps
+        // the text elsewhere, so every later line must be read afresh.
+        MakeNarrow(40);
+        QStringList paragraphs;
+        for (int i = 0; i < 30; ++i)
+            paragraphs << QStringLiteral("p%1 ").arg(i) + QString(30 + i % 7 * 9, u'w');
+        memo->SetText(paragraphs.join(QStringLiteral("\r\n")));
+        const qsizetype read = memo->Lines().Count() - 3;
+        memo->Lines()[read];
+        memo->Font.SetHeight(-27);
+
+        QWidget freshHost;
+        TMemo* fresh = new TMemo(&freshHost, QStringLiteral("fresh"));
+        fresh->Font = memo->Font;
+        fresh->QtView().resize(memo->QtView().size());
+        fresh->SetText(memo->Text());
+        QVERIFY(fresh->Lines().Count() > read);
+        // From the line read before on, as printing reads them.
+        for (qsizetype i = read; i < fresh->Lines().Count(); ++i)
+            QCOMPARE(memo->Lines()[i], fresh->Lines()[i]);
+        QCOMPARE(memo->Lines().Count(), fresh->Lines().Count());
+    }
+
     void copyPutsTheSelectionWithCrLf()
     {
         QClipboard* clipboard = QGuiApplication::clipboard();

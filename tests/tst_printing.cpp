@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -178,43 +179,59 @@ private slots:
             QVERIFY(std::abs(lines[i].baseline - lines[i - 1].baseline - advance) < 0.05);
     }
 
+    // Lines start 400 device pixels down, one em height apart; a page holds
+    // every line whose text cell ends inside its printable area. The page
+    // and cell heights are what Qt measures for the test font, not numbers
+    // of one machine's fonts.
+    static int LinesPerPage(int dpi, int points)
+    {
+        const int room = PdfPageAt(dpi).height - 400 - CellHeight(dpi, points);
+        return room < 0 ? 1 : 1 + room / MulDiv(points, dpi, 72);
+    }
+
+    // A size whose last line's cell ends exactly at the bottom of the page.
+    static std::optional<int> ExactFitPoints(int dpi)
+    {
+        const int pageHeight = PdfPageAt(dpi).height;
+        for (int points = 8; points <= 72; ++points) {
+            const int room = pageHeight - 400 - CellHeight(dpi, points);
+            if (room >= 0 && room % MulDiv(points, dpi, 72) == 0)
+                return points;
+        }
+        return std::nullopt;
+    }
+
     void pagesBreakBeforeALineThatWouldNotFit_data()
     {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<int>("points");
-        QTest::addColumn<int>("pageHeight"); // Qt's A4 PDF page inside its margins
-        QTest::addColumn<int>("cell");       // DejaVu Sans' ascent + descent there
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("perPage");
+        QTest::addColumn<int>("fullPages"); // lines: fullPages pages' worth plus extraLines
+        QTest::addColumn<int>("extraLines");
 
-        // 17pt at 72 dpi: lines at 400 + 17k with 20-pixel cells; the 24th
-        // ends at 791 + 20 <= 822, the 25th would end at 828.
-        QTest::newRow("one page, not full") << 72 << 17 << 822 << 20 << 23 << 24;
-        QTest::newRow("one full page, no blank sheet after it") << 72 << 17 << 822 << 20 << 24 << 24;
-        QTest::newRow("one line over") << 72 << 17 << 822 << 20 << 25 << 24;
-        QTest::newRow("two full pages, no blank sheet after them") << 72 << 17 << 822 << 20 << 48 << 24;
-        QTest::newRow("three pages") << 72 << 17 << 822 << 20 << 49 << 24;
-        // 36pt at 300 dpi: the 20th line's cell ends exactly at the bottom,
-        // 400 + 19 * 150 + 174 = 3424, and still fits.
-        QTest::newRow("cell ends exactly at the bottom") << 300 << 36 << 3424 << 174 << 20 << 20;
-        QTest::newRow("cell ends exactly at the bottom, one more") << 300 << 36 << 3424 << 174 << 21 << 20;
-        // 18pt at 600 dpi: the 42nd line's cell ends at 6550 + 174 = 6724; the
-        // 43rd would end at 6874 > 6851, and the 44th would start at 6850,
-        // inside the printable area but with its baseline below the paper.
-        QTest::newRow("18pt at 600 dpi") << 600 << 18 << 6851 << 174 << 90 << 42;
+        QTest::newRow("one page, not full") << 72 << 17 << 1 << -1;
+        QTest::newRow("one full page, no blank sheet after it") << 72 << 17 << 1 << 0;
+        QTest::newRow("one line over") << 72 << 17 << 1 << 1;
+        QTest::newRow("two full pages, no blank sheet after them") << 72 << 17 << 2 << 0;
+        QTest::newRow("three pages") << 72 << 17 << 2 << 1;
+        // The bottom line's cell ends exactly at the bottom and still fits.
+        const std::optional<int> exact = ExactFitPoints(300);
+        QVERIFY2(exact, "no size at 300 dpi whose cells end exactly at the bottom");
+        QTest::newRow("cell ends exactly at the bottom") << 300 << *exact << 1 << 0;
+        QTest::newRow("cell ends exactly at the bottom, one more") << 300 << *exact << 1 << 1;
+        // At 600 dpi the line after a full page would start inside the
+        // printable area with its baseline below the paper.
+        QTest::newRow("18pt at 600 dpi") << 600 << 18 << 2 << 6;
     }
 
     void pagesBreakBeforeALineThatWouldNotFit()
     {
         QFETCH(int, dpi);
         QFETCH(int, points);
-        QFETCH(int, pageHeight);
-        QFETCH(int, cell);
-        QFETCH(int, count);
-        QFETCH(int, perPage);
+        QFETCH(int, fullPages);
+        QFETCH(int, extraLines);
 
-        QCOMPARE(PdfPageAt(dpi).height, pageHeight);
-        QCOMPARE(CellHeight(dpi, points), cell);
+        const int perPage = LinesPerPage(dpi, points);
+        const int count = fullPages * perPage + extraLines;
         const int advance = MulDiv(points, dpi, 72);
         ChooseFont(kFamily, points);
         form->TntMemo1->SetText(Numbered(count));
