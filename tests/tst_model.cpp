@@ -490,9 +490,12 @@ class TestModel : public QObject {
         } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
             memo.SetText(Q(e->text));
         } else if (auto* e = std::get_if<OpenEvent>(&event)) {
-            // Written as it is (each lone CR or LF too) and read back as a file.
+            // Written as it is, each lone CR or LF too (in CR LF style, so that
+            // a lone CR before a CR LF stays a break of its own), and read back.
             const QString path = files.filePath(QStringLiteral("opened.txt"));
-            WriteTextFile(path, Q(e->text), TextFileFormat{});
+            TextFileFormat format;
+            format.lineBreak = TextFileFormat::LineBreak::CRLF;
+            WriteTextFile(path, Q(e->text), format);
             ScopedSaveQuestionAnswer discard([](const QString&) { return TSaveAnswer::Discard; });
             form->Document().OpenFile(path, true);
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
