@@ -12,9 +12,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -318,6 +321,30 @@ private slots:
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("kept.txt"), true));
         QCOMPARE(form->Document().Path(), path);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere/kept.txt"))));
+    }
+
+    // The four file commands lead the text area's context menu, with their
+    // shortcuts shown; Qt's own entries follow.
+    void fileCommandsLeadTheContextMenu()
+    {
+        ShowActive();
+        QStringList shown;
+        QTimer::singleShot(0, this, [&shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                shown << (action->isSeparator() ? QStringLiteral("-")
+                                                : action->text() + u'|' + action->shortcut().toString());
+            menu->close();
+        });
+        QWidget* viewport = Memo().QtView().viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(viewport, &event);
+        QVERIFY2(shown.size() > 4, qPrintable(shown.join(u',')));
+        QCOMPARE(shown.mid(0, 4), QStringList({QStringLiteral("&Open\u2026|Ctrl+O"), QStringLiteral("&Save|Ctrl+S"),
+                                               QStringLiteral("Save &As\u2026|Ctrl+Shift+S"),
+                                               QStringLiteral("Save as &PDF\u2026|")}));
     }
 
     // ---- the question before changed text is lost ---------------------------------------
