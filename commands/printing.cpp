@@ -13,7 +13,11 @@ constexpr int kFirstLineTop = 400;
 
 void PrintLines(TMemo& memo)
 {
-    TPrinter& printer = Printer();
+    PrintLines(memo, Printer());
+}
+
+void PrintLines(TMemo& memo, TPrinter& printer)
+{
     printer.BeginDoc();
 
     TFont& font = printer.Canvas().Font;

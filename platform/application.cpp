@@ -18,6 +18,10 @@ void TApplication::Initialize(int& argc, char** argv, const QString& desktopFile
 {
     if (!QApplication::instance())
         app_ = std::make_unique<QApplication>(argc, argv);
+    // The toolkit has taken its own options out of argv by now.
+    arguments_.clear();
+    for (int i = 1; i < argc; ++i)
+        arguments_.append(QString::fromLocal8Bit(argv[i]));
     QApplication::setApplicationName(QStringLiteral("Mirong"));
     // No display name: Qt would append it to the window's own title.
     if (!desktopFileName.isEmpty())

@@ -4,6 +4,7 @@
 #include "platform/form.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QApplication;
@@ -18,6 +19,10 @@ public:
     // shows our icon and name; empty for none) and registers the bundled
     // fonts whose families are not installed.
     void Initialize(int& argc, char** argv, const QString& desktopFileName);
+
+    // The program's own arguments, without its name and the toolkit's
+    // options, as Initialize got them: `mirong FILE` gives FILE.
+    QStringList Arguments() const { return arguments_; }
 
     // Allocates the window, makes `reference` point at it, then runs its
     // OnCreate, so that code inside the creation handler can reach it.
@@ -36,6 +41,7 @@ public:
 private:
     std::unique_ptr<QApplication> app_;
     TForm* mainForm_ = nullptr;
+    QStringList arguments_;
 };
 
 extern TApplication* Application;

@@ -2,6 +2,7 @@
 // Event handler types shared by the window, its keys and its text area.
 
 #include <QObject>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -24,3 +25,9 @@ using TKeyEvent = std::function<void(TObject* Sender, std::uint16_t& Key, TShift
 // OnKeyPress: Key is one UTF-16 code unit on its way into a control;
 // setting it to 0 drops it.
 using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
+
+// OnCloseQuery: set CanClose to false to keep the window open.
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+// OnDropFiles: local files dropped on the window, by path.
+using TDropFilesEvent = std::function<void(TObject* Sender, const QStringList& Paths)>;

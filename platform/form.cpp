@@ -8,10 +8,89 @@
 #include "platform/virtualkey.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSessionManager>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QWindow>
 
-TForm::TForm() = default;
+TForm::TForm()
+{
+    setAcceptDrops(true);
+    // The end of the session asks the same question as closing the window;
+    // a window that must stay cancels the logout where the session allows it.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!isVisible() || !manager.allowsInteraction())
+            return;
+        const bool canClose = CloseQuery();
+        manager.release();
+        if (!canClose)
+            manager.cancel();
+    });
+}
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        RunHandler([&] { OnCloseQuery(this, canClose); });
+    return canClose;
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    if (CloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+QStringList LocalFilesOf(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+void TForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFilesOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!LocalFilesOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = LocalFilesOf(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    DropFiles(paths);
+}
+
+void TForm::DropFiles(const QStringList& paths)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, paths] {
+            if (OnDropFiles)
+                RunHandler([&] { OnDropFiles(this, paths); });
+        },
+        Qt::QueuedConnection);
+}
 
 void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeight)
 {

@@ -10,6 +10,10 @@
 #include <vector>
 
 class TControl;
+class QMimeData;
+
+// The local files a drag carries, by path; empty when it carries anything else.
+QStringList LocalFilesOf(const QMimeData* data);
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -19,6 +23,11 @@ public:
     TFont Font{[this] { setFont(Font.ToQFont()); }};
     TNotifyEvent OnCreate;
     TKeyEvent OnKeyDown;
+    // Asked before the window closes, by the user or by the end of the session.
+    TCloseQueryEvent OnCloseQuery;
+    // Files dropped from a file manager anywhere on the window, the text area
+    // included; it runs once the drop is over.
+    TDropFilesEvent OnDropFiles;
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -40,9 +49,20 @@ public:
     // first enabled control in tab order.
     void ShowDesigned();
 
+    // True when OnCloseQuery lets the window close (or there is none).
+    bool CloseQuery();
+
+    // Hands the paths to OnDropFiles once the running event is done, so that
+    // a question it asks does not run inside the drop.
+    void DropFiles(const QStringList& paths);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool PreviewKeyDown(QKeyEvent& event);

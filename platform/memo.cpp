@@ -4,12 +4,14 @@
 #include "platform/popupmenu.h"
 
 #include "platform/errors.h"
+#include "platform/form.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -58,7 +60,11 @@ MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    connect(document(), &QTextDocument::contentsChange, this, [this] { ++contentRevision_; });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        ++contentRevision_;
+        if ((removed != 0 || added != 0) && owner_.OnChange)
+            RunHandler([this] { owner_.OnChange(&owner_); });
+    });
 }
 
 qsizetype MemoEditor::ToDocument(qsizetype position) const
@@ -113,6 +119,36 @@ void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
         menu->insertSeparator(first);
     }
     menu->exec(event->globalPos());
+}
+
+void MemoEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFilesOf(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void MemoEditor::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!LocalFilesOf(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void MemoEditor::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = LocalFilesOf(event->mimeData());
+    auto* form = qobject_cast<TForm*>(window());
+    if (paths.isEmpty() || !form) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    form->DropFiles(paths);
 }
 
 void MemoEditor::keyPressEvent(QKeyEvent* event)

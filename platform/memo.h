@@ -58,6 +58,8 @@ public:
 
     TFont Font{[this] { ApplyFont(); }};
     TKeyPressEvent OnKeyPress;
+    // Any change of the text's code units, by the user or by the program.
+    TNotifyEvent OnChange;
 
     qsizetype SelStart() const;
     void SetSelStart(qsizetype position);

@@ -8,3 +8,5 @@ MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools lib
 MIRONG_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-bsd
   printer-driver-cups-pdf poppler-utils imagemagick fonts-dejavu-core
   appstream desktop-file-utils unicode-data)
+# The end-to-end file test builds a small Xlib program that asks a window to close.
+MIRONG_TEST_PACKAGES+=(libx11-dev)

@@ -7,3 +7,22 @@ set_tests_properties(e2e_xvfb_typing PROPERTIES
   LABELS e2e
   TIMEOUT 300
   RESOURCE_LOCK xvfb)
+
+# Files end to end: `mirong FILE`, an edit, Ctrl+S and the bytes on disk, and
+# closes asked for the way a window manager asks (WM_DELETE_WINDOW, sent by
+# a small Xlib program of the test's own).
+find_package(X11)
+if(X11_FOUND)
+  enable_language(C)
+  add_executable(wm_delete_window e2e/wm_delete_window.c)
+  target_link_libraries(wm_delete_window PRIVATE X11::X11)
+  add_test(NAME e2e_xvfb_files
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_files.sh $<TARGET_FILE:mirong>
+      $<TARGET_FILE:wm_delete_window>)
+  set_tests_properties(e2e_xvfb_files PROPERTIES
+    LABELS e2e
+    TIMEOUT 300
+    RESOURCE_LOCK xvfb)
+else()
+  message(STATUS "Xlib not found (libx11-dev): e2e_xvfb_files not built")
+endif()

@@ -4,9 +4,11 @@
 // that installs it in one function and removes it in another (an empty
 // answer, recorder or path removes it).
 
+#include "platform/filedialogs.h"
 #include "platform/fontdialog.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
+#include "platform/savequestion.h"
 
 #include <optional>
 
@@ -32,4 +34,20 @@ inline void PrintToPdf(const QString& path, int dotsPerInch)
     installed.reset();
     if (!path.isEmpty())
         installed.emplace(path, dotsPerInch);
+}
+
+inline void AnswerFileDialogs(ScopedFileDialogAnswer::Answer answer)
+{
+    static std::optional<ScopedFileDialogAnswer> installed;
+    installed.reset();
+    if (answer)
+        installed.emplace(std::move(answer));
+}
+
+inline void AnswerSaveQuestion(ScopedSaveQuestionAnswer::Answer answer)
+{
+    static std::optional<ScopedSaveQuestionAnswer> installed;
+    installed.reset();
+    if (answer)
+        installed.emplace(std::move(answer));
 }

@@ -16,6 +16,8 @@
 #include "model/physicalkeys.h"
 #include "platform/composingfont.h"
 #include "platform/messagebox.h"
+#include "platform/savequestion.h"
+#include "platform/textfile.h"
 #include "window/layouttable.h"
 #include "windowfixture.h"
 
@@ -23,6 +25,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeySequence>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
@@ -67,6 +70,10 @@ struct SelectEvent {
 struct SetTextEvent {
     std::u16string text;
 };
+// A file with that text opened through the window (changed text discarded).
+struct OpenEvent {
+    std::u16string text;
+};
 struct ClipboardEvent {
     std::u16string text;
 };
@@ -74,7 +81,7 @@ struct FontEvent {
     std::optional<ModelFont> answer; // none: Cancel
     bool mouse = false;
 };
-using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, ClipboardEvent, FontEvent>;
+using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, OpenEvent, ClipboardEvent, FontEvent>;
 
 // Text in a replay: printable ASCII as it is, CR and LF as \r and \n,
 // everything else as \uXXXX.
@@ -125,6 +132,8 @@ std::string ToString(const Event& event)
         out << "select " << e->anchor << ' ' << e->caret;
     } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
         out << "text " << Escaped(e->text);
+    } else if (auto* e = std::get_if<OpenEvent>(&event)) {
+        out << "open " << Escaped(e->text);
     } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
         out << "clip " << Escaped(e->text);
     } else if (auto* e = std::get_if<FontEvent>(&event)) {
@@ -176,6 +185,8 @@ Event ParseEvent(std::string_view text)
     }
     if (verb == "text")
         return SetTextEvent{Unescaped(rest)};
+    if (verb == "open")
+        return OpenEvent{Unescaped(rest)};
     if (verb == "clip")
         return ClipboardEvent{Unescaped(rest)};
     if (verb == "font") {
@@ -272,6 +283,8 @@ public:
             model.Select(e->anchor, e->caret);
         } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
             model.SetText(e->text);
+        } else if (auto* e = std::get_if<OpenEvent>(&event)) {
+            model.Open(e->text);
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
             model.SetClipboard(e->text);
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
@@ -388,6 +401,8 @@ private:
             return {FontEvent{RandomFont(), false}};
         if (roll < 98)
             return {ClipboardEvent{RandomText(2, 6)}};
+        if (Chance(50))
+            return {OpenEvent{RandomText(4, 10)}};
         return {SetTextEvent{RandomText(4, 10)}};
     }
 
@@ -425,6 +440,7 @@ class TestModel : public QObject {
 
     std::unique_ptr<TForm1> form;
     std::vector<std::u16string> messages;
+    QTemporaryDir files;
 
     // ---- the window's side ------------------------------------------------
 
@@ -473,6 +489,15 @@ class TestModel : public QObject {
             memo.QtView().setTextCursor(cursor);
         } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
             memo.SetText(Q(e->text));
+        } else if (auto* e = std::get_if<OpenEvent>(&event)) {
+            // Written as it is, each lone CR or LF too (in CR LF style, so that
+            // a lone CR before a CR LF stays a break of its own), and read back.
+            const QString path = files.filePath(QStringLiteral("opened.txt"));
+            TextFileFormat format;
+            format.lineBreak = TextFileFormat::LineBreak::CRLF;
+            WriteTextFile(path, Q(e->text), format);
+            ScopedSaveQuestionAnswer discard([](const QString&) { return TSaveAnswer::Discard; });
+            form->Document().OpenFile(path, true);
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
             QGuiApplication::clipboard()->setText(Q(e->text));
         } else if (auto* e = std::get_if<FontEvent>(&event)) {

@@ -6,12 +6,15 @@
 #include "keyset/accessiblekeys.h"
 #include "keyset/keyclick.h"
 #include "keyset/keytable.h"
+#include "platform/application.h"
 #include "platform/textdata.h"
 #include "typing/typingmode.h"
 #include "window/layouttable.h"
 #include "window/startup.h"
+#include "window/startuptext.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -79,6 +82,8 @@ TForm1::TForm1()
 
 TForm1::~TForm1()
 {
+    // The text area goes after the document does.
+    TntMemo1->OnChange = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -123,6 +128,8 @@ void TForm1::CreateComponents()
 
     FontDialog1 = new TFontDialog(this, TFont(ToQString(kFontDialogFontName), kFontDialogFontHeight));
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+
+    document_ = std::make_unique<TDocument>(*TntMemo1, *this, ToQString(kWindowTitle));
 }
 
 void TForm1::BindEvents()
@@ -130,6 +137,11 @@ void TForm1::BindEvents()
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
     TntMemo1->OnKeyPress = [this](TObject* sender, char16_t& key) { TntMemo1KeyPress(sender, key); };
+    TntMemo1->OnChange = [this](TObject* sender) { TntMemo1Change(sender); };
+    OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+    OnDropFiles = [this](TObject* sender, const QStringList& paths) { FormDropFiles(sender, paths); };
+    // With a file's text in the window there is no notice to agree to.
+    document_->OnOpened = [this] { Button3->SetCaption(QStringLiteral("CLEAR")); };
 
     const auto bind = [this](TButton* button, void (TForm1::*handler)(TObject*)) {
         button->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
@@ -176,6 +188,7 @@ void TForm1::BuildMenus()
     // The text area's own entries, top to bottom: the file commands, the
     // conversions, the typing styles; Qt's editing entries follow them.
     std::vector<TMenuItem> items;
+    std::ranges::move(FileMenuItems(*document_), std::back_inserter(items));
     TntMemo1->SetContextMenuItems(std::move(items));
 }
 
@@ -195,11 +208,23 @@ void TForm1::TntButtonClick(TObject* Sender)
 void TForm1::FormCreate(TObject*)
 {
     RunStartup(*this, *TntMemo1, [this](ComponentId key) -> TButton& { return KeyNamed(key); });
+    // The start-up text counts as unchanged.
+    document_->MarkKept();
+    OpenCommandLineFile();
+}
+
+void TForm1::OpenCommandLineFile()
+{
+    const QStringList arguments = Application->Arguments();
+    if (!arguments.isEmpty())
+        document_->OpenFile(arguments.first(), false);
 }
 
 void TForm1::btKlipClick(TObject*)
 {
     CopyWholeText(*TntMemo1);
+    // The text is on the clipboard: closing the window loses nothing.
+    document_->MarkKept();
 }
 
 void TForm1::Button1Click(TObject*)
@@ -250,4 +275,19 @@ void TForm1::btnPrintClick(TObject*)
 
 void TForm1::Button5Click(TObject*)
 {
+}
+
+void TForm1::FormCloseQuery(TObject*, bool& CanClose)
+{
+    CanClose = document_->MaybeSave();
+}
+
+void TForm1::FormDropFiles(TObject*, const QStringList& Paths)
+{
+    document_->OpenFile(Paths.first(), true);
+}
+
+void TForm1::TntMemo1Change(TObject*)
+{
+    document_->TextChanged();
 }

@@ -2,6 +2,7 @@
 // The main window: 57 character keys, 9 command buttons, the text area and
 // the font dialog, with the handlers bound to their events.
 
+#include "commands/document.h"
 #include "keyset/components.h"
 #include "platform/button.h"
 #include "platform/fontdialog.h"
@@ -9,6 +10,7 @@
 #include "platform/memo.h"
 
 #include <array>
+#include <memory>
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -98,6 +100,12 @@ public:
     void Button4Click(TObject* Sender);
     void btnPrintClick(TObject* Sender);
     void Button5Click(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormDropFiles(TObject* Sender, const QStringList& Paths);
+    void TntMemo1Change(TObject* Sender);
+
+    // The file behind the text.
+    TDocument& Document() const { return *document_; }
 
     // The key or command button that is that component (not the text area).
     TButton& KeyNamed(ComponentId key) const;
@@ -109,7 +117,10 @@ private:
     void BuildMenus();
     void DescribeCharacterKeys();
 
+    void OpenCommandLineFile();
+
     std::array<TButton*, kComponentCount> buttons_{};
+    std::unique_ptr<TDocument> document_;
 };
 
 // The one main window, from the moment it is allocated.

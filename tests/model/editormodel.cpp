@@ -160,6 +160,12 @@ void EditorModel::SetText(std::u16string text)
     Place(0);
 }
 
+void EditorModel::Open(std::u16string text)
+{
+    SetText(std::move(text));
+    captions_["Button3"] = u"CLEAR";
+}
+
 void EditorModel::MouseClick(std::string_view button)
 {
     // A disabled button takes neither the click nor the focus.

@@ -46,6 +46,9 @@ public:
     void Select(std::size_t anchor, std::size_t caret);
     // The program writing the whole text: the caret goes to the start.
     void SetText(std::u16string text);
+    // A file opened with that text: it replaces the text as SetText does,
+    // and AGREE reads CLEAR, there being no notice to agree to.
+    void Open(std::u16string text);
     // Another program putting text on the clipboard.
     void SetClipboard(std::u16string text) { clipboard_ = std::move(text); }
     // What the font dialog answers from now on: a font, or Cancel.

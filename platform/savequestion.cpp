@@ -1,0 +1,42 @@
+#include "platform/savequestion.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+ScopedSaveQuestionAnswer* installedAnswer = nullptr;
+} // namespace
+
+ScopedSaveQuestionAnswer::ScopedSaveQuestionAnswer(Answer answer)
+    : answer_(std::move(answer)), previous_(installedAnswer)
+{
+    installedAnswer = this;
+}
+
+ScopedSaveQuestionAnswer::~ScopedSaveQuestionAnswer()
+{
+    installedAnswer = previous_;
+}
+
+TSaveAnswer AskSaveChanges(const QString& question)
+{
+    if (installedAnswer)
+        return installedAnswer->answer_(question);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    // Alt and a letter answer from the keyboard.
+    box.button(QMessageBox::Save)->setText(QMessageBox::tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(QMessageBox::tr("&Discard"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return TSaveAnswer::Save;
+    case QMessageBox::Discard:
+        return TSaveAnswer::Discard;
+    default:
+        return TSaveAnswer::Cancel;
+    }
+}

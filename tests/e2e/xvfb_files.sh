@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Files end to end: the real program started with a file on a real X server
+# (Xvfb), an edit typed with xdotool, Ctrl+S and the bytes on disk; then
+# closes asked for the way a window manager asks (a WM_DELETE_WINDOW message):
+# with changed text the question comes, Cancel keeps the window and Discard
+# ends the program without writing; unchanged text closes at once. Starts its
+# own Xvfb and stops it and the program by process id.
+#
+# Usage: xvfb_files.sh PATH/TO/mirong PATH/TO/wm_delete_window
+set -euo pipefail
+
+mirong=${1:?usage: xvfb_files.sh PATH/TO/mirong PATH/TO/wm_delete_window}
+wm_delete=${2:?usage: xvfb_files.sh PATH/TO/mirong PATH/TO/wm_delete_window}
+for tool in Xvfb xdotool od timeout; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/test.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+mirong_pid=
+passed=0
+failed=0
+
+stop() { # pid: ends it and waits for it
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+cleanup() {
+  stop "$mirong_pid"
+  stop "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_until() {
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+# name, then a command that must succeed within 15 seconds
+check() {
+  local name=$1; shift
+  if wait_until 15 "$@"; then
+    echo "ok - $name"
+    passed=$((passed + 1))
+  else
+    echo "not ok - $name"
+    failed=$((failed + 1))
+    cat "$work/mirong.log" >&2 || true
+    if command -v import >/dev/null; then
+      import -window root "$PWD/xvfb_files-failure-$failed.png" 2>/dev/null && \
+        echo "  screen: $PWD/xvfb_files-failure-$failed.png"
+    fi
+  fi
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+if ! wait_until 20 test -s "$work/display"; then
+  cat "$work/xvfb.log" >&2
+  echo "Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+echo "Xvfb on $DISPLAY"
+
+window=
+# Starts the program on the file and waits for its window, titled by the file.
+start() { # file
+  "$mirong" "$1" >"$work/mirong.log" 2>&1 &
+  mirong_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$(basename "$1") " | head -n1) || true
+  if [ -z "$window" ]; then
+    cat "$work/mirong.log" >&2
+    echo "the window did not show" >&2
+    exit 1
+  fi
+  xdotool windowfocus --sync "$window"
+}
+key() { xdotool key --delay 20 "$@"; }
+type_text() { xdotool type --delay 20 "$@"; }
+# The text area, below its text: a click there puts the caret in it.
+click_text_area() { xdotool mousemove --window "$window" 360 250 click 1; }
+
+file_hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+file_is() { [ "$(file_hex "$1")" = "$2" ]; }
+title_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+title_starts() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "$1"* ]]; }
+question() { xdotool search --onlyvisible --name '^Mirong$' 2>/dev/null | head -n1; }
+has_question() { [ -n "$(question)" ]; }
+no_question() { [ -z "$(question)" ]; }
+running() { kill -0 "$mirong_pid" 2>/dev/null; }
+ended() { ! running; }
+window_shown() { xdotool search --onlyvisible --name "^$1 " >/dev/null 2>&1; }
+# Answers the question with a key once it shows.
+answer() {
+  wait_until 15 has_question || { echo "no question came" >&2; return 1; }
+  xdotool windowfocus --sync "$(question)"
+  key "$1"
+}
+
+# ---- open, edit, save ----------------------------------------------------------
+
+notes="$work/notes.txt"
+printf 'ab\r\ncd\r\n' >"$notes"
+start "$notes"
+check "mirong FILE shows the file, named in the title" title_starts "notes.txt — "
+
+click_text_area
+key ctrl+End
+type_text "xy"
+check "an edit marks the title" title_starts "*notes.txt — "
+key ctrl+s
+check "Ctrl+S writes the text with the file's CR LF" file_is "$notes" "61 62 0d 0a 63 64 0d 0a 78 79"
+check "the saved title has no mark" title_starts "notes.txt — "
+
+# ---- closing ------------------------------------------------------------------
+
+# Unsaved changes: Cancel keeps the window and the file as they are.
+type_text "z"
+"$wm_delete" "$window"
+answer Escape
+check "Cancel: the question goes" no_question
+check "Cancel: the program goes on" running
+check "Cancel: the window stays" window_shown "\\*notes.txt"
+check "Cancel: nothing was written" file_is "$notes" "61 62 0d 0a 63 64 0d 0a 78 79"
+
+# Discard ends the program without writing.
+"$wm_delete" "$window"
+answer alt+d
+check "Discard: the program ends" ended
+check "Discard: nothing was written" file_is "$notes" "61 62 0d 0a 63 64 0d 0a 78 79"
+wait "$mirong_pid" 2>/dev/null || true
+mirong_pid=
+
+# Save from the question writes the file, then the program ends.
+start "$notes"
+click_text_area
+key ctrl+End
+type_text "!"
+"$wm_delete" "$window"
+answer alt+s
+check "Save: the program ends" ended
+check "Save: the file holds the change" file_is "$notes" "61 62 0d 0a 63 64 0d 0a 78 79 21"
+wait "$mirong_pid" 2>/dev/null || true
+mirong_pid=
+
+# Unchanged text closes without a question.
+start "$notes"
+"$wm_delete" "$window"
+check "unchanged text: the program ends at once" ended
+wait "$mirong_pid" 2>/dev/null || true
+mirong_pid=
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

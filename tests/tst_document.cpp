@@ -1,0 +1,561 @@
+// The file commands through the window: files opened, edited by key clicks
+// and saved back byte for byte; bad files and failing saves; the title; the
+// question before changed text is lost (on close, before Open, before a
+// dropped file); `mirong FILE`; Save as PDF against Print.
+
+#include "commands/textfont.h"
+#include "pdfcheck.h"
+#include "platform/application.h"
+#include "window/layouttable.h"
+#include "window/startuptext.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kDesignedTitle = QString::fromStdU16String(std::u16string(kWindowTitle));
+const QString kFamily = QStringLiteral("DejaVu Sans");
+
+QByteArray Utf16LE(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (QChar unit : text) {
+        bytes.append(char(unit.unicode() & 0xFF));
+        bytes.append(char(unit.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QString TitleFor(const QString& name, bool changed)
+{
+    return (changed ? QStringLiteral("*") : QString()) + name + QStringLiteral(" \u2014 ") + kDesignedTitle;
+}
+
+// Hands argv to the application as main does, and takes it back when it goes.
+class ScopedArguments {
+public:
+    explicit ScopedArguments(const QStringList& arguments)
+    {
+        storage_ << QByteArray("mirong");
+        for (const QString& argument : arguments)
+            storage_ << QFile::encodeName(argument);
+        Set();
+    }
+    ~ScopedArguments()
+    {
+        storage_ = {QByteArray("mirong")};
+        Set();
+    }
+
+private:
+    void Set()
+    {
+        pointers_.clear();
+        for (QByteArray& argument : storage_)
+            pointers_.push_back(argument.data());
+        int argc = int(pointers_.size());
+        Application->Initialize(argc, pointers_.data(), QString());
+    }
+    QList<QByteArray> storage_;
+    std::vector<char*> pointers_;
+};
+
+} // namespace
+
+class TestDocument : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir dir;
+    QStringList messages;
+    QStringList questions;
+    QList<TFileDialogRequest> dialogs;
+    QString dialogAnswer;                  // what the file dialogs answer
+    TSaveAnswer questionAnswer = TSaveAnswer::Cancel;
+
+    TMemo& Memo() { return *form->TntMemo1; }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray ReadBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // The window shown and active, so that shortcuts reach it as a user's would.
+    void ShowActive()
+    {
+        form->ShowDesigned();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void Shortcut(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+    }
+
+    // Text typed by a key click, so the document counts as changed.
+    void Edit() { form->btSpasi->Click(); }
+
+    void Drop(const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QWidget* target = Memo().QtView().viewport();
+        const QPointF at(10, 10);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        // The drop hands the file on once it is over.
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        RecordMessages([this](const QString& text) { messages << text; });
+        AnswerFileDialogs([this](const TFileDialogRequest& request) {
+            dialogs << request;
+            return dialogAnswer;
+        });
+        AnswerSaveQuestion([this](const QString& question) {
+            questions << question;
+            return questionAnswer;
+        });
+    }
+
+    void init()
+    {
+        form = MakeStartedWindow();
+        messages.clear();
+        questions.clear();
+        dialogs.clear();
+        dialogAnswer.clear();
+        questionAnswer = TSaveAnswer::Cancel;
+    }
+
+    void cleanup() { form.reset(); }
+
+    void cleanupTestCase()
+    {
+        RecordMessages({});
+        AnswerFileDialogs({});
+        AnswerSaveQuestion({});
+    }
+
+    // ---- open, edit, save -------------------------------------------------------
+
+    // Space writes two spaces at the caret (the start, after Open) and ENTER a
+    // line break at the end; saving writes them in the file's own style.
+    void openEditSaveKeepsTheFormat_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expectedText");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<bool>("batakMode");
+        QTest::newRow("UTF-8, LF") << QByteArray("ab\ncd") << QStringLiteral("ab\r\ncd")
+                                   << QByteArray("  ab\ncd\n") << false;
+        QTest::newRow("UTF-8, LF, Batak mode") << QByteArray("ab\ncd") << QStringLiteral("ab\r\ncd")
+                                               << QByteArray("  ab\ncd\n") << true;
+        QTest::newRow("UTF-8 with mark, CR LF")
+            << QByteArray("\xEF\xBB\xBF" "ab\r\ncd") << QStringLiteral("ab\r\ncd")
+            << QByteArray("\xEF\xBB\xBF  ab\r\ncd\r\n") << false;
+        QTest::newRow("UTF-16 LE, CR") << Utf16LE(QStringLiteral("a\rb")) << QStringLiteral("a\r\nb")
+                                       << Utf16LE(QStringLiteral("  a\rb\r")) << false;
+        QTest::newRow("Batak letters, final LF")
+            << QByteArray("\xE1\xAF\x80\n") << Units({0x1BC0, u'\r', u'\n'})
+            << QByteArray("  \xE1\xAF\x80\n\n") << true;
+    }
+    void openEditSaveKeepsTheFormat()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expectedText);
+        QFETCH(QByteArray, saved);
+        QFETCH(bool, batakMode);
+        const QString path = WriteFile(QStringLiteral("round.txt"), file);
+        ShowActive();
+        if (batakMode) {
+            form->Button4->Click();
+            QVERIFY(form->KeyPreview());
+        }
+
+        dialogAnswer = path;
+        Shortcut(Qt::Key_O);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Open);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(expectedText));
+        QCOMPARE(Memo().SelStart(), qsizetype(0));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), false));
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+
+        Edit();
+        form->btEnter->Click();
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), true));
+        Shortcut(Qt::Key_S);
+        QCOMPARE(ReadBytes(path).toHex(' '), saved.toHex(' '));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), false));
+        QCOMPARE(dialogs.size(), 1); // Save asked for no name
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
+    }
+
+    // A new text has no file: Save asks for a name, writes LF and no mark,
+    // and the file then leads the title.
+    void saveOfANewTextAsksForANameAndWritesLf()
+    {
+        ShowActive();
+        form->Button3->Click();
+        Memo().SetText(QStringLiteral("x\r\ny"));
+        QCOMPARE(form->Caption(), kDesignedTitle);
+        const QString path = dir.filePath(QStringLiteral("new.txt"));
+        dialogAnswer = path;
+        Shortcut(Qt::Key_S);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
+        QCOMPARE(ReadBytes(path), QByteArray("x\ny"));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("new.txt"), false));
+
+        // Save As writes elsewhere and the new name follows; the old file stays.
+        Edit();
+        const QString other = dir.filePath(QStringLiteral("other.txt"));
+        dialogAnswer = other;
+        Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ReadBytes(other), QByteArray("  x\ny"));
+        QCOMPARE(ReadBytes(path), QByteArray("x\ny"));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("other.txt"), false));
+
+        // A cancelled Save As writes nothing and changes nothing.
+        Edit();
+        dialogAnswer.clear();
+        Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ReadBytes(other), QByteArray("  x\ny"));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("other.txt"), true));
+        QVERIFY(messages.isEmpty());
+    }
+
+    // ---- bad files and failing saves ------------------------------------------------
+
+    void badFileIsReportedAndTheTextStays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // empty name: no file at all
+        QTest::addColumn<QString>("inMessage");
+        QTest::newRow("invalid UTF-8") << QStringLiteral("bad.txt") << QByteArray("ab\xC3(") << QStringLiteral("bad.txt");
+        QTest::newRow("NUL") << QStringLiteral("nul.txt") << QByteArray("a\0b", 3) << QStringLiteral("nul.txt");
+        QTest::newRow("missing") << QStringLiteral("missing.txt") << QByteArray() << QStringLiteral("missing.txt");
+        QTest::newRow("folder") << QStringLiteral("folder") << QByteArray() << QStringLiteral("folder");
+    }
+    void badFileIsReportedAndTheTextStays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, inMessage);
+        QString path = dir.filePath(name);
+        if (name == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkpath(name));
+        else if (!bytes.isEmpty())
+            path = WriteFile(name, bytes);
+        const QString before = Memo().Text();
+
+        QVERIFY(!form->Document().OpenFile(path, true));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(inMessage), qPrintable(messages[0]));
+        QCOMPARE(Memo().Text(), before);
+        QCOMPARE(form->Caption(), kDesignedTitle);
+        QCOMPARE(form->Document().Path(), QString());
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("AGREE"));
+    }
+
+    void failingSaveKeepsTheTextUnsaved_data()
+    {
+        QTest::addColumn<bool>("folderRemoved"); // else Save As into a missing folder
+        QTest::newRow("the file's folder is gone") << true;
+        QTest::newRow("Save As into a missing folder") << false;
+    }
+    void failingSaveKeepsTheTextUnsaved()
+    {
+        QFETCH(bool, folderRemoved);
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("gone")));
+        const QString path = dir.filePath(QStringLiteral("gone/kept.txt"));
+        WriteFile(QStringLiteral("gone/kept.txt"), "kept");
+        QVERIFY(form->Document().OpenFile(path, false));
+        Edit();
+        const QString edited = Memo().Text();
+        if (folderRemoved) {
+            QVERIFY(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
+            QVERIFY(!form->Document().Save());
+        } else {
+            dialogAnswer = dir.filePath(QStringLiteral("nowhere/kept.txt"));
+            QVERIFY(!form->Document().SaveAs());
+        }
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("kept.txt")), qPrintable(messages[0]));
+        QCOMPARE(Memo().Text(), edited);
+        QVERIFY(form->Document().Modified());
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("kept.txt"), true));
+        QCOMPARE(form->Document().Path(), path);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere/kept.txt"))));
+    }
+
+    // The four file commands lead the text area's context menu, with their
+    // shortcuts shown; Qt's own entries follow.
+    void fileCommandsLeadTheContextMenu()
+    {
+        ShowActive();
+        QStringList shown;
+        QTimer::singleShot(0, this, [&shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                shown << (action->isSeparator() ? QStringLiteral("-")
+                                                : action->text() + u'|' + action->shortcut().toString());
+            menu->close();
+        });
+        QWidget* viewport = Memo().QtView().viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(viewport, &event);
+        QVERIFY2(shown.size() > 4, qPrintable(shown.join(u',')));
+        QCOMPARE(shown.mid(0, 4), QStringList({QStringLiteral("&Open\u2026|Ctrl+O"), QStringLiteral("&Save|Ctrl+S"),
+                                               QStringLiteral("Save &As\u2026|Ctrl+Shift+S"),
+                                               QStringLiteral("Save as &PDF\u2026|")}));
+    }
+
+    // ---- the question before changed text is lost ---------------------------------------
+
+    void closeAsksWhenTheTextChanged_data()
+    {
+        QTest::addColumn<QString>("change");      // "none", "edit", "empty", "klip"
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<int>("answer");          // TSaveAnswer
+        QTest::addColumn<QString>("saveDialog");  // what Save's dialog answers: a name, "" or "bad"
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QByteArray>("onDisk");   // the file afterwards
+        const int save = int(TSaveAnswer::Save), discard = int(TSaveAnswer::Discard),
+                  cancel = int(TSaveAnswer::Cancel);
+        QTest::newRow("start-up text") << "none" << false << cancel << "" << false << true << QByteArray();
+        QTest::newRow("opened, unchanged") << "none" << true << cancel << "" << false << true << QByteArray("old");
+        QTest::newRow("changed to empty") << "empty" << true << cancel << "" << false << true << QByteArray("old");
+        QTest::newRow("changed, then Klip!") << "klip" << true << cancel << "" << false << true << QByteArray("old");
+        QTest::newRow("Cancel") << "edit" << true << cancel << "" << true << false << QByteArray("old");
+        QTest::newRow("Discard") << "edit" << true << discard << "" << true << true << QByteArray("old");
+        QTest::newRow("Save") << "edit" << true << save << "" << true << true << QByteArray("  old");
+        QTest::newRow("Save, new text, named") << "edit" << false << save << "named.txt" << true << true
+                                               << QByteArray();
+        QTest::newRow("Save, new text, dialog cancelled") << "edit" << false << save << "" << true << false
+                                                          << QByteArray();
+        QTest::newRow("Save fails") << "edit" << false << save << "bad" << true << false << QByteArray();
+    }
+    void closeAsksWhenTheTextChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, hasFile);
+        QFETCH(int, answer);
+        QFETCH(QString, saveDialog);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        QFETCH(QByteArray, onDisk);
+        const QString path = WriteFile(QStringLiteral("close.txt"), "old");
+        if (hasFile)
+            QVERIFY(form->Document().OpenFile(path, false));
+        if (change == QLatin1String("edit"))
+            Edit();
+        else if (change == QLatin1String("empty"))
+            form->Button3->Click();
+        else if (change == QLatin1String("klip")) {
+            Edit();
+            form->btKlip->Click();
+            messages.clear();
+        }
+        const QString text = Memo().Text();
+        questionAnswer = TSaveAnswer(answer);
+        if (saveDialog == QLatin1String("bad"))
+            dialogAnswer = dir.filePath(QStringLiteral("nowhere/x.txt"));
+        else if (!saveDialog.isEmpty())
+            dialogAnswer = dir.filePath(saveDialog);
+        form->ShowDesigned();
+
+        QCOMPARE(form->close(), closed);
+        QCOMPARE(questions.size(), asked ? 1 : 0);
+        QCOMPARE(form->isVisible(), !closed);
+        QCOMPARE(Memo().Text(), text);
+        if (hasFile)
+            QCOMPARE(ReadBytes(path), onDisk);
+        if (!saveDialog.isEmpty() && saveDialog != QLatin1String("bad"))
+            QCOMPARE(ReadBytes(dialogAnswer), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
+        QCOMPARE(messages.size(), saveDialog == QLatin1String("bad") ? 1 : 0);
+        if (!closed)
+            QCOMPARE(form->Caption().startsWith(u'*'), hasFile);
+    }
+
+    // Open and a dropped file ask the same question before they replace
+    // changed text; Cancel leaves everything as it was.
+    void openAndDropAskBeforeReplacingChangedText_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("Open, Cancel") << false << int(TSaveAnswer::Cancel) << false;
+        QTest::newRow("Open, Discard") << false << int(TSaveAnswer::Discard) << true;
+        QTest::newRow("drop, Cancel") << true << int(TSaveAnswer::Cancel) << false;
+        QTest::newRow("drop, Discard") << true << int(TSaveAnswer::Discard) << true;
+    }
+    void openAndDropAskBeforeReplacingChangedText()
+    {
+        QFETCH(bool, drop);
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        const QString path = WriteFile(QStringLiteral("next.txt"), "next");
+        ShowActive();
+        Edit();
+        const QString changed = Memo().Text();
+        questionAnswer = TSaveAnswer(answer);
+        dialogAnswer = path;
+        if (drop)
+            Drop(path);
+        else
+            Shortcut(Qt::Key_O);
+        QCOMPARE(questions.size(), 1);
+        // Open asks for a file only once the text may go.
+        QCOMPARE(dialogs.size(), !drop && opened ? 1 : 0);
+        QCOMPARE(Memo().Text(), opened ? QStringLiteral("next") : changed);
+        QCOMPARE(form->Caption(), opened ? TitleFor(QStringLiteral("next.txt"), false) : kDesignedTitle);
+    }
+
+    // An unchanged text goes without a question; dropped text that is not
+    // a file is still inserted as text.
+    void dropOpensUnchangedTextWithoutAQuestion()
+    {
+        const QString path = WriteFile(QStringLiteral("dropped.txt"), "dropped\n");
+        Drop(path);
+        QVERIFY(questions.isEmpty());
+        QCOMPARE(Memo().Text(), QStringLiteral("dropped\r\n"));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("dropped.txt"), false));
+    }
+
+    // ---- `mirong FILE` -----------------------------------------------------------------
+
+    void commandLineFileReplacesTheStartupText()
+    {
+        const auto plain = MakeStartedWindow();
+        const QString path = WriteFile(QStringLiteral("start.txt"), "from the file\n");
+        ScopedArguments arguments({path});
+        form = MakeStartedWindow();
+        QCOMPARE(Memo().Text(), QStringLiteral("from the file\r\n"));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("start.txt"), false));
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(Memo().Font.Name(), plain->TntMemo1->Font.Name());
+        QCOMPARE(Memo().Font.Size(), plain->TntMemo1->Font.Size());
+        for (const ComponentLayout& row : kComponentLayout) {
+            TButton* button = KeyByName(*form, row.id.Name());
+            if (!button || button == form->Button3)
+                continue;
+            QCOMPARE(button->Caption(), KeyByName(*plain, row.id.Name())->Caption());
+            QCOMPARE(button->Font.Name(), KeyByName(*plain, row.id.Name())->Font.Name());
+        }
+        QVERIFY(!form->Document().Modified());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void commandLineFileThatFailsLeavesTheStartupText()
+    {
+        const auto plain = MakeStartedWindow();
+        const QString path = WriteFile(QStringLiteral("broken.txt"), QByteArray("\xFF\xFF\xFF"));
+        ScopedArguments arguments({path});
+        form = MakeStartedWindow();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("broken.txt")), qPrintable(messages[0]));
+        QCOMPARE(Memo().Text(), plain->TntMemo1->Text());
+        QCOMPARE(form->Caption(), kDesignedTitle);
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("AGREE"));
+    }
+
+    // ---- Save as PDF ---------------------------------------------------------------
+
+    // The same pages as Print at the same resolution: every word on the
+    // same page at the same place, page breaks included.
+    void saveAsPdfWritesThePagesPrintWould()
+    {
+        ChooseFontThroughButton(*form, kFamily, 16);
+        QStringList lines;
+        for (int i = 1; i <= 130; ++i)
+            lines << QStringLiteral("Line %1").arg(i);
+        Memo().SetText(lines.join(QStringLiteral("\r\n")));
+
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        PrintToPdf(printed, kPdfDotsPerInch);
+        form->btnPrint->Click();
+        PrintToPdf(QString(), 0);
+
+        const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+        form->Document().MarkKept();
+        dialogAnswer = saved;
+        QVERIFY(form->Document().SaveAsPdf());
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
+
+        const int pages = pdfcheck::PageCount(printed);
+        QVERIFY2(pages > 1, "the text should fill more than one page");
+        QCOMPARE(pdfcheck::PageCount(saved), pages);
+        const std::vector<pdfcheck::Word> expected = pdfcheck::Words(printed);
+        const std::vector<pdfcheck::Word> actual = pdfcheck::Words(saved);
+        QCOMPARE(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const QByteArray where = QStringLiteral("word %1 (%2)").arg(i).arg(expected[i].text).toUtf8();
+            QVERIFY2(actual[i].page == expected[i].page && actual[i].text == expected[i].text, where);
+            QVERIFY2(std::abs(actual[i].xMin - expected[i].xMin) < 0.01, where);
+            QVERIFY2(std::abs(actual[i].yMin - expected[i].yMin) < 0.01, where);
+        }
+        QVERIFY(messages.isEmpty());
+        QVERIFY(!form->Document().Modified()); // a PDF is no save of the text, but changes nothing
+    }
+
+    void saveAsPdfFailureOrCancelWritesNothing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("messageCount");
+        QTest::newRow("cancelled") << QString() << 0;
+        QTest::newRow("missing folder") << QStringLiteral("nowhere/out.pdf") << 1;
+    }
+    void saveAsPdfFailureOrCancelWritesNothing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, messageCount);
+        dialogAnswer = answer.isEmpty() ? QString() : dir.filePath(answer);
+        QVERIFY(!form->Document().SaveAsPdf());
+        QCOMPARE(messages.size(), messageCount);
+        if (messageCount)
+            QVERIFY2(messages[0].contains(QStringLiteral("out.pdf")), qPrintable(messages[0]));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere"))));
+    }
+};
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"
