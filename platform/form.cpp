@@ -6,9 +6,11 @@
 #include "platform/memo.h"
 #include "platform/memoeditor.h"
 #include "platform/virtualkey.h"
+#include "platform/windowplacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 
 TForm::TForm() = default;
@@ -16,8 +18,16 @@ TForm::TForm() = default;
 void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeight)
 {
     designedTopLeft_ = {left, top};
-    resize(clientWidth, clientHeight);
+    designedClientSize_ = {clientWidth, clientHeight};
+    setMinimumSize(designedClientSize_);
+    resize(designedClientSize_);
     move(designedTopLeft_);
+}
+
+void TForm::ButtonPressedByMouse()
+{
+    if (mouseClickFocus_)
+        mouseClickFocus_->ControlWidget().setFocus(Qt::MouseFocusReason);
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& controls)
@@ -34,7 +44,19 @@ void TForm::DoCreate()
 
 void TForm::ShowDesigned()
 {
-    move(designedTopLeft_);
+    QScreen* screen = QGuiApplication::screenAt(designedTopLeft_);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    WindowPlacement placement{designedTopLeft_, designedClientSize_};
+    if (screen) {
+        const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom());
+        placement = FitOnScreen(placement, frame, screen->availableGeometry());
+    }
+    setMinimumSize(placement.clientSize);
+    resize(placement.clientSize);
+    move(placement.outerTopLeft);
     if (!focusWidget()) {
         // Enabled controls in tab order; the chain starts after the window.
         for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {

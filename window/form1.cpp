@@ -120,6 +120,8 @@ void TForm1::CreateComponents()
     for (const auto& [order, control] : tabOrder)
         controls.push_back(control);
     SetTabOrder(controls);
+    // Keys write into the text: a mouse click leaves the typing there.
+    SetMouseClickFocus(TntMemo1);
 
     FontDialog1 = new TFontDialog(this, TFont(ToQString(kFontDialogFontName), kFontDialogFontHeight));
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
