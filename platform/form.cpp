@@ -8,12 +8,30 @@
 #include "platform/virtualkey.h"
 #include "platform/windowplacement.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 
-TForm::TForm() = default;
+namespace {
+// Qt tells assistive technology that a plain top-level widget is a client
+// area (a filler to AT-SPI); the form is the application's window.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object)
+{
+    auto* form = qobject_cast<TForm*>(object);
+    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+} // namespace
+
+TForm::TForm()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(FormAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeight)
 {

@@ -7,6 +7,7 @@
 #include "keyset/keyclick.h"
 #include "keyset/keytable.h"
 #include "platform/textdata.h"
+#include "typing/batakmodekeys.h"
 #include "typing/typingmode.h"
 #include "window/layouttable.h"
 #include "window/startup.h"
@@ -151,6 +152,7 @@ void TForm1::BindEvents()
 
 void TForm1::DescribeKeys()
 {
+    TntMemo1->SetAccessibleName(QStringLiteral("Text"));
     for (const KeyRow& row : kKeyTable)
         KeyNamed(row.key).SetAccessibleName(KeyAccessibleName(row));
     DescribeCharacterKeys();
@@ -166,7 +168,8 @@ void TForm1::DescribeKeys()
 void TForm1::DescribeCharacterKeys()
 {
     for (const KeyRow& row : kKeyTable) {
-        const QString description = KeyDescription(row, TntMemo1->Font.Name());
+        const QString description = KeyDescription(row, TntMemo1->Font.Name()) + QStringLiteral(". ")
+                                    + BatakModeKeys(row.key);
         TButton& key = KeyNamed(row.key);
         key.SetAccessibleDescription(description);
         key.SetHint(description);
