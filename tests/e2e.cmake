@@ -7,3 +7,11 @@ set_tests_properties(e2e_xvfb_typing PROPERTIES
   LABELS e2e
   TIMEOUT 300
   RESOURCE_LOCK xvfb)
+
+# What a screen reader gets over AT-SPI, in a D-Bus session of the test's own.
+add_test(NAME e2e_atspi_names
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/atspi_names.sh $<TARGET_FILE:mirong>)
+set_tests_properties(e2e_atspi_names PROPERTIES
+  LABELS e2e
+  TIMEOUT 300
+  RESOURCE_LOCK xvfb)
