@@ -1,17 +1,19 @@
 #include "platform/button.h"
 
 #include "platform/errors.h"
+#include "platform/form.h"
 #include "platform/popupmenu.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent)
 {
     setObjectName(name);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
@@ -70,4 +72,15 @@ void TButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TButton::mousePressEvent(QMouseEvent* event)
+{
+    // The window says where the focus goes (the text, where the click writes)
+    // before the click runs, so a dialog the click opens gives it back there.
+    if (event->button() == Qt::LeftButton) {
+        if (auto* form = qobject_cast<TForm*>(window()))
+            form->ButtonPressedByMouse();
+    }
+    QPushButton::mousePressEvent(event);
 }

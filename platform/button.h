@@ -1,7 +1,8 @@
 #pragma once
 // A push button of the window: its caption, its own font, what it tells
 // assistive technology and a click event that code can fire exactly as a
-// mouse click would.
+// mouse click would. Like a key of an on-screen keyboard it never takes the
+// focus from a mouse click; Tab still reaches it.
 
 #include "platform/control.h"
 #include "platform/events.h"
@@ -46,6 +47,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QWidget& ControlWidget() override { return *this; }
 

@@ -6,7 +6,9 @@
 #include "platform/memo.h"
 #include "platform/memoeditor.h"
 #include "platform/virtualkey.h"
+#include "platform/windowplacement.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -14,10 +16,26 @@
 #include <QSessionManager>
 #include <QUrl>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
+
+namespace {
+// Qt tells assistive technology that a plain top-level widget is a client
+// area (a filler to AT-SPI); the form is the application's window.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object)
+{
+    auto* form = qobject_cast<TForm*>(object);
+    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+} // namespace
 
 TForm::TForm()
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(FormAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAcceptDrops(true);
     // The end of the session asks the same question as closing the window;
     // a window that must stay cancels the logout where the session allows it.
@@ -95,8 +113,16 @@ void TForm::DropFiles(const QStringList& paths)
 void TForm::SetDesignedBounds(int left, int top, int clientWidth, int clientHeight)
 {
     designedTopLeft_ = {left, top};
-    resize(clientWidth, clientHeight);
+    designedClientSize_ = {clientWidth, clientHeight};
+    setMinimumSize(designedClientSize_);
+    resize(designedClientSize_);
     move(designedTopLeft_);
+}
+
+void TForm::ButtonPressedByMouse()
+{
+    if (mouseClickFocus_)
+        mouseClickFocus_->ControlWidget().setFocus(Qt::MouseFocusReason);
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& controls)
@@ -113,7 +139,19 @@ void TForm::DoCreate()
 
 void TForm::ShowDesigned()
 {
-    move(designedTopLeft_);
+    QScreen* screen = QGuiApplication::screenAt(designedTopLeft_);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    WindowPlacement placement{designedTopLeft_, designedClientSize_};
+    if (screen) {
+        const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom());
+        placement = FitOnScreen(placement, frame, screen->availableGeometry());
+    }
+    setMinimumSize(placement.clientSize);
+    resize(placement.clientSize);
+    move(placement.outerTopLeft);
     if (!focusWidget()) {
         // Enabled controls in tab order; the chain starts after the window.
         for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {

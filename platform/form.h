@@ -36,8 +36,16 @@ public:
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
 
-    // The outer top-left corner on the screen and the size of the client area.
+    // The outer top-left corner on the screen and the size of the client
+    // area, which is also the smallest the window may get.
     void SetDesignedBounds(int left, int top, int clientWidth, int clientHeight);
+
+    // The control that has the keyboard focus after a mouse click on any
+    // button, as the text does under an on-screen keyboard (none: the focus
+    // stays where it is).
+    void SetMouseClickFocus(TControl* control) { mouseClickFocus_ = control; }
+    // A button is being pressed with the mouse.
+    void ButtonPressedByMouse();
 
     // Tab and Shift+Tab visit the controls in this order.
     void SetTabOrder(const std::vector<TControl*>& controls);
@@ -46,7 +54,8 @@ public:
     void DoCreate();
 
     // Shows the window where it was designed and gives the focus to the
-    // first enabled control in tab order.
+    // first enabled control in tab order. On a screen too small for it the
+    // window opens as large as fits, moved only as far as needed to stay on it.
     void ShowDesigned();
 
     // True when OnCloseQuery lets the window close (or there is none).
@@ -70,5 +79,7 @@ private:
 
     bool keyPreview_ = false;
     QPoint designedTopLeft_;
+    QSize designedClientSize_;
+    TControl* mouseClickFocus_ = nullptr;
     QObject* watchedWindow_ = nullptr;
 };

@@ -311,6 +311,11 @@ void TMemo::SetFocus()
     editor_->setFocus(Qt::OtherFocusReason);
 }
 
+void TMemo::SetAccessibleName(const QString& name)
+{
+    editor_->setAccessibleName(name);
+}
+
 bool TMemo::Focused() const
 {
     return editor_->hasFocus();

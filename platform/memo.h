@@ -79,6 +79,9 @@ public:
     void SetFocus();
     bool Focused() const;
 
+    // What a screen reader calls the text area.
+    void SetAccessibleName(const QString& name);
+
     // The visual line that holds the position; a position exactly at a wrap
     // point belongs to the line that starts there. Lays out only that
     // position's own paragraph.

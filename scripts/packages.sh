@@ -4,9 +4,11 @@ MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools lib
   fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools)
 # What the tests need on top: an X server and its tools, a printing system that
 # writes PDF, poppler to read the PDF back, the validators of the desktop
-# files and the Unicode names the key descriptions are checked against.
+# files, the Unicode names the key descriptions are checked against, and a
+# D-Bus session with the AT-SPI bus and its Python client for what a screen
+# reader gets.
 MIRONG_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-bsd
   printer-driver-cups-pdf poppler-utils imagemagick fonts-dejavu-core
-  appstream desktop-file-utils unicode-data)
+  appstream desktop-file-utils unicode-data dbus-daemon at-spi2-core python3-pyatspi)
 # The end-to-end file test builds a small Xlib program that asks a window to close.
 MIRONG_TEST_PACKAGES+=(libx11-dev)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the screenshots in docs/ from the built program (build/ or
-# $MIRONG_BUILD_DIR) under a private Xvfb: the window at scale 1 and at
-# QT_SCALE_FACTOR=2, and widened to 1130 pixels so that Klip! and Print show.
+# $MIRONG_BUILD_DIR) under a private Xvfb: the window as it opens, at scale 1
+# and at QT_SCALE_FACTOR=2.
 # Needs xvfb, xdotool and imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,9 +21,9 @@ stop() {
 }
 trap stop EXIT
 
-# shoot SCALE WIDTH FILE: WIDTH is in 96 px/inch pixels, empty for the designed size.
+# shoot SCALE FILE
 shoot() {
-  local scale=$1 width=$2 file=$3 display=77
+  local scale=$1 file=$2 display=77
   while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
   Xvfb ":$display" -screen 0 2600x1600x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
@@ -34,10 +34,6 @@ shoot() {
   app_pid=$!
   local window
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -1)
-  if [ -n "$width" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool windowsize "$window" $((width * scale)) "$HEIGHT"
-  fi
   # The pointer off the window: no hover highlight, no tooltip.
   xdotool mousemove 2599 1599
   sleep 2
@@ -47,6 +43,5 @@ shoot() {
   stop
 }
 
-shoot 1 "" "$docs/window-scale1.png"
-shoot 2 "" "$docs/window-scale2.png"
-shoot 1 1130 "$docs/window-wide.png"
+shoot 1 "$docs/window-scale1.png"
+shoot 2 "$docs/window-scale2.png"

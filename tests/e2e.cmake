@@ -26,3 +26,11 @@ if(X11_FOUND)
 else()
   message(STATUS "Xlib not found (libx11-dev): e2e_xvfb_files not built")
 endif()
+
+# What a screen reader gets over AT-SPI, in a D-Bus session of the test's own.
+add_test(NAME e2e_atspi_names
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/atspi_names.sh $<TARGET_FILE:mirong>)
+set_tests_properties(e2e_atspi_names PROPERTIES
+  LABELS e2e
+  TIMEOUT 300
+  RESOURCE_LOCK xvfb)

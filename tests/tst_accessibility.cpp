@@ -7,6 +7,8 @@
 #include "keyset/characternames.h"
 #include "keyset/composingfontname.h"
 #include "platform/fontdialog.h"
+#include "platform/keyboardstate.h"
+#include "typing/typingmode.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -36,6 +38,20 @@ void AnswerFontDialogWith(const QString& family)
 }
 
 const QString kOtherFont = QStringLiteral("Noto Sans Batak");
+
+// The virtual-key code of a key as a tooltip names it.
+std::uint16_t VirtualKeyNamed(const QString& name)
+{
+    if (name == QStringLiteral("Comma"))
+        return 188;
+    if (name == QStringLiteral("Period"))
+        return 190;
+    if (name == QStringLiteral("Grave accent"))
+        return 192;
+    if (name.size() == 1 && (name[0].isDigit() || (name[0] >= u'A' && name[0] <= u'Z')))
+        return name[0].unicode();
+    return 0;
+}
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -99,11 +115,12 @@ private slots:
         QTest::addColumn<QString>("ka");
         QTest::addColumn<QString>("vowelSignU");
         QTest::newRow("composing font")
-            << kComposingFontName << "U+1BF4 (unassigned; the composing font draws KA)"
-            << "U+1BEE BATAK VOWEL SIGN U, joined to the consonant before the caret";
-        QTest::newRow("other font") << kOtherFont << "U+1BC2 BATAK LETTER HA" << "U+1BEE BATAK VOWEL SIGN U";
-        QTest::newRow("name differing in case")
-            << kComposingFontName.toUpper() << "U+1BC2 BATAK LETTER HA" << "U+1BEE BATAK VOWEL SIGN U";
+            << kComposingFontName << "U+1BF4 (unassigned; the composing font draws KA). Batak mode: K"
+            << "U+1BEE BATAK VOWEL SIGN U, joined to the consonant before the caret. Batak mode: U";
+        QTest::newRow("other font") << kOtherFont << "U+1BC2 BATAK LETTER HA. Batak mode: K"
+                                    << "U+1BEE BATAK VOWEL SIGN U. Batak mode: U";
+        QTest::newRow("name differing in case") << kComposingFontName.toUpper() << "U+1BC2 BATAK LETTER HA. Batak mode: K"
+                                                << "U+1BEE BATAK VOWEL SIGN U. Batak mode: U";
     }
 
     // Away from the start-up font and back again.
@@ -127,7 +144,107 @@ private slots:
     {
         TForm1 fresh;
         QVERIFY(!IsComposingFont(fresh.TntMemo1->Font.Name()));
-        QCOMPARE(Accessible(fresh.btKa, QAccessible::Description), QStringLiteral("U+1BC2 BATAK LETTER HA"));
+        QCOMPARE(Accessible(fresh.btKa, QAccessible::Description), QStringLiteral("U+1BC2 BATAK LETTER HA. Batak mode: K"));
+    }
+
+    void tooltipsSayHowBatakModeTypesTheKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("ways");
+        QTest::newRow("plain letter") << "btKa" << "Batak mode: K";
+        QTest::newRow("plain digit") << "btSap" << "Batak mode: 0";
+        QTest::newRow("grave accent") << "btEh" << "Batak mode: Grave accent";
+        QTest::newRow("Shift") << "btA" << "Batak mode: Shift+A";
+        QTest::newRow("Shift with comma") << "btNga" << "Batak mode: Shift+Comma";
+        QTest::newRow("both maps") << "btPO" << "Batak mode: O or Shift+O";
+        QTest::newRow("two upper-case keys") << "btKha" << "Batak mode: Shift+N or Shift+Period";
+        QTest::newRow("E without and with Shift: EE") << "btPAE" << "Batak mode: E";
+        QTest::newRow("E without and with Shift: E") << "btPE" << "Batak mode: Shift+E";
+        QTest::newRow("unreachable") << "btWa2" << "Batak mode: no key";
+        QTest::newRow("unreachable and disabled") << "btQa" << "Batak mode: no key";
+        QTest::newRow("unreachable box") << "btRiak" << "Batak mode: no key";
+    }
+
+    void tooltipsSayHowBatakModeTypesTheKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, ways);
+        const TButton& button = Key(*form, key);
+        QVERIFY2(button.toolTip().endsWith(QStringLiteral(". ") + ways), qPrintable(button.toolTip()));
+        QCOMPARE(Accessible(const_cast<TButton*>(&button), QAccessible::Description), button.toolTip());
+    }
+
+    // Every way a tooltip names really types that key in Batak mode: "X"
+    // with Shift and Caps Lock both off or both on, "Shift+X" with Shift
+    // alone or Caps Lock alone.
+    void everyWayATooltipNamesTypesItsKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("way");
+        const std::unique_ptr<TForm1> window = MakeStartedWindow();
+        for (const KeyRow& row : kKeyTable) {
+            const QString tip = Key(*window, Latin1(row.key.Name())).toolTip();
+            const QString ways = tip.mid(tip.indexOf(QStringLiteral("Batak mode: ")) + 12);
+            if (ways == QStringLiteral("no key"))
+                continue;
+            for (const QString& way : ways.split(QStringLiteral(" or ")))
+                QTest::addRow("%s %s", row.key.Name().data(), qPrintable(way)) << Latin1(row.key.Name()) << way;
+        }
+    }
+
+    void everyWayATooltipNamesTypesItsKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, way);
+        const bool upper = way.startsWith(QStringLiteral("Shift+"));
+        const std::uint16_t code = VirtualKeyNamed(upper ? way.mid(6) : way);
+        QVERIFY2(code != 0, qPrintable(way));
+        const auto lookup = [this](ComponentId id) -> TButton& { return form->KeyNamed(id); };
+        QString clicked;
+        for (TButton* button : form->findChildren<TButton*>())
+            button->OnClick = [&clicked](TObject* sender) { clicked = TButton::FromSender(sender)->objectName(); };
+        for (const bool capsLock : {false, true}) {
+            clicked.clear();
+            KeyboardStateScope scope({false, upper != capsLock, capsLock});
+            std::uint16_t virtualKey = code;
+            MapKeyDown(virtualKey, lookup);
+            QCOMPARE(virtualKey, std::uint16_t(0));
+            QCOMPARE(clicked, key);
+        }
+    }
+
+    // U+1BF7, U+1BF8 and U+1BF9 have no standard shape; the fonts draw a box
+    // with the code in it, and a screen reader says so.
+    void keysWithoutAStandardShapeSayTheyShowABox_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("U+1BF7") << "btUpperU";
+        QTest::newRow("U+1BF8") << "btP2";
+        QTest::newRow("U+1BF9") << "btRiak";
+        QTest::newRow("U+1BF9 too") << "btXa";
+    }
+
+    void keysWithoutAStandardShapeSayTheyShowABox()
+    {
+        QFETCH(QString, key);
+        QVERIFY(Accessible(&Key(*form, key), QAccessible::Description)
+                    .contains(QStringLiteral("shown as a box with its code")));
+    }
+
+    void theTextAreaAndTheWindowHaveTheirNamesAndRoles()
+    {
+        form->ShowDesigned();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&form->TntMemo1->QtView());
+        QVERIFY(text);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Text"));
+        QCOMPARE(text->role(), QAccessible::EditableText);
+
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), form->Caption());
+        QVERIFY(!form->Caption().isEmpty());
     }
 
     void commandButtonsAreNamedByTheirCaptions()

@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include <QTest>
+#include <QTimer>
 
 class TestKeys : public QObject {
     Q_OBJECT
@@ -135,18 +136,91 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
     }
 
-    void aMouseClickWritesAndFocusesTheKey()
+    // Like an on-screen keyboard's: a mouse click writes and leaves the
+    // keyboard in the text, so what is typed next goes there.
+    void aMouseClickWritesAndLeavesTheFocusInTheText_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("character key") << "btRa" << Units({0x1BD2});
+        QTest::newRow("space key") << "btSpasi" << QStringLiteral("  ");
+        QTest::newRow("AGREE") << "Button3" << QString();
+        QTest::newRow("the i button") << "Button5" << QString();
+    }
+
+    void aMouseClickWritesAndLeavesTheFocusInTheText()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, written);
+        form->ShowDesigned();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->Button3);
+
+        QTest::mouseClick(&Key(*form, key), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
+        // Latin mode: letters and the space bar type into the text.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab  "));
+        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(written + QStringLiteral("ab  ")));
+    }
+
+    // The caret shows where the text goes: it blinks in the focused text.
+    void theCaretBlinksAfterAMouseClick()
+    {
+        form->ShowDesigned();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::mouseClick(form->btRa, Qt::LeftButton);
+        MemoEditor& editor = form->TntMemo1->QtView();
+        QVERIFY(editor.hasFocus());
+        QVERIFY(QApplication::cursorFlashTime() > 0);
+        const QImage first = editor.viewport()->grab().toImage();
+        QTRY_VERIFY_WITH_TIMEOUT(editor.viewport()->grab().toImage() != first, 5000);
+        QVERIFY(editor.hasFocus());
+    }
+
+    // Tab still visits the keys, and the space bar presses the focused one.
+    void theKeyboardStillReachesEveryKey()
     {
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::mouseClick(form->btGa, Qt::LeftButton);
-        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(Units({0x1BCE})));
+        QCOMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
+        form->btGa->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->btKa);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(Units({0x1BCE, 0x1BF4})));
+        QCOMPARE(QApplication::focusWidget(), form->btKa);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), form->btGa);
+    }
 
-        // A disabled key does not react to the mouse.
+    // The About box takes the keyboard while it is open and gives it back.
+    void aMessageBoxGivesTheFocusBackToTheText()
+    {
+        form->ShowDesigned();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            shown = true;
+            QApplication::activeModalWidget()->close();
+        });
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY(shown);
+        QCOMPARE(form->focusWidget(), &form->TntMemo1->QtView());
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
+    }
+
+    void aDisabledKeyDoesNotReactToTheMouse()
+    {
+        form->ShowDesigned();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::mouseClick(form->btQa, Qt::LeftButton);
-        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(Units({0x1BCE})));
+        QCOMPARE(form->TntMemo1->Text(), QString());
         QCOMPARE(form->btQa->Caption(), QStringLiteral("Qa"));
+        QCOMPARE(QApplication::focusWidget(), form->Button3);
     }
 };
 

@@ -675,6 +675,8 @@ private slots:
             << "click btQa | mouse btVa | mouse btFa | click btFa | mouse btGa";
         QTest::newRow("Mode by mouse puts the focus in the text, Tab moves it on")
             << "mouse btGa | mouse Button4 | key tab | key tab+shift+caps | mouse Button2 | click Button4";
+        QTest::newRow("a mouse click leaves the focus in the text, also on AGREE and Klip")
+            << "key tab | mouse btRa | key tab | mouse Button3 | mouse btKlip | mouse Button1";
         QTest::newRow("Shift+Return breaks the line as Return does")
             << "text ab | select 1 1 | key return+shift | click btBa | key return+shift+caps";
     }

@@ -151,7 +151,7 @@ private slots:
 
     void everyComponentStandsAtItsPlace()
     {
-        QCOMPARE(form->size(), QSize(1020, 576));
+        QCOMPARE(form->size(), QSize(1126, 576));
         QCOMPARE(form->pos(), QPoint(114, 193));
         for (const ComponentLayout& row : kComponentLayout) {
             const QString name = QString::fromLatin1(row.id.Name().data(), row.id.Name().size());

@@ -8,6 +8,7 @@
 #include "keyset/keytable.h"
 #include "platform/application.h"
 #include "platform/textdata.h"
+#include "typing/batakmodekeys.h"
 #include "typing/typingmode.h"
 #include "window/layouttable.h"
 #include "window/startup.h"
@@ -125,6 +126,8 @@ void TForm1::CreateComponents()
     for (const auto& [order, control] : tabOrder)
         controls.push_back(control);
     SetTabOrder(controls);
+    // Keys write into the text: a mouse click leaves the typing there.
+    SetMouseClickFocus(TntMemo1);
 
     FontDialog1 = new TFontDialog(this, TFont(ToQString(kFontDialogFontName), kFontDialogFontHeight));
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
@@ -161,6 +164,7 @@ void TForm1::BindEvents()
 
 void TForm1::DescribeKeys()
 {
+    TntMemo1->SetAccessibleName(QStringLiteral("Text"));
     for (const KeyRow& row : kKeyTable)
         KeyNamed(row.key).SetAccessibleName(KeyAccessibleName(row));
     DescribeCharacterKeys();
@@ -176,7 +180,8 @@ void TForm1::DescribeKeys()
 void TForm1::DescribeCharacterKeys()
 {
     for (const KeyRow& row : kKeyTable) {
-        const QString description = KeyDescription(row, TntMemo1->Font.Name());
+        const QString description = KeyDescription(row, TntMemo1->Font.Name()) + QStringLiteral(". ")
+                                    + BatakModeKeys(row.key);
         TButton& key = KeyNamed(row.key);
         key.SetAccessibleDescription(description);
         key.SetHint(description);

@@ -15,7 +15,10 @@ struct WindowLayout {
     int fontHeight;
 };
 
-inline constexpr WindowLayout kWindowLayout = {114, 193, 1020, 576, "Kelimantra FreeSerif", -11};
+// The client area holds every component whole: the right-most edge (Klip!
+// and Print) is at 1118, with the 8 px margin the left side has. It is also
+// the smallest the window gets.
+inline constexpr WindowLayout kWindowLayout = {114, 193, 1126, 576, "Kelimantra FreeSerif", -11};
 
 enum class ComponentKind { Button, Memo };
 
@@ -118,6 +121,17 @@ constexpr bool RowsFollowTheComponentTable()
     return kComponentLayout.size() == kComponentCount;
 }
 static_assert(RowsFollowTheComponentTable(), "the layout lists every component once, in table order");
+
+constexpr bool EveryComponentLiesInTheClientArea()
+{
+    for (const ComponentLayout& row : kComponentLayout) {
+        if (row.left < 0 || row.top < 0 || row.left + row.width > kWindowLayout.clientWidth
+            || row.top + row.height > kWindowLayout.clientHeight)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryComponentLiesInTheClientArea(), "no component may be cut off at the window's edge");
 
 // The font dialog has no place in the window; its own font starts as this.
 inline constexpr std::string_view kFontDialogFontName = "Tahoma";

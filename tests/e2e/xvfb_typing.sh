@@ -80,6 +80,7 @@ mode_button=(38 301)
 agree_button=(843 301)
 enter_button=(915 467)
 klip_button=(1073 409)
+ra_button=(348 348)
 text_area_below_text=(360 250)
 
 clipboard_hex() {
@@ -114,10 +115,9 @@ message_box() { xdotool search --onlyvisible --name '^Mirong$' 2>/dev/null | hea
 has_message_box() { [ -n "$(message_box)" ]; }
 no_message_box() { [ -z "$(message_box)" ]; }
 
-# Klip! lies right of the designed client area: widen the window first. The
-# confirmation box then takes the focus; Return closes it.
+# Klip! at its designed place in the window as it opened. The confirmation
+# box then takes the focus; Return closes it.
 click_klip() {
-  xdotool windowsize --sync "$window" 1130 576
   click "${klip_button[@]}"
   local box
   wait_until 10 has_message_box || { echo "no confirmation box" >&2; return 1; }
@@ -134,9 +134,21 @@ KA="e1 af b4"    # U+1BF4, KA under the composing font
 NGA="e1 af 9d"   # U+1BDD
 NDA="e1 af a2"   # U+1BE2
 EH="e1 af b2"    # U+1BF2
+RA="e1 af 92"    # U+1BD2
 CRLF="0d 0a"
 
 # ---- the checks -------------------------------------------------------------
+
+# The window opens with every control whole: 8 px right of Klip! and Print.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+if [ "$WIDTH" = 1126 ] && [ "$HEIGHT" = 576 ]; then
+  echo "ok - the window opens at 1126 x 576"
+  passed=$((passed + 1))
+else
+  echo "not ok - the window opens at 1126 x 576"
+  echo "  actual: $WIDTH x $HEIGHT"
+  failed=$((failed + 1))
+fi
 
 focus_window
 
@@ -149,8 +161,7 @@ key k u
 click_klip
 check "space presses AGREE; Mode, K, U write KA with U; Klip! copies it" "$KA_U"
 
-# Klip! left the whole text selected and the focus on itself: put the caret
-# at the end of the text, in the text area.
+# Klip! left the whole text selected: put the caret at the end of the text.
 click "${text_area_below_text[@]}"
 key ctrl+End
 # Caps Lock on, Shift off: the upper map, and the character still arrives
@@ -185,6 +196,15 @@ sleep 1.2
 xdotool keyup k
 key ctrl+a ctrl+c
 check_pattern "holding K writes KA again and again" "^$KA( $KA)+\$"
+
+# A mouse click on a key leaves the keyboard in the text: in Latin mode the
+# letters and the space bar type after the key's character, not into the key.
+click "${agree_button[@]}"
+click "${mode_button[@]}"
+click "${ra_button[@]}"
+key a b space space
+click_klip
+check "a clicked key keeps the typing in the text" "$RA 61 62 20 20"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -168,10 +168,11 @@ void EditorModel::Open(std::u16string text)
 
 void EditorModel::MouseClick(std::string_view button)
 {
-    // A disabled button takes neither the click nor the focus.
+    // A disabled button takes no click; an enabled one leaves the keyboard
+    // focus in the text, where its click writes, before the click runs.
     if (IsDisabled(button))
         return;
-    focus_ = std::string(button);
+    focus_ = "TntMemo1";
     Click(button);
 }
 

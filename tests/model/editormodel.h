@@ -38,7 +38,8 @@ public:
 
     // A click from code: runs the button's command even on a disabled key.
     void Click(std::string_view button);
-    // A mouse click: nothing on a disabled button.
+    // A mouse click: nothing on a disabled button; the focus stays in (or
+    // goes to) the text area.
     void MouseClick(std::string_view button);
     // A key-down with the focus put in the text area first.
     void PressKey(const ModelKeyPress& key);
