@@ -1,8 +1,8 @@
 // The randomized model check: seeded sequences of clicks, mouse clicks, key
 // presses (Shift, Ctrl, Caps Lock, both typing modes), selections in both
-// directions, font choices, clipboard and text changes go to the real window
-// and to the plain model in tests/model; after every event all that a user
-// can observe must agree. A failing sequence is cut down to a short replay,
+// directions, font choices, clipboard and text changes, undo and redo go to
+// the real window and to the plain model in tests/model; after every event all
+// that a user can observe must agree. A failing sequence is cut down to a short replay,
 // which belongs in the regression table below.
 //
 // MIRONG_MODEL_SEQUENCES (default 2000), MIRONG_MODEL_EVENTS (default 30) and
@@ -367,8 +367,18 @@ private:
         }
         if (roll < 44)
             return {ClickEvent{Pick(kCommands), false}};
-        if (roll < 72)
+        if (roll < 66)
             return {RandomKey(false)};
+        if (roll < 74) {
+            // Undo with Ctrl+Z, now and then more than once; redo with either key.
+            KeyEvent undo;
+            undo.key = Chance(25) ? "y" : "z";
+            undo.chord.ctrl = true;
+            undo.chord.shift = undo.key == "z" && Chance(30);
+            undo.chord.capsLock = Chance(25);
+            std::vector<Event> keys(1 + Below(3), undo);
+            return keys;
+        }
         if (roll < 80) {
             // A burst of typing with one Caps Lock state.
             std::vector<Event> burst;
@@ -435,6 +445,7 @@ class TestModel : public QObject {
         if (form->KeyPreview())
             form->Button4->Click();
         form->TntMemo1->Clear();
+        form->TntMemo1->ClearUndo();
         QGuiApplication::clipboard()->clear();
         form->TntMemo1->SetFocus();
         messages.clear();
@@ -529,6 +540,8 @@ class TestModel : public QObject {
             name(button + " shown font", key->font().family(), family);
         }
         number("Batak mode", form->KeyPreview(), model.BatakMode());
+        number("undo available", memo.CanUndo(), model.UndoSteps() > 0);
+        number("redo available", memo.CanRedo(), model.RedoSteps() > 0);
         const QWidget* focus = QApplication::focusWidget();
         const std::u16string focused(model.Focus().begin(), model.Focus().end());
         name("focus", focus ? focus->objectName() : QStringLiteral("(none)"), focused);
