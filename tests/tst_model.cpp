@@ -665,6 +665,22 @@ private slots:
             << "mouse btGa | mouse Button4 | key tab | key tab+shift+caps | mouse Button2 | click Button4";
         QTest::newRow("Shift+Return breaks the line as Return does")
             << "text ab | select 1 1 | key return+shift | click btBa | key return+shift+caps";
+        QTest::newRow("Klip! then a key: undo brings the whole text back, both redo keys")
+            << "text abc | click btKlip | click btKa | key z+ctrl | key y+ctrl | key z+ctrl | key z+shift+ctrl";
+        QTest::newRow("keys and the vowel sign U run into one step")
+            << "click btKa | click btPU | click btGa | click btSpasi | key z+ctrl | key z+shift+ctrl";
+        QTest::newRow("Batak mode: typed keys run into one step, composition included")
+            << "click Button4 | key k | key u | key n | key z+ctrl | key z+ctrl | key y+ctrl";
+        QTest::newRow("CLEAR, ENTER and AGREE are steps of their own")
+            << "text ab\\r\\ncd | select 4 4 | click btKa | click Button3 | click btEnter | key z+ctrl | key z+ctrl | key z+ctrl | key y+ctrl | key y+ctrl";
+        QTest::newRow("paste and Return end the typing run; a new edit drops what redo had")
+            << "clip xy | key a | key v+ctrl | key b | key return | key c | key z+ctrl | key z+ctrl | key z+ctrl | key d | key y+ctrl | key z+ctrl | key z+ctrl | key z+ctrl";
+        QTest::newRow("the caret after undo: a selection either way, the text written at the start")
+            << "text abcdef | select 1 4 | click btKa | key z+ctrl | select 5 2 | key x | key z+ctrl | select 0 0 | text xyz | key z+ctrl | key y+ctrl";
+        QTest::newRow("a moved caret ends the run; coming back to its end goes on with it")
+            << "key a | key b | select 1 1 | key c | select 0 0 | select 3 3 | key d | key z+ctrl | key z+ctrl | key z+ctrl";
+        QTest::newRow("Backspace and cut are a step each")
+            << "text abcdef | select 6 6 | key backspace | key backspace | select 1 3 | key x+ctrl | key z+ctrl | key z+ctrl | key z+ctrl";
     }
     void replays()
     {
