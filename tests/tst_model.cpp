@@ -679,6 +679,8 @@ private slots:
             << "text abcdef | select 1 4 | click btKa | key z+ctrl | select 5 2 | key x | key z+ctrl | select 0 0 | text xyz | key z+ctrl | key y+ctrl";
         QTest::newRow("a moved caret ends the run; coming back to its end goes on with it")
             << "key a | key b | select 1 1 | key c | select 0 0 | select 3 3 | key d | key z+ctrl | key z+ctrl | key z+ctrl";
+        QTest::newRow("a paste at the very start, undone: the caret after the first line")
+            << "clip ab | text 01\\r\\n23\\r\\n45 | key v+ctrl | key z+ctrl | key y+ctrl | select 0 0 | text 0123 | key v+ctrl | key z+ctrl";
         QTest::newRow("Backspace and cut are a step each")
             << "text abcdef | select 6 6 | key backspace | key backspace | select 1 3 | key x+ctrl | key z+ctrl | key z+ctrl | key z+ctrl";
     }

@@ -383,8 +383,17 @@ void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view t
             }
             return;
         case 'V':
-            if (!clipboard_.empty())
+            if (!clipboard_.empty()) {
+                // Qt pastes at the very start by giving the first paragraph
+                // the pasted text's format as well: undoing it puts the caret
+                // after that paragraph.
+                const std::size_t firstBreak = text_.find(kBreak);
+                const bool atStart = caret_ == 0 && SelLength() == 0;
                 ReplaceSelection(WithBreaks(clipboard_), false);
+                if (atStart)
+                    history_[step_].undoCaret = firstBreak == std::u16string::npos ? history_[step_ - 1].text.size()
+                                                                                   : firstBreak + kBreak.size();
+            }
             return;
         default:
             break;
