@@ -52,10 +52,10 @@ QKeyEvent Reworded(const QKeyEvent& event, Qt::KeyboardModifiers modifiers, cons
 template <class Edit>
 void TMemo::EditAsStep(bool typing, Edit&& edit)
 {
-    // Qt merges an edit into the step before it only inside one edit block,
-    // so every edit gets a block of its own and joins the last one only when
-    // the typing run goes on. The block starts at the caret: undo brings the
-    // caret back there.
+    // Qt merges edits made outside an edit block by its own rule; in a block
+    // of its own each edit stays a step apart, and the typing run grows by
+    // joining the last block. The block starts at the caret, which is where
+    // undo puts the caret back unless the edit began right there.
     QTextCursor cursor = editor_->textCursor();
     if (typing && JoinsTypingRun())
         cursor.joinPreviousEditBlock();
