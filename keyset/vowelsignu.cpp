@@ -35,7 +35,7 @@ void WriteVowelSignU(TMemo& memo)
     if (!replacement)
         return;
 
-    memo.SetSelStart(memo.SelStart() - 1);
-    memo.SetSelLength(1);
-    memo.SetSelText(*replacement);
+    // One replacement, so that undo takes the composition back with the keys
+    // typed just before it.
+    memo.ReplaceBeforeSelection(1, *replacement);
 }

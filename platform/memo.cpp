@@ -51,6 +51,33 @@ QKeyEvent Reworded(const QKeyEvent& event, Qt::KeyboardModifiers modifiers, cons
 }
 } // namespace
 
+template <class Edit>
+void TMemo::EditAsStep(bool typing, Edit&& edit)
+{
+    // Qt merges edits made outside an edit block by its own rule; in a block
+    // of its own each edit stays a step apart, and the typing run grows by
+    // joining the last block. The block starts at the caret, which is where
+    // undo puts the caret back unless the edit began right there.
+    QTextCursor cursor = editor_->textCursor();
+    if (typing && JoinsTypingRun())
+        cursor.joinPreviousEditBlock();
+    else
+        cursor.beginEditBlock();
+    typingNow_ = typing;
+    typingStep_ = false;
+    edit(cursor);
+    cursor.endEditBlock();
+    typingNow_ = false;
+    // Qt lays the text out again only when the block ends; the caret may be
+    // placed (and its line found) only then.
+    editor_->setTextCursor(cursor);
+    editor_->ensureCursorVisible();
+    if (typingStep_) {
+        runOpen_ = true;
+        runCaret_ = editor_->textCursor().position();
+    }
+}
+
 // ---- Qt's editor -------------------------------------------------------------
 
 MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), owner_(owner)
@@ -64,6 +91,14 @@ MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), 
         ++contentRevision_;
         if ((removed != 0 || added != 0) && owner_.OnChange)
             RunHandler([this] { owner_.OnChange(&owner_); });
+    });
+    // A step that no typing edit made (ours or Qt's own: a cut, a paste, a
+    // drop from the context menu or the mouse) ends the typing run.
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+        if (owner_.typingNow_)
+            owner_.typingStep_ = true;
+        else
+            owner_.runOpen_ = false;
     });
 }
 
@@ -106,6 +141,15 @@ QMimeData* MemoEditor::createMimeDataFromSelection() const
 void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    // Qt's Undo and Redo entries go through the text area's own, which end
+    // the typing run as the keys do.
+    for (QAction* action : menu->actions()) {
+        const bool undo = action->objectName() == QLatin1String("edit-undo");
+        if (!undo && action->objectName() != QLatin1String("edit-redo"))
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, undo] { undo ? owner_.Undo() : owner_.Redo(); });
+    }
     if (!owner_.contextItems_.empty()) {
         QMenu ours;
         FillMenu(ours, owner_.contextItems_);
@@ -151,8 +195,27 @@ void MemoEditor::dropEvent(QDropEvent* event)
     form->DropFiles(paths);
 }
 
+bool MemoEditor::UndoKey(QKeyEvent* event)
+{
+    // Qt's Redo is Ctrl+Shift+Z or Ctrl+Y depending on the platform; the text
+    // area takes both everywhere.
+    const QKeyCombination chord(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+    if (event->matches(QKeySequence::Undo)) {
+        owner_.Undo();
+    } else if (event->matches(QKeySequence::Redo) || chord == (Qt::ControlModifier | Qt::Key_Y)
+               || chord == (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z)) {
+        owner_.Redo();
+    } else {
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
 void MemoEditor::keyPressEvent(QKeyEvent* event)
 {
+    if (UndoKey(event))
+        return;
     if (event->matches(QKeySequence::InsertLineSeparator)) {
         // The text knows one line break, CR LF: Shift+Return breaks the line
         // as Return does instead of writing Qt's line separator U+2028.
@@ -168,19 +231,67 @@ void MemoEditor::TypeFiltered(QKeyEvent* event)
 {
     const QString text = event->text();
     if (text.isEmpty() || !owner_.OnKeyPress) {
-        QPlainTextEdit::keyPressEvent(event);
+        TypeAsStep(event);
         return;
     }
     const QString kept = owner_.FilterCharacters(text);
     if (kept == text) {
-        QPlainTextEdit::keyPressEvent(event);
+        TypeAsStep(event);
         return;
     }
     // Dropping the character drops only the typing: the key's own meaning
     // stays (Ctrl+A still selects all where the platform spells it "a").
     QKeyEvent changed = Reworded(*event, event->modifiers(), kept);
-    QPlainTextEdit::keyPressEvent(&changed);
+    TypeAsStep(&changed);
     event->setAccepted(kept.isEmpty() || changed.isAccepted());
+}
+
+bool MemoEditor::Typed(const QKeyEvent& event)
+{
+    // The characters Qt's editor would type for the key: printable ones,
+    // invisible format marks, private-use code points and whole surrogate
+    // pairs, not with Ctrl or Ctrl+Shift (those are shortcuts).
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+           || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+void MemoEditor::TypeAsStep(QKeyEvent* event)
+{
+    // Typed characters are typing, written here so that they join the typing
+    // run; Return is written here too. Every other key that changes the text (Return, Backspace, Delete,
+    // cut, paste) is Qt's own and a step of its own: Qt merges a removal into
+    // the removal before it only while the document counts as modified, so
+    // for the length of the key it does not. The flag comes back afterwards;
+    // a document modified before stays modified, even when undo goes back to
+    // where it was saved.
+    if (Typed(*event)) {
+        const QString text = event->text();
+        owner_.EditAsStep(true, [&](QTextCursor& cursor) { cursor.insertText(text); });
+        event->accept();
+        return;
+    }
+    // Qt's Return can leave two steps (on an empty text it first sets the
+    // paragraph's format); a line break is one.
+    if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+        owner_.EditAsStep(false, [](QTextCursor& cursor) { cursor.insertBlock(); });
+        event->accept();
+        return;
+    }
+    QTextDocument* doc = document();
+    const bool modified = doc->isModified();
+    doc->setModified(false);
+    QPlainTextEdit::keyPressEvent(event);
+    if (modified)
+        doc->setModified(true);
 }
 
 void MemoEditor::EnsureLayoutWidth() const
@@ -265,12 +376,19 @@ QString TMemo::SelText() const
 
 void TMemo::SetSelText(const QString& text)
 {
-    EditWithoutUndo([&] {
-        QTextCursor cursor = editor_->textCursor();
+    EditAsStep(true, [&](QTextCursor& cursor) { cursor.insertText(text); });
+}
+
+void TMemo::ReplaceBeforeSelection(qsizetype length, const QString& text)
+{
+    const qsizetype start = SelStart();
+    const int from = static_cast<int>(editor_->ToDocument(start - length));
+    const int to = static_cast<int>(editor_->ToDocument(start));
+    EditAsStep(true, [&](QTextCursor& cursor) {
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
         cursor.insertText(text);
-        editor_->setTextCursor(cursor);
     });
-    editor_->ensureCursorVisible();
 }
 
 QString TMemo::Text() const
@@ -282,15 +400,55 @@ void TMemo::SetText(const QString& text)
 {
     if (text == Text())
         return;
-    editor_->setPlainText(text);
-    QTextCursor cursor = editor_->textCursor();
-    cursor.setPosition(0);
-    editor_->setTextCursor(cursor);
+    // Not setPlainText: it forgets the undo history.
+    EditAsStep(false, [&](QTextCursor& cursor) {
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(text);
+        cursor.setPosition(0);
+    });
 }
 
 void TMemo::Clear()
 {
-    editor_->clear();
+    // Not QPlainTextEdit::clear: it forgets the undo history.
+    EditAsStep(false, [&](QTextCursor& cursor) {
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+    });
+}
+
+void TMemo::Undo()
+{
+    runOpen_ = false;
+    editor_->undo();
+}
+
+void TMemo::Redo()
+{
+    runOpen_ = false;
+    editor_->redo();
+}
+
+bool TMemo::CanUndo() const
+{
+    return editor_->document()->isUndoAvailable();
+}
+
+bool TMemo::CanRedo() const
+{
+    return editor_->document()->isRedoAvailable();
+}
+
+void TMemo::ClearUndo()
+{
+    runOpen_ = false;
+    editor_->document()->clearUndoRedoStacks();
+}
+
+bool TMemo::JoinsTypingRun() const
+{
+    const QTextCursor caret = editor_->textCursor();
+    return runOpen_ && !caret.hasSelection() && caret.position() == runCaret_;
 }
 
 void TMemo::SelectAll()
@@ -343,7 +501,7 @@ void TMemo::DeliverCharacters(const QString& text)
     if (kept.isEmpty())
         return;
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kept);
-    editor_->QPlainTextEdit::keyPressEvent(&typed);
+    editor_->TypeAsStep(&typed);
 }
 
 QString TMemo::FilterCharacters(const QString& text)
@@ -357,18 +515,6 @@ QString TMemo::FilterCharacters(const QString& text)
             kept.append(QChar(key));
     }
     return kept;
-}
-
-template <class Edit>
-void TMemo::EditWithoutUndo(Edit&& edit)
-{
-    // An edit the undo stack does not know about would make every older step
-    // on it undo the wrong code units, so the history goes with it.
-    QTextDocument* doc = editor_->document();
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    edit();
-    doc->setUndoRedoEnabled(undo);
 }
 
 void TMemo::PlaceCaret(qsizetype anchor, qsizetype position)
@@ -430,11 +576,8 @@ void TMemoLines::Append(const QString& s)
     // the text is empty, or it ends with CR LF.
     const bool atLineStart = editor.document()->lastBlock().length() == 1;
     const QString added = atLineStart ? s + kLineBreak : kLineBreak + s;
-    memo_.EditWithoutUndo([&] {
-        QTextCursor cursor(editor.document());
+    memo_.EditAsStep(false, [&](QTextCursor& cursor) {
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(added);
-        editor.setTextCursor(cursor);
     });
-    editor.ensureCursorVisible();
 }

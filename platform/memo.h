@@ -66,13 +66,22 @@ public:
     qsizetype SelLength() const;
     void SetSelLength(qsizetype length);
     QString SelText() const;
+    // Replaces the selection, as typing does: joins the step before it on the
+    // undo history when that was typing too and the caret, with nothing
+    // selected, is where that typing left it.
     void SetSelText(const QString& text);
+    // Replaces the `length` code units just before the selection start; the
+    // selection goes and the caret ends after the new text. Typing, as
+    // SetSelText: a composition joins the keys typed just before it.
+    void ReplaceBeforeSelection(qsizetype length, const QString& text);
 
     QString Text() const;
+    // The whole text, as a step of its own; the caret goes to the start.
     void SetText(const QString& text);
 
     TMemoLines& Lines() { return lines_; }
 
+    // Empties the text, as a step of its own.
     void Clear();
     void SelectAll();
     void CopyToClipboard();
@@ -81,6 +90,15 @@ public:
 
     // What a screen reader calls the text area.
     void SetAccessibleName(const QString& name);
+
+    // The undo history: every change of the text is a step on it; typing
+    // merges into runs (see SetSelText), everything else is a step of its own.
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // Forgets every step, as when the text is new (after start-up).
+    void ClearUndo();
 
     // The visual line that holds the position; a position exactly at a wrap
     // point belongs to the line that starts there. Lays out only that
@@ -111,12 +129,21 @@ private:
 
     void ApplyFont();
     QString FilterCharacters(const QString& text);
+    // Runs an edit of the text as one step of the undo history; a typing
+    // edit joins the open typing run when the caret is where it ended.
     template <class Edit>
-    void EditWithoutUndo(Edit&& edit);
+    void EditAsStep(bool typing, Edit&& edit);
+    bool JoinsTypingRun() const;
     void PlaceCaret(qsizetype anchor, qsizetype position);
 
     MemoEditor* editor_ = nullptr;
     TMemoLines lines_{*this};
     std::vector<TMenuItem> contextItems_;
     QList<QAction*> shortcutActions_;
+    // The typing run that the next typing edit may join: open after a typing
+    // edit, closed by any other step, undo, redo or a cleared history.
+    bool runOpen_ = false;
+    qsizetype runCaret_ = 0; // Qt's document position where the run left the caret
+    bool typingNow_ = false;  // a typing edit is running
+    bool typingStep_ = false; // and it put a step on the history
 };

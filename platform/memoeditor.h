@@ -39,6 +39,10 @@ protected:
 private:
     friend class TMemo;
     void TypeFiltered(QKeyEvent* event);
+    // Qt's own handling of a key, as one step of the undo history.
+    void TypeAsStep(QKeyEvent* event);
+    bool UndoKey(QKeyEvent* event);
+    static bool Typed(const QKeyEvent& event);
 
     TMemo& owner_;
     int contentRevision_ = 0;

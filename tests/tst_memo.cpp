@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(memo->SelText(), QStringLiteral("b\r\ncd"));
     }
 
-    void selTextReplacesTheSelectionAndIsNotUndoable()
+    void selTextReplacesTheSelectionAsAStepOfTheHistory()
     {
         memo->QtView().insertPlainText(QStringLiteral("typed")); // an undoable edit
         QVERIFY(memo->QtView().document()->isUndoAvailable());
@@ -82,7 +82,12 @@ private slots:
         QCOMPARE(memo->Text(), QStringLiteral("tX\r\nYd"));
         QCOMPARE(memo->SelStart(), qsizetype(5));
         QCOMPARE(memo->SelLength(), qsizetype(0));
-        QVERIFY(!memo->QtView().document()->isUndoAvailable());
+        // The older step stays on the history, under this one.
+        memo->Undo();
+        QCOMPARE(memo->Text(), QStringLiteral("typed"));
+        memo->Undo();
+        QCOMPARE(memo->Text(), QString());
+        QVERIFY(!memo->CanUndo());
     }
 
     void textKeepsEveryCodeUnit()

@@ -1,8 +1,8 @@
 // The randomized model check: seeded sequences of clicks, mouse clicks, key
 // presses (Shift, Ctrl, Caps Lock, both typing modes), selections in both
-// directions, font choices, clipboard and text changes go to the real window
-// and to the plain model in tests/model; after every event all that a user
-// can observe must agree. A failing sequence is cut down to a short replay,
+// directions, font choices, clipboard and text changes, undo and redo go to
+// the real window and to the plain model in tests/model; after every event all
+// that a user can observe must agree. A failing sequence is cut down to a short replay,
 // which belongs in the regression table below.
 //
 // MIRONG_MODEL_SEQUENCES (default 2000), MIRONG_MODEL_EVENTS (default 30) and
@@ -380,8 +380,18 @@ private:
         }
         if (roll < 44)
             return {ClickEvent{Pick(kCommands), false}};
-        if (roll < 72)
+        if (roll < 66)
             return {RandomKey(false)};
+        if (roll < 74) {
+            // Undo with Ctrl+Z, now and then more than once; redo with either key.
+            KeyEvent undo;
+            undo.key = Chance(25) ? "y" : "z";
+            undo.chord.ctrl = true;
+            undo.chord.shift = undo.key == "z" && Chance(30);
+            undo.chord.capsLock = Chance(25);
+            std::vector<Event> keys(1 + Below(3), undo);
+            return keys;
+        }
         if (roll < 80) {
             // A burst of typing with one Caps Lock state.
             std::vector<Event> burst;
@@ -451,6 +461,7 @@ class TestModel : public QObject {
         if (form->KeyPreview())
             form->Button4->Click();
         form->TntMemo1->Clear();
+        form->TntMemo1->ClearUndo();
         QGuiApplication::clipboard()->clear();
         form->TntMemo1->SetFocus();
         messages.clear();
@@ -554,6 +565,8 @@ class TestModel : public QObject {
             name(button + " shown font", key->font().family(), family);
         }
         number("Batak mode", form->KeyPreview(), model.BatakMode());
+        number("undo available", memo.CanUndo(), model.UndoSteps() > 0);
+        number("redo available", memo.CanRedo(), model.RedoSteps() > 0);
         const QWidget* focus = QApplication::focusWidget();
         const std::u16string focused(model.Focus().begin(), model.Focus().end());
         name("focus", focus ? focus->objectName() : QStringLiteral("(none)"), focused);
@@ -679,6 +692,24 @@ private slots:
             << "key tab | mouse btRa | key tab | mouse Button3 | mouse btKlip | mouse Button1";
         QTest::newRow("Shift+Return breaks the line as Return does")
             << "text ab | select 1 1 | key return+shift | click btBa | key return+shift+caps";
+        QTest::newRow("Klip! then a key: undo brings the whole text back, both redo keys")
+            << "text abc | click btKlip | click btKa | key z+ctrl | key y+ctrl | key z+ctrl | key z+shift+ctrl";
+        QTest::newRow("keys and the vowel sign U run into one step")
+            << "click btKa | click btPU | click btGa | click btSpasi | key z+ctrl | key z+shift+ctrl";
+        QTest::newRow("Batak mode: typed keys run into one step, composition included")
+            << "click Button4 | key k | key u | key n | key z+ctrl | key z+ctrl | key y+ctrl";
+        QTest::newRow("CLEAR, ENTER and AGREE are steps of their own")
+            << "text ab\\r\\ncd | select 4 4 | click btKa | click Button3 | click btEnter | key z+ctrl | key z+ctrl | key z+ctrl | key y+ctrl | key y+ctrl";
+        QTest::newRow("paste and Return end the typing run; a new edit drops what redo had")
+            << "clip xy | key a | key v+ctrl | key b | key return | key c | key z+ctrl | key z+ctrl | key z+ctrl | key d | key y+ctrl | key z+ctrl | key z+ctrl | key z+ctrl";
+        QTest::newRow("the caret after undo: a selection either way, the text written at the start")
+            << "text abcdef | select 1 4 | click btKa | key z+ctrl | select 5 2 | key x | key z+ctrl | select 0 0 | text xyz | key z+ctrl | key y+ctrl";
+        QTest::newRow("a moved caret ends the run; coming back to its end goes on with it")
+            << "key a | key b | select 1 1 | key c | select 0 0 | select 3 3 | key d | key z+ctrl | key z+ctrl | key z+ctrl";
+        QTest::newRow("a paste at the very start, undone: the caret after the first line")
+            << "clip ab | text 01\\r\\n23\\r\\n45 | key v+ctrl | key z+ctrl | key y+ctrl | select 0 0 | text 0123 | key v+ctrl | key z+ctrl";
+        QTest::newRow("Backspace and cut are a step each")
+            << "text abcdef | select 6 6 | key backspace | key backspace | select 1 3 | key x+ctrl | key z+ctrl | key z+ctrl | key z+ctrl";
     }
     void replays()
     {

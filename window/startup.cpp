@@ -50,4 +50,7 @@ void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys)
     lines.Append(QString());
 
     AppendStartupNotice(memo);
+
+    // The text the window opens with is where the user's history begins.
+    memo.ClearUndo();
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Typing and the editing commands end to end: the real program on a real X
+# Typing, the editing commands and undo end to end: the real program on a real X
 # server (Xvfb), driven by XTEST key and mouse events from xdotool, with the
 # clipboard read by xclip from another process. Starts its own Xvfb on a free
 # display and stops it and the program by process id when done.
@@ -196,6 +196,39 @@ sleep 1.2
 xdotool keyup k
 key ctrl+a ctrl+c
 check_pattern "holding K writes KA again and again" "^$KA( $KA)+\$"
+
+# Nothing is lost by a click. A short text of our own first: CLEAR, then in
+# Batak mode K, U and the space bar.
+click "${agree_button[@]}"
+click "${text_area_below_text[@]}"
+key k u space
+click_klip
+check "the text to keep: KA with U and two spaces" "$KA_U 20 20"
+
+# Another program's text on the clipboard, so that only a Klip! of the text
+# brought back can put the text there again.
+MARKER="6d 61 72 6b 65 72"
+put_marker() {
+  printf 'marker' | xclip -i -selection clipboard
+  wait_until 10 clipboard_is "$MARKER" || { echo "the marker did not reach the clipboard" >&2; return 1; }
+}
+
+# Klip! leaves the whole text selected: K replaces all of it, and Ctrl+Z in
+# the text area takes that back.
+key k
+put_marker
+click "${text_area_below_text[@]}"
+key ctrl+z
+click_klip
+check "Klip!, then K replaces the text; Ctrl+Z brings it back" "$KA_U 20 20"
+
+# CLEAR empties the text; Ctrl+Z brings it back.
+click "${agree_button[@]}"
+put_marker
+click "${text_area_below_text[@]}"
+key ctrl+z
+click_klip
+check "CLEAR, then Ctrl+Z brings the text back" "$KA_U 20 20"
 
 # A mouse click on a key leaves the keyboard in the text: in Latin mode the
 # letters and the space bar type after the key's character, not into the key.

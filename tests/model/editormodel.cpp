@@ -139,11 +139,54 @@ std::size_t EditorModel::LongestLine() const
     }
 }
 
-void EditorModel::ReplaceSelection(std::u16string_view with)
+void EditorModel::ReplaceSelection(std::u16string_view with, bool typing)
 {
+    const bool join = typing && JoinsRun();
+    const bool changes = SelLength() > 0 || !with.empty();
     const std::size_t start = SelStart();
+    const std::size_t undoCaret = SelLength() > 0 ? start + SelLength() : caret_;
     text_.replace(start, SelLength(), with);
     Place(start + with.size());
+    if (changes)
+        Record(typing, join, undoCaret);
+}
+
+// Qt's undo puts the caret where the step's edit block began, unless the
+// step's first change starts right there: then, for a removal, after the text
+// it brings back. So undoing a replaced selection ends at the selection's end,
+// and undoing a write of the whole text with the caret at the start at the
+// old text's end. Redo puts it after the step's last insertion (or at its last
+// removal).
+void EditorModel::Record(bool typing, bool join, std::size_t undoCaret)
+{
+    if (join) {
+        history_[step_].text = text_;
+        history_[step_].redoCaret = caret_;
+    } else {
+        history_.resize(step_ + 1);
+        history_.push_back(Step{text_, undoCaret, caret_});
+        ++step_;
+    }
+    runOpen_ = typing;
+    runCaret_ = caret_;
+}
+
+void EditorModel::Undo()
+{
+    runOpen_ = false;
+    if (step_ == 0)
+        return;
+    Place(history_[step_].undoCaret);
+    text_ = history_[--step_].text;
+}
+
+void EditorModel::Redo()
+{
+    runOpen_ = false;
+    if (step_ + 1 == history_.size())
+        return;
+    text_ = history_[++step_].text;
+    Place(history_[step_].redoCaret);
 }
 
 void EditorModel::Select(std::size_t anchor, std::size_t caret)
@@ -156,8 +199,14 @@ void EditorModel::Select(std::size_t anchor, std::size_t caret)
 
 void EditorModel::SetText(std::u16string text)
 {
+    // The same code units again change nothing, not even the caret.
+    if (text == text_)
+        return;
+    const std::size_t undoCaret = caret_ != 0 ? caret_ : text_.size();
     text_ = WithBreaks(text);
     Place(0);
+    Record(false, false, undoCaret);
+    history_[step_].redoCaret = text_.size();
 }
 
 void EditorModel::Open(std::u16string text)
@@ -196,13 +245,19 @@ void EditorModel::Click(std::string_view button)
         CharacterKey(button);
     } else if (button == "btSpasi") {
         Place(SelStart());
-        ReplaceSelection(u"  ");
+        ReplaceSelection(u"  ", true);
     } else if (button == "btEnter") {
+        const std::size_t undoCaret = caret_;
         text_ += kBreak;
         Place(text_.size());
+        Record(false, false, undoCaret);
     } else if (button == "Button3") {
+        const bool changes = !text_.empty();
+        const std::size_t undoCaret = caret_ != 0 ? caret_ : text_.size();
         text_.clear();
         Place(0);
+        if (changes)
+            Record(false, false, undoCaret);
         captions_["Button3"] = u"CLEAR";
     } else if (button == "btKlip") {
         anchor_ = 0;
@@ -241,7 +296,7 @@ void EditorModel::CharacterKey(std::string_view key)
         return;
     }
     captions_[std::string(key)] = std::move(caption);
-    ReplaceSelection(std::u16string(1, codePoint));
+    ReplaceSelection(std::u16string(1, codePoint), true);
 }
 
 void EditorModel::VowelSignU(std::u16string caption)
@@ -250,9 +305,11 @@ void EditorModel::VowelSignU(std::u16string caption)
     const std::size_t start = SelStart();
     if (!ComposingFont()) {
         Place(start);
-        ReplaceSelection(std::u16string(1, kVowelSignUnit));
+        ReplaceSelection(std::u16string(1, kVowelSignUnit), true);
         return;
     }
+    const bool join = JoinsRun();
+    const std::size_t undoCaret = caret_;
     // Every line fits on one shown line: a line start is a shown line's start.
     const bool lineStart = start == 0 || (start >= 2 && text_.compare(start - 2, 2, kBreak) == 0);
     if (lineStart)
@@ -262,6 +319,7 @@ void EditorModel::VowelSignU(std::u16string caption)
         if (row.lookedFor == before) {
             text_.replace(start - 1, 1, row.replacement);
             Place(start - 1 + row.replacement.size());
+            Record(true, join, undoCaret);
             return;
         }
     }
@@ -311,6 +369,10 @@ void EditorModel::PressKey(const ModelKeyPress& key)
 
 void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view text)
 {
+    if (key.ctrl && (key.virtualKey == 'Z' || (key.virtualKey == 'Y' && !key.shift))) {
+        key.virtualKey == 'Z' && !key.shift ? Undo() : Redo();
+        return;
+    }
     if (key.ctrl && !key.shift) {
         switch (key.virtualKey) {
         case 'A':
@@ -324,12 +386,21 @@ void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view t
         case 'X':
             if (SelLength() > 0) {
                 clipboard_ = text_.substr(SelStart(), SelLength());
-                ReplaceSelection(u"");
+                ReplaceSelection(u"", false);
             }
             return;
         case 'V':
-            if (!clipboard_.empty())
-                ReplaceSelection(WithBreaks(clipboard_));
+            if (!clipboard_.empty()) {
+                // Qt pastes at the very start by giving the first paragraph
+                // the pasted text's format as well: undoing it puts the caret
+                // after that paragraph.
+                const std::size_t firstBreak = text_.find(kBreak);
+                const bool atStart = caret_ == 0 && SelLength() == 0;
+                ReplaceSelection(WithBreaks(clipboard_), false);
+                if (atStart)
+                    history_[step_].undoCaret = firstBreak == std::u16string::npos ? history_[step_ - 1].text.size()
+                                                                                   : firstBreak + kBreak.size();
+            }
             return;
         default:
             break;
@@ -341,23 +412,25 @@ void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view t
         return;
     }
     if (key.virtualKey == kReturn && !key.ctrl) {
-        ReplaceSelection(kBreak);
+        ReplaceSelection(kBreak, false);
         return;
     }
     if (key.virtualKey == kBackspace && !key.ctrl) {
         if (SelLength() > 0) {
-            ReplaceSelection(u"");
+            ReplaceSelection(u"", false);
         } else if (caret_ > 0) {
             std::size_t from = caret_ - 1;
             if (from > 0 && ((text_[from - 1] == u'\r' && text_[from] == u'\n')
                              || ((text_[from] & 0xFC00) == 0xDC00 && (text_[from - 1] & 0xFC00) == 0xD800)))
                 --from;
+            const std::size_t undoCaret = caret_;
             text_.erase(from, caret_ - from);
             Place(from);
+            Record(false, false, undoCaret);
         }
         return;
     }
     if (key.ctrl || text.empty() || !Printable(text.front()))
         return;
-    ReplaceSelection(text);
+    ReplaceSelection(text, true);
 }

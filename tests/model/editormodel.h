@@ -7,6 +7,14 @@
 //
 // It assumes that every hard line fits on one shown line, so the shown line
 // that holds a position starts at the hard line's start.
+//
+// The undo history is a list of texts. Typing (printable keys without Ctrl,
+// character key clicks, the vowel sign U, Space) runs together into one step
+// while each edit starts where the last one left the caret with nothing
+// selected; every other change (Return, ENTER, Backspace, cut, paste, CLEAR,
+// the program's SetText) is a step of its own and ends the run, and so do
+// undo and redo. Undo and redo leave nothing selected; the caret goes where
+// Qt puts it (see Record).
 
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +58,11 @@ public:
     // A file opened with that text: it replaces the text as SetText does,
     // and AGREE reads CLEAR, there being no notice to agree to.
     void Open(std::u16string text);
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y.
+    void Undo();
+    void Redo();
+    std::size_t UndoSteps() const { return step_; }
+    std::size_t RedoSteps() const { return history_.size() - 1 - step_; }
     // Another program putting text on the clipboard.
     void SetClipboard(std::u16string text) { clipboard_ = std::move(text); }
     // What the font dialog answers from now on: a font, or Cancel.
@@ -82,7 +95,13 @@ private:
     void CharacterKey(std::string_view key);
     void VowelSignU(std::u16string caption);
     void TypeInTextArea(const ModelKeyPress& key, std::u16string_view text);
-    void ReplaceSelection(std::u16string_view with);
+    // Replaces the selection; a typing edit may join the typing run.
+    void ReplaceSelection(std::u16string_view with, bool typing);
+    // The caret, with nothing selected, is where the typing run left it.
+    bool JoinsRun() const { return runOpen_ && anchor_ == caret_ && caret_ == runCaret_; }
+    // The text changed: a new step, or the run's step grown. `undoCaret` is
+    // where undoing the step puts the caret, in the text before it.
+    void Record(bool typing, bool join, std::size_t undoCaret);
     void Place(std::size_t position) { anchor_ = caret_ = position; }
     void MoveFocusInTabOrder(bool forward);
     bool ComposingFont() const;
@@ -98,4 +117,13 @@ private:
     std::optional<ModelFont> fontAnswer_;
     std::vector<std::u16string> messages_;
     std::string focus_ = "TntMemo1";
+    struct Step {
+        std::u16string text;      // the text after the step
+        std::size_t undoCaret = 0; // the caret when the step is undone
+        std::size_t redoCaret = 0; // the caret when it is redone
+    };
+    std::vector<Step> history_{Step{}}; // the text before the first step, then the steps
+    std::size_t step_ = 0;              // the entry shown now
+    bool runOpen_ = false;
+    std::size_t runCaret_ = 0;
 };
