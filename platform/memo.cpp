@@ -270,6 +270,16 @@ void TMemo::CopyToClipboard()
     QGuiApplication::clipboard()->setText(selected);
 }
 
+void TMemo::ReplaceAll(const QString& text, qsizetype caret)
+{
+    QTextCursor cursor(editor_->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    PlaceCaret(caret, caret);
+}
+
 void TMemo::SetFocus()
 {
     editor_->setFocus(Qt::OtherFocusReason);

@@ -74,6 +74,10 @@ public:
     void Clear();
     void SelectAll();
     void CopyToClipboard();
+
+    // The whole text replaced by another as one edit, which one undo takes
+    // back; then the caret at that position of the new text.
+    void ReplaceAll(const QString& text, qsizetype caret);
     void SetFocus();
     bool Focused() const;
 

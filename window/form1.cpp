@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "commands/conversion.h"
 #include "commands/editing.h"
 #include "commands/fontselection.h"
 #include "commands/printing.h"
@@ -12,6 +13,7 @@
 #include "window/startup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -176,6 +178,7 @@ void TForm1::BuildMenus()
     // The text area's own entries, top to bottom: the file commands, the
     // conversions, the typing styles; Qt's editing entries follow them.
     std::vector<TMenuItem> items;
+    std::ranges::move(ConversionMenuItems(*TntMemo1), std::back_inserter(items));
     TntMemo1->SetContextMenuItems(std::move(items));
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Typing and the editing commands end to end: the real program on a real X
-# server (Xvfb), driven by XTEST key and mouse events from xdotool, with the
-# clipboard read by xclip from another process. Starts its own Xvfb on a free
-# display and stops it and the program by process id when done.
+# Typing, the editing commands and copy as standard Unicode end to end: the
+# real program on a real X server (Xvfb), driven by XTEST key and mouse events
+# from xdotool, with the clipboard read by xclip from another process. Starts
+# its own Xvfb on a free display and stops it and the program by process id
+# when done.
 #
 # Usage: xvfb_typing.sh PATH/TO/mirong
 set -euo pipefail
@@ -135,6 +136,9 @@ NGA="e1 af 9d"   # U+1BDD
 NDA="e1 af a2"   # U+1BE2
 EH="e1 af b2"    # U+1BF2
 CRLF="0d 0a"
+BU="e1 b0 93"       # U+1C13, BA with vowel sign U as the composing font writes it
+BA="e1 af 85"       # U+1BC5
+VOWEL_U="e1 af ae"  # U+1BEE
 
 # ---- the checks -------------------------------------------------------------
 
@@ -185,6 +189,24 @@ sleep 1.2
 xdotool keyup k
 key ctrl+a ctrl+c
 check_pattern "holding K writes KA again and again" "^$KA( $KA)+\$"
+
+# Copy as standard Unicode: B then U compose BU (U+1C13) under the composing
+# font; Ctrl+Shift+C puts BA and vowel sign U on the clipboard, tells nothing
+# and leaves the text as it is.
+click "${agree_button[@]}"
+click "${text_area_below_text[@]}"
+key b u
+key ctrl+shift+c
+check "Ctrl+Shift+C copies BU as BA and vowel sign U" "$BA $VOWEL_U"
+if no_message_box; then
+  echo "ok - no message for a text that has a standard form"
+  passed=$((passed + 1))
+else
+  echo "not ok - a message box for a text that has a standard form"
+  failed=$((failed + 1))
+fi
+key ctrl+a ctrl+c
+check "copying as standard Unicode left the composed text" "$BU"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
