@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 const QString kCopyAsStandard = QStringLiteral("Copy as standard Unicode");
 const QString kToStandard = QStringLiteral("Convert to standard Unicode");
@@ -75,7 +77,7 @@ private slots:
         form.reset();
     }
 
-    void theEntriesComeInOrderAboveQtsOwn()
+    void theEntriesStandTogetherInTheContextMenu()
     {
         QStringList captions;
         QTimer::singleShot(0, this, [&] {
@@ -88,8 +90,15 @@ private slots:
         MemoEditor& editor = Memo().QtView();
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), editor.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&editor, &event);
-        QCOMPARE(captions.mid(0, 3), (QStringList{kCopyAsStandard, kToStandard, kToComposed}));
-        QVERIFY2(captions.size() > 4 && captions[3].isEmpty(), "a separator before Qt's own entries");
+        // File commands may come before them and the typing styles after.
+        const qsizetype first = captions.indexOf(kCopyAsStandard);
+        QVERIFY2(first >= 0, qPrintable(captions.join(u'|')));
+        QCOMPARE(captions.mid(first, 3), (QStringList{kCopyAsStandard, kToStandard, kToComposed}));
+        // Qt's own entries, Undo first, come below.
+        const auto undo = std::find_if(captions.cbegin(), captions.cend(),
+                                       [](const QString& caption) { return caption.startsWith(u"Undo"); });
+        QVERIFY(undo != captions.cend());
+        QVERIFY(undo - captions.cbegin() > first + 2);
     }
 
     void convertWholeText_data()
