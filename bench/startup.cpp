@@ -1,8 +1,16 @@
 // Start-up: from process start to the first paint of the text area.
 //
-//   bench_startup mirong   the program's own entry sequence (as main/main.cpp)
-//   bench_startup floor    the same 66 buttons and an empty plain text area,
-//                          with no start-up work
+//   bench_startup mirong        the program's own entry sequence (as main/main.cpp)
+//   bench_startup dump FILE     writes what the window shows once start-up is
+//                               done (captions, fonts, the text) to FILE
+//   bench_startup floor FILE    plain Qt showing what FILE holds: the 66 buttons
+//                               with those captions and fonts and a
+//                               QPlainTextEdit given that text once, in that
+//                               font, the composing fonts registered as the
+//                               program registers them; no start-up work
+//   bench_startup floor-empty   the floor of earlier figures: the buttons with
+//                               their designed captions and fonts and an empty
+//                               text area, no composing fonts registered
 //
 // Each run is one fresh process. When the text area's viewport has painted
 // for the first time (the whole window is painted and flushed in the same
@@ -19,6 +27,8 @@
 #include "window/layouttable.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -77,7 +87,125 @@ int RunProgram(int argc, char* argv[])
     return Application->Run();
 }
 
-int RunFloor(int argc, char* argv[])
+// What the started window shows, in the order of the layout table.
+struct ShownButton {
+    QString caption;
+    QString font; // QFont::toString()
+    bool enabled = true;
+};
+struct ShownWindow {
+    QString title;
+    QString font;
+    QString textFont;
+    QString text; // as the text area's document holds it, breaks as \n
+    QList<ShownButton> buttons;
+};
+
+QDataStream& operator<<(QDataStream& out, const ShownWindow& shown)
+{
+    out << shown.title << shown.font << shown.textFont << shown.text << qint32(shown.buttons.size());
+    for (const ShownButton& button : shown.buttons)
+        out << button.caption << button.font << button.enabled;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, ShownWindow& shown)
+{
+    qint32 count = 0;
+    in >> shown.title >> shown.font >> shown.textFont >> shown.text >> count;
+    for (qint32 i = 0; i < count; ++i) {
+        ShownButton button;
+        in >> button.caption >> button.font >> button.enabled;
+        shown.buttons << button;
+    }
+    return in;
+}
+
+int RunDump(int argc, char* argv[], const char* path)
+{
+    // A toolkit of our own that outlives the window: Initialize takes it.
+    QApplication app(argc, argv);
+    Application->Initialize(argc, argv, QString());
+    Application->CreateForm(Form1);
+    ShownWindow shown;
+    shown.title = Form1->windowTitle();
+    shown.font = Form1->font().toString();
+    MemoEditor& editor = Form1->TntMemo1->QtView();
+    shown.textFont = editor.font().toString();
+    shown.text = editor.toPlainText();
+    for (const ComponentLayout& row : kComponentLayout) {
+        if (row.kind == ComponentKind::Memo)
+            continue;
+        const TButton& button = Form1->KeyNamed(row.id);
+        shown.buttons << ShownButton{button.text(), button.font().toString(), button.isEnabled()};
+    }
+    delete Form1;
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    QDataStream out(&file);
+    out << shown;
+    return out.status() == QDataStream::Ok ? 0 : 1;
+}
+
+int RunFloor(int argc, char* argv[], const char* path)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mirong"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Mirong"));
+    RegisterComposingFontIfAbsent();
+
+    ShownWindow shown;
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    QDataStream in(&file);
+    in >> shown;
+
+    // The started window as plain Qt widgets: same places, the captions and
+    // fonts start-up left, the final text set once; no key bindings.
+    QWidget window;
+    window.setWindowTitle(shown.title);
+    QFont windowFont;
+    windowFont.fromString(shown.font);
+    window.setFont(windowFont);
+    window.resize(kWindowLayout.clientWidth, kWindowLayout.clientHeight);
+    window.move(kWindowLayout.left, kWindowLayout.top);
+    QPlainTextEdit* text = nullptr;
+    qsizetype next = 0;
+    for (const ComponentLayout& row : kComponentLayout) {
+        QWidget* widget = nullptr;
+        QFont font;
+        if (row.kind == ComponentKind::Memo) {
+            // As the text area sets itself up (platform/memo.cpp).
+            text = new QPlainTextEdit(&window);
+            text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            font.fromString(shown.textFont);
+            text->setFont(font);
+            text->setPlainText(shown.text);
+            widget = text;
+        } else {
+            const ShownButton& shownButton = shown.buttons.value(next++);
+            auto* button = new QPushButton(shownButton.caption, &window);
+            button->setEnabled(shownButton.enabled);
+            font.fromString(shownButton.font);
+            button->setFont(font);
+            widget = button;
+        }
+        widget->setGeometry(row.left, row.top, row.width, row.height);
+        // The program opens with the focus on AGREE, the text area unfocused.
+        if (row.id == ComponentId("Button3"))
+            widget->setFocus();
+    }
+    FirstPaint watcher(text->viewport());
+    window.show();
+    return QApplication::exec();
+}
+
+int RunEmptyFloor(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirong"));
@@ -116,8 +244,12 @@ int main(int argc, char* argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "mirong") == 0)
         return RunProgram(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "floor") == 0)
-        return RunFloor(argc, argv);
-    std::fprintf(stderr, "usage: %s mirong|floor\n", argv[0]);
+    if (argc >= 3 && std::strcmp(argv[1], "dump") == 0)
+        return RunDump(argc, argv, argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "floor") == 0)
+        return RunFloor(argc, argv, argv[2]);
+    if (argc >= 2 && std::strcmp(argv[1], "floor-empty") == 0)
+        return RunEmptyFloor(argc, argv);
+    std::fprintf(stderr, "usage: %s mirong | dump FILE | floor FILE | floor-empty\n", argv[0]);
     return 2;
 }

@@ -62,6 +62,8 @@ if(MIRONG_COMPOSING_FONT)
   set(_window_font "${MIRONG_COMPOSING_FONT_DIR}/KelimantraFreeSerif.ttf")
   set(_licence "${MIRONG_COMPOSING_FONT_DIR}/OFL.txt")
   set(_script "${CMAKE_CURRENT_LIST_DIR}/../fonts/make_composing_font.py")
+  # The syllables the font composes come from the program's composition table.
+  set(_compose_table "${CMAKE_CURRENT_LIST_DIR}/../keyset/vowelsignu.h")
   add_custom_command(
     OUTPUT "${_font}" "${_window_font}" "${_licence}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${MIRONG_COMPOSING_FONT_DIR}"
@@ -71,8 +73,8 @@ if(MIRONG_COMPOSING_FONT)
       --sundanese "${MIRONG_NOTO_SUNDANESE}"
       --copyright "${MIRONG_NOTO_COPYRIGHT}"
       --output "${_font}" --window-font-output "${_window_font}"
-      --licence "${_licence}"
-    DEPENDS "${_script}" "${MIRONG_NOTO_BATAK}" "${MIRONG_NOTO_SERIF}" "${MIRONG_NOTO_COPTIC}"
+      --licence "${_licence}" --compose-table "${_compose_table}"
+    DEPENDS "${_script}" "${_compose_table}" "${MIRONG_NOTO_BATAK}" "${MIRONG_NOTO_SERIF}" "${MIRONG_NOTO_COPTIC}"
       "${MIRONG_NOTO_DEVANAGARI}" "${MIRONG_NOTO_SUNDANESE}" "${MIRONG_NOTO_COPYRIGHT}"
     COMMENT "Building the composing fonts from Noto Sans Batak and other Noto fonts"
     VERBATIM)

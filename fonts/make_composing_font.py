@@ -19,6 +19,10 @@ needs a fallback font. The letters from U+1BF7 on, which no font draws, get a do
 box showing their code point. The same glyphs are written twice, under the
 composing family and under the window's family "Kelimantra FreeSerif".
 
+The syllables are the rows of the program's composition table, read from
+keyset/vowelsignu.h (--compose-table), so there is one table for typing U,
+the standard Unicode conversions and the font.
+
 Only python3 and fontTools (Debian's python3-fonttools) are needed.
 """
 
@@ -47,35 +51,79 @@ KA = 0x1BF4
 HA = 0x1BC2
 VOWEL_U = 0x1BEE
 
-# Lepcha code point -> the Batak consonant it stands for, followed by U.
-# KA has no code point of its own in Noto; it uses HA's glyph. PA-2 with U
-# (U+1C0E) is PA-2's placeholder with U, made with the placeholders below.
-SYLLABLES = {
-    0x1C23: 0x1BC0,  # A
-    0x1C1D: 0x1BC2,  # HA
-    0x1C00: KA,
-    0x1C13: 0x1BC5,  # BA
-    0x1C0F: 0x1BC7,  # PA
-    0x1C0D: 0x1BC9,  # NA
-    0x1C22: 0x1BCB,  # WA
-    0x1C03: 0x1BCE,  # GA
-    0x1C08: 0x1BD0,  # JA
-    0x1C0C: 0x1BD1,  # DA
-    0x1C1B: 0x1BD2,  # RA
-    0x1C15: 0x1BD4,  # MA
-    0x1C0A: 0x1BD6,  # southern TA
-    0x1C20: 0x1BD8,  # SA
-    0x1C1A: 0x1BDB,  # YA
-    0x1C05: 0x1BDD,  # NGA
-    0x1C1C: 0x1BDE,  # LA
-    0x1C09: 0x1BE0,  # NYA
-    0x1C17: 0x1BE2,  # NDA
-}
-
 # Letters no font draws: each shows as a dotted box holding its code point.
 PLACEHOLDERS = (0x1BF7, 0x1BF8, 0x1BF9)
-# Lepcha code point -> (placeholder, the letter whose U attachment it copies).
-PLACEHOLDER_SYLLABLES = {0x1C0E: (0x1BF8, 0x1BC7)}  # PA-2 with U, as PA
+# A placeholder letter's U attaches as it does to this letter: PA-2 as PA.
+PLACEHOLDER_LOOKS_LIKE = {0x1BF8: 0x1BC7}
+
+# The syllables come from the composition table of the program itself
+# (kComposeTable in keyset/vowelsignu.h), so that what typing U composes,
+# what the conversions read and what the font draws cannot drift apart.
+COMPOSE_TABLE_NAME = "kComposeTable"
+COMPOSE_ROW = re.compile(r'\{0x([0-9A-Fa-f]{4}),\s*u"((?:\\u[0-9A-Fa-f]{4})+)"\},?')
+
+
+def read_compose_table(header_path):
+    """The rows of kComposeTable as (looked-for code, [replacement codes]).
+
+    Stops the build with a message if the table is not where it was or its
+    rows are not written as '{0x1BC5, u"\\u1C13"},' with optional comments.
+    """
+    def fail(why):
+        sys.exit(f"{header_path}: {why}; the font script reads {COMPOSE_TABLE_NAME} from it, "
+                 "so update read_compose_table() along with the table's format")
+
+    try:
+        with open(header_path, encoding="utf-8") as header:
+            text = header.read()
+    except OSError as error:
+        fail(f"cannot be read ({error.strerror})")
+    head = re.search(r"std::array<ComposeRow,\s*(\d+)>\s*" + COMPOSE_TABLE_NAME + r"\s*=\s*\{\{", text)
+    if head is None:
+        fail(f"no 'std::array<ComposeRow, N> {COMPOSE_TABLE_NAME} = {{{{'")
+    close = text.find("}};", head.end())
+    if close < 0:
+        fail(f"{COMPOSE_TABLE_NAME} does not end with '}}}};'")
+    rows = []
+    for number, line in enumerate(text[head.end():close].splitlines(), 1):
+        code = line.split("//", 1)[0].strip()
+        if not code:
+            continue
+        match = COMPOSE_ROW.fullmatch(code)
+        if match is None:
+            fail(f"line {number} of {COMPOSE_TABLE_NAME} is not a row: {line.strip()!r}")
+        replacement = [int(unit, 16) for unit in re.findall(r"\\u([0-9A-Fa-f]{4})", match.group(2))]
+        rows.append((int(match.group(1), 16), replacement))
+    if len(rows) != int(head.group(1)):
+        fail(f"{COMPOSE_TABLE_NAME} declares {head.group(1)} rows but {len(rows)} were read")
+    return rows
+
+
+def syllables_of(rows):
+    """From the table's rows with a composed code point: {syllable: letter}
+    for the letters the font has (KA included, drawn as HA) and
+    {syllable: (placeholder, letter it looks like)} for the placeholders."""
+    syllables = {}
+    placeholder_syllables = {}
+    for letter, replacement in rows:
+        if len(replacement) != 1:
+            continue  # the consonant keeps a U of its own: nothing to draw
+        code = replacement[0]
+        if letter in PLACEHOLDERS:
+            if letter not in PLACEHOLDER_LOOKS_LIKE:
+                sys.exit(f"U+{letter:04X} composes into U+{code:04X}, but PLACEHOLDER_LOOKS_LIKE "
+                         "does not say where its U attaches")
+            placeholder_syllables[code] = (letter, PLACEHOLDER_LOOKS_LIKE[letter])
+        else:
+            syllables[code] = letter
+    if not syllables:
+        sys.exit(f"{COMPOSE_TABLE_NAME} has no composed syllables")
+    return syllables, placeholder_syllables
+
+
+# Filled from the composition table by main().
+SYLLABLES = {}
+PLACEHOLDER_SYLLABLES = {}
 
 # What the window writes besides Batak, by the Noto font that has it:
 # Latin letters, digits and punctuation (ASCII, Latin-1, dashes, quotes and
@@ -574,7 +622,11 @@ def main():
     parser.add_argument("--window-font-output", required=True,
                         help="font to write under the window's family")
     parser.add_argument("--licence", required=True, help="OFL.txt to write")
+    parser.add_argument("--compose-table", required=True,
+                        help="keyset/vowelsignu.h, which holds the composition table")
     args = parser.parse_args()
+    global SYLLABLES, PLACEHOLDER_SYLLABLES
+    SYLLABLES, PLACEHOLDER_SYLLABLES = syllables_of(read_compose_table(args.compose_table))
     build(args.source, args.latin, args.coptic, args.devanagari, args.sundanese,
           (args.output, args.window_font_output), args.licence, args.copyright)
 

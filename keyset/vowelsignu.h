@@ -16,8 +16,11 @@ struct ComposeRow {
     std::u16string_view replacement;
 };
 
-// Also drives the conversions to and from standard Unicode (standardunicode.h):
-// a row whose replacement is one code unit has a composed code point.
+// Also drives the conversions to and from standard Unicode (standardunicode.h)
+// and the composing font's syllables: a row whose replacement is one code unit
+// has a composed code point. fonts/make_composing_font.py reads these rows as
+// text, so keep one row per line in the form they have here (a hex code
+// unit, then escaped code units), with any comment after "//".
 inline constexpr std::array<ComposeRow, 24> kComposeTable = {{
     {0x1BC0, u"\u1C23"},
     {0x1BC2, u"\u1C1D"},

@@ -1,6 +1,7 @@
 #include "platform/memo.h"
 
 #include "platform/memoeditor.h"
+#include "platform/memolayout.h"
 #include "platform/popupmenu.h"
 
 #include "platform/errors.h"
@@ -82,6 +83,11 @@ void TMemo::EditAsStep(bool typing, Edit&& edit)
 
 MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), owner_(owner)
 {
+    // A document of our own, for a layout that start-up can hold off.
+    auto* doc = new QTextDocument(this);
+    layout_ = new MemoDocumentLayout(doc);
+    doc->setDocumentLayout(layout_);
+    setDocument(doc);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -311,10 +317,10 @@ void MemoEditor::EnsureLayoutWidth() const
 
 QTextBlock MemoEditor::LaidOutBlock(const QTextBlock& block) const
 {
-    // Qt lays out only what it paints; asking for the bounding rectangle makes
-    // the plain-text layout lay this block out at the current width.
-    if (block.isValid() && block.layout()->lineCount() == 0)
-        document()->documentLayout()->blockBoundingRect(block);
+    // Qt lays out only what it paints; this lays the block out at the current
+    // width, also while start-up holds the layout off.
+    if (block.isValid())
+        layout_->LayOut(block);
     return block;
 }
 
@@ -462,6 +468,30 @@ void TMemo::CopyToClipboard()
     if (selected.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(selected);
+}
+
+void TMemo::ReplaceAll(const QString& text, qsizetype caret)
+{
+    QTextCursor cursor(editor_->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    PlaceCaret(caret, caret);
+}
+
+void TMemo::BeginUpdate()
+{
+    if (updateDepth_++ == 0)
+        editor_->Layout().Suspend();
+}
+
+void TMemo::EndUpdate()
+{
+    if (updateDepth_ == 0 || --updateDepth_ > 0)
+        return;
+    editor_->Layout().Resume();
+    editor_->ensureCursorVisible();
 }
 
 void TMemo::SetFocus()

@@ -85,6 +85,16 @@ public:
     void Clear();
     void SelectAll();
     void CopyToClipboard();
+
+    // The whole text replaced by another as one edit, which one undo takes
+    // back; then the caret at that position of the new text.
+    void ReplaceAll(const QString& text, qsizetype caret);
+
+    // Between these, a change lays nothing out (VisualLineAt and Lines still
+    // lay out the paragraphs they read); EndUpdate lays the text out once.
+    // For writing a text in many steps while the window is hidden.
+    void BeginUpdate();
+    void EndUpdate();
     void SetFocus();
     bool Focused() const;
 
@@ -137,6 +147,7 @@ private:
     void PlaceCaret(qsizetype anchor, qsizetype position);
 
     MemoEditor* editor_ = nullptr;
+    int updateDepth_ = 0;
     TMemoLines lines_{*this};
     std::vector<TMenuItem> contextItems_;
     QList<QAction*> shortcutActions_;

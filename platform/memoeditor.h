@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 
+class MemoDocumentLayout;
 class TMemo;
 
 class MemoEditor : public QPlainTextEdit {
@@ -27,6 +28,8 @@ public:
     // Counts every change of the text, so that cached readings know when to go.
     int ContentRevision() const { return contentRevision_; }
 
+    MemoDocumentLayout& Layout() const { return *layout_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -45,5 +48,6 @@ private:
     static bool Typed(const QKeyEvent& event);
 
     TMemo& owner_;
+    MemoDocumentLayout* layout_ = nullptr;
     int contentRevision_ = 0;
 };

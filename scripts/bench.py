@@ -55,22 +55,34 @@ class Xvfb:
         self.proc.wait(timeout=10)
 
 
-def run_startup(build, subject, env):
+# Start-up subjects: the program, the floor showing what the started program
+# shows (read from the file that `bench_startup dump` wrote), and the floor of
+# earlier figures (designed captions, empty text area).
+STARTUP_SUBJECTS = ("mirong", "floor", "floor-empty")
+
+
+def startup_cmd(build, subject, shown):
+    cmd = [os.path.join(build, "bench_startup"), subject]
+    return cmd + [shown] if subject == "floor" else cmd
+
+
+def run_startup(build, subject, env, shown):
     start = time.monotonic_ns()
-    out = subprocess.run([os.path.join(build, "bench_startup"), subject], env=env,
+    out = subprocess.run(startup_cmd(build, subject, shown), env=env,
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=60).stdout
     line = next(l for l in out.splitlines() if l.startswith("painted_ns="))
     f = fields(line)
     return (int(f["painted_ns"]) - start) / 1e6, int(f["hwm_kb"]), int(f["rss_kb"])
 
 
-def startup(build, runs, env, raw, tag):
-    """Interleaved fresh processes; the first two of each are warm-up."""
-    samples = {"mirong": [], "floor": []}
+def startup(build, runs, env, raw, tag, shown):
+    """Interleaved fresh processes, in turning order; the first two of each are warm-up."""
+    samples = {s: [] for s in STARTUP_SUBJECTS}
     with open(os.path.join(raw, f"startup-{tag}.txt"), "w") as log:
         for i in range(runs + 2):
-            for subject in (("mirong", "floor") if i % 2 == 0 else ("floor", "mirong")):
-                ms, hwm, rss = run_startup(build, subject, env)
+            order = STARTUP_SUBJECTS[i % 3:] + STARTUP_SUBJECTS[:i % 3]
+            for subject in order:
+                ms, hwm, rss = run_startup(build, subject, env, shown)
                 log.write(f"run={i} subject={subject} ms={ms:.2f} hwm_kb={hwm} rss_kb={rss}\n")
                 if i >= 2:
                     samples[subject].append((ms, hwm, rss))
@@ -166,6 +178,8 @@ def main():
     parser.add_argument("--sizes", default="1000,100000,1000000")
     parser.add_argument("--no-counts", action="store_true", help="skip the callgrind instruction counts")
     parser.add_argument("--no-xcb", action="store_true", help="skip start-up under Xvfb")
+    parser.add_argument("--only", choices=("startup", "edit"),
+                        help="run only the start-up or only the editing benchmarks (no printing)")
     args = parser.parse_args()
 
     raw = os.path.join(args.out, "raw")
@@ -177,90 +191,103 @@ def main():
     say = md.append
     say(f"Machine: {m['nproc']} cores, {m['cpu']}; load average at start {m['load']}.")
 
-    # 1 and 5: start-up time and memory.
-    print("start-up (offscreen)...", file=sys.stderr)
-    up = {"offscreen": startup(args.build, args.startup_runs, offscreen, raw, "offscreen")}
-    if not args.no_xcb and shutil.which("Xvfb"):
-        print("start-up (xcb under Xvfb)...", file=sys.stderr)
-        with Xvfb() as x:
-            up["xcb"] = startup(args.build, args.startup_runs, dict(ENV, QT_QPA_PLATFORM="xcb", DISPLAY=x.display),
-                                raw, "xcb")
-    up_ir = {}
-    if not args.no_counts:
-        print("start-up (callgrind)...", file=sys.stderr)
-        for subject in ("mirong", "floor"):
-            c = callgrind([os.path.join(args.build, "bench_startup"), subject], offscreen,
-                          os.path.join(raw, "callgrind-startup-" + subject))
-            up_ir[subject] = c.get("startup")
+    if args.only in (None, "startup"):
+        # 1 and 5: start-up time and memory.
+        shown = os.path.join(raw, "started-window.bin")
+        subprocess.run([os.path.join(args.build, "bench_startup"), "dump", shown], env=offscreen,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=120)
+        print("start-up (offscreen)...", file=sys.stderr)
+        up = {"offscreen": startup(args.build, args.startup_runs, offscreen, raw, "offscreen", shown)}
+        if not args.no_xcb and shutil.which("Xvfb"):
+            print("start-up (xcb under Xvfb)...", file=sys.stderr)
+            with Xvfb() as x:
+                up["xcb"] = startup(args.build, args.startup_runs, dict(ENV, QT_QPA_PLATFORM="xcb", DISPLAY=x.display),
+                                    raw, "xcb", shown)
+        up_ir = {}
+        if not args.no_counts:
+            print("start-up (callgrind)...", file=sys.stderr)
+            for subject in STARTUP_SUBJECTS:
+                c = callgrind(startup_cmd(args.build, subject, shown), offscreen,
+                              os.path.join(raw, "callgrind-startup-" + subject))
+                up_ir[subject] = c.get("startup")
 
-    say("")
-    say(f"### Start-up to the first paint (median of {args.startup_runs} fresh processes each)")
-    say("")
-    say("| platform | mirong | floor | ratio | goal | |")
-    say("| --- | ---: | ---: | ---: | --- | --- |")
-    for platform, r in up.items():
-        ratio = r["mirong"][0] / r["floor"][0]
-        say(f"| {platform} | {r['mirong'][0]:.1f} ms | {r['floor'][0]:.1f} ms | {ratio:.2f} | ≤ 1.15 | {verdict(ratio <= 1.15)} |")
-    if up_ir:
-        ratio = up_ir["mirong"] / up_ir["floor"]
-        say(f"| instructions (callgrind) | {up_ir['mirong'] / 1e6:.0f} M | {up_ir['floor'] / 1e6:.0f} M | {ratio:.2f} | ≤ 1.15 | {verdict(ratio <= 1.15)} |")
-    say("")
-    say("### Memory after start-up (median, at the first paint)")
-    say("")
-    say("| platform | figure | mirong | floor | ratio |")
-    say("| --- | --- | ---: | ---: | ---: |")
-    for platform, r in up.items():
-        say(f"| {platform} | peak (VmHWM) | {r['mirong'][1] / 1024:.1f} MiB | {r['floor'][1] / 1024:.1f} MiB | {r['mirong'][1] / r['floor'][1]:.2f} |")
-        say(f"| {platform} | resident (VmRSS) | {r['mirong'][2] / 1024:.1f} MiB | {r['floor'][2] / 1024:.1f} MiB | {r['mirong'][2] / r['floor'][2]:.2f} |")
-
-    # 2 and 3: a click or a key in long texts.
-    print("editing (timed)...", file=sys.stderr)
-    rows, head = edit_timed(args.build, args, offscreen, raw)
-    counts = {}
-    if not args.no_counts:
-        print("editing (callgrind)...", file=sys.stderr)
-        counts = edit_counted(args.build, offscreen, raw, sizes)
-    say("")
-    say(f"### A click or a key, to the paint it causes (median µs; text area {head.get('memo', '?')} px, "
-        f"{head.get('font', '?')}, Qt {head.get('qt', '?')}, {head.get('platform', '?')})")
-    say("")
-    say("Instructions are per step (callgrind, 3 steps each); `growth` is this size's "
-        "figure over the 1 K figure of the same case (goal ≤ 2).")
-    say("")
-    say("| step | shape | caret | size | mirong | floor | ratio ≤ 1.5 | growth ≤ 2 | mirong instr. | floor instr. | instr. ratio | instr. growth |")
-    say("| --- | --- | --- | ---: | ---: | ---: | --- | --- | ---: | ---: | --- | --- |")
-    base = {(r["op"], r["shape"], r["where"]): float(r["mirong_us"]) for r in rows if r["size"] == str(min(sizes))}
-    for r in rows:
-        key = (r["op"], r["shape"], r["where"])
-        mus, fus = float(r["mirong_us"]), float(r["floor_us"])
-        ratio = mus / fus
-        growth = mus / base[key] if key in base else float("nan")
-        cm = counts.get((r["op"], r["size"], r["shape"], r["where"], "mirong"))
-        cf = counts.get((r["op"], r["size"], r["shape"], r["where"], "floor"))
-        cb = counts.get((r["op"], str(min(sizes)), r["shape"], r["where"], "mirong"))
-        instr = ("| — | — | — | — |" if cm is None else
-                 f"| {cm / 1e3:.0f} K | {cf / 1e3:.0f} K | {cm / cf:.2f} {verdict(cm / cf <= 1.5)} "
-                 f"| {cm / cb:.1f} {verdict(cm / cb <= 2)} |")
-        say(f"| {r['op']} | {r['shape']} | {r['where']} | {int(r['size']):,} | {mus:.0f} | {fus:.0f} "
-            f"| {ratio:.2f} {verdict(ratio <= 1.5)} | {growth:.1f} {verdict(growth <= 2)} {instr}")
-    unpainted = [r for r in rows if not r["unpainted"].startswith("0/")]
-    if unpainted:
         say("")
-        say("Steps that caused no paint (program/floor): " + ", ".join(
-            f"{r['op']} {r['shape']} {r['where']} {r['size']}: {r['unpainted']}" for r in unpainted) + ".")
+        say(f"### Start-up to the first paint (median of {args.startup_runs} fresh processes each)")
+        say("")
+        say("`floor`: plain Qt showing what the started window shows (its captions, fonts and text); "
+            "`empty floor`: the designed captions and an empty text area, the floor of earlier figures.")
+        say("")
+        say("| platform | mirong | floor | ratio | goal | | empty floor | ratio to it |")
+        say("| --- | ---: | ---: | ---: | --- | --- | ---: | ---: |")
+        for platform, r in up.items():
+            ratio = r["mirong"][0] / r["floor"][0]
+            say(f"| {platform} | {r['mirong'][0]:.1f} ms | {r['floor'][0]:.1f} ms | {ratio:.2f} | ≤ 1.15 | {verdict(ratio <= 1.15)} "
+                f"| {r['floor-empty'][0]:.1f} ms | {r['mirong'][0] / r['floor-empty'][0]:.2f} |")
+        if up_ir:
+            ratio = up_ir["mirong"] / up_ir["floor"]
+            say(f"| instructions (callgrind, offscreen) | {up_ir['mirong'] / 1e6:.0f} M | {up_ir['floor'] / 1e6:.0f} M | {ratio:.2f} | ≤ 1.15 | {verdict(ratio <= 1.15)} "
+                f"| {up_ir['floor-empty'] / 1e6:.0f} M | {up_ir['mirong'] / up_ir['floor-empty']:.2f} |")
+        say("")
+        say("### Memory after start-up (median, at the first paint)")
+        say("")
+        say("| platform | figure | mirong | floor | ratio | goal | |")
+        say("| --- | --- | ---: | ---: | ---: | --- | --- |")
+        for platform, r in up.items():
+            for index, figure in ((1, "peak (VmHWM)"), (2, "resident (VmRSS)")):
+                ratio = r["mirong"][index] / r["floor"][index]
+                say(f"| {platform} | {figure} | {r['mirong'][index] / 1024:.1f} MiB | {r['floor'][index] / 1024:.1f} MiB "
+                    f"| {ratio:.2f} | ≤ 1.15 | {verdict(ratio <= 1.15)} |")
 
-    # 4: printing.
-    print("printing...", file=sys.stderr)
-    p = printing(args.build, args.print_runs, offscreen, raw)
-    say("")
-    say(f"### Printing 10,000 lines to a 600 dpi PDF (median of {args.print_runs} fresh processes each)")
-    say("")
-    say("| figure | mirong | peer (QTextDocument::print) | ratio |")
-    say("| --- | ---: | ---: | ---: |")
-    say(f"| time | {p['mirong'][0]:.0f} ms | {p['peer'][0]:.0f} ms | {p['mirong'][0] / p['peer'][0]:.2f} |")
-    say(f"| memory added while printing (peak) | {p['mirong'][1] / 1024:.1f} MiB | {p['peer'][1] / 1024:.1f} MiB | {p['mirong'][1] / p['peer'][1]:.2f} |")
-    say(f"| process peak (VmHWM) | {p['mirong'][2] / 1024:.1f} MiB | {p['peer'][2] / 1024:.1f} MiB | {p['mirong'][2] / p['peer'][2]:.2f} |")
-    say(f"| pages | {p['mirong'][3]:.0f} | {p['peer'][3]:.0f} | |")
+    if args.only in (None, "edit"):
+        # 2 and 3: a click or a key in long texts.
+        print("editing (timed)...", file=sys.stderr)
+        rows, head = edit_timed(args.build, args, offscreen, raw)
+        counts = {}
+        if not args.no_counts:
+            print("editing (callgrind)...", file=sys.stderr)
+            counts = edit_counted(args.build, offscreen, raw, sizes)
+        say("")
+        say(f"### A click or a key, to the paint it causes (median µs; text area {head.get('memo', '?')} px, "
+            f"{head.get('font', '?')}, Qt {head.get('qt', '?')}, {head.get('platform', '?')})")
+        say("")
+        say("Instructions are per step (callgrind, 3 steps each); `growth` is this size's "
+            "figure over the 1 K figure of the same case (goal ≤ 2).")
+        say("")
+        say("| step | shape | caret | size | mirong | floor | ratio ≤ 1.5 | growth ≤ 2 | mirong instr. | floor instr. | instr. ratio | instr. growth |")
+        say("| --- | --- | --- | ---: | ---: | ---: | --- | --- | ---: | ---: | --- | --- |")
+        base = {(r["op"], r["shape"], r["where"]): float(r["mirong_us"]) for r in rows if r["size"] == str(min(sizes))}
+        for r in rows:
+            key = (r["op"], r["shape"], r["where"])
+            mus, fus = float(r["mirong_us"]), float(r["floor_us"])
+            ratio = mus / fus
+            growth = mus / base[key] if key in base else float("nan")
+            cm = counts.get((r["op"], r["size"], r["shape"], r["where"], "mirong"))
+            cf = counts.get((r["op"], r["size"], r["shape"], r["where"], "floor"))
+            cb = counts.get((r["op"], str(min(sizes)), r["shape"], r["where"], "mirong"))
+            instr = ("| — | — | — | — |" if cm is None else
+                     f"| {cm / 1e3:.0f} K | {cf / 1e3:.0f} K | {cm / cf:.2f} {verdict(cm / cf <= 1.5)} "
+                     f"| {cm / cb:.1f} {verdict(cm / cb <= 2)} |")
+            say(f"| {r['op']} | {r['shape']} | {r['where']} | {int(r['size']):,} | {mus:.0f} | {fus:.0f} "
+                f"| {ratio:.2f} {verdict(ratio <= 1.5)} | {growth:.1f} {verdict(growth <= 2)} {instr}")
+        unpainted = [r for r in rows if not r["unpainted"].startswith("0/")]
+        if unpainted:
+            say("")
+            say("Steps that caused no paint (program/floor): " + ", ".join(
+                f"{r['op']} {r['shape']} {r['where']} {r['size']}: {r['unpainted']}" for r in unpainted) + ".")
+
+    if args.only is None:
+        # 4: printing.
+        print("printing...", file=sys.stderr)
+        p = printing(args.build, args.print_runs, offscreen, raw)
+        say("")
+        say(f"### Printing 10,000 lines to a 600 dpi PDF (median of {args.print_runs} fresh processes each)")
+        say("")
+        say("| figure | mirong | peer (QTextDocument::print) | ratio |")
+        say("| --- | ---: | ---: | ---: |")
+        say(f"| time | {p['mirong'][0]:.0f} ms | {p['peer'][0]:.0f} ms | {p['mirong'][0] / p['peer'][0]:.2f} |")
+        say(f"| memory added while printing (peak) | {p['mirong'][1] / 1024:.1f} MiB | {p['peer'][1] / 1024:.1f} MiB | {p['mirong'][1] / p['peer'][1]:.2f} |")
+        say(f"| process peak (VmHWM) | {p['mirong'][2] / 1024:.1f} MiB | {p['peer'][2] / 1024:.1f} MiB | {p['mirong'][2] / p['peer'][2]:.2f} |")
+        say(f"| pages | {p['mirong'][3]:.0f} | {p['peer'][3]:.0f} | |")
 
     m2 = machine()
     say("")

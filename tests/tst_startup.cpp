@@ -7,7 +7,10 @@
 #include "window/startuptext.h"
 #include "windowfixture.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -196,6 +199,31 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->btGa);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->btKa);
+    }
+
+    void theTextOpensAtItsTopLaidOutAsIfWrittenAtOnce()
+    {
+        form->ShowDesigned();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const MemoEditor& editor = form->TntMemo1->QtView();
+        QCOMPARE(editor.cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+        QCOMPARE(editor.verticalScrollBar()->value(), 0);
+
+        // Start-up writes in many steps and lays out once: the lines and the
+        // scroll range are those of a plain editor given the text in one go.
+        QPlainTextEdit plain;
+        plain.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        plain.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain.setFont(editor.font());
+        plain.resize(editor.size());
+        plain.setPlainText(editor.toPlainText());
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        QCOMPARE(editor.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+        QCOMPARE(editor.document()->lineCount(), plain.document()->lineCount());
+        QVERIFY(editor.document()->lineCount() > editor.document()->blockCount());
     }
 
     void theSpaceBarOnAgreeClearsTheText()

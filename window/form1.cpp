@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "commands/conversion.h"
 #include "commands/editing.h"
 #include "commands/fontselection.h"
 #include "commands/printing.h"
@@ -194,6 +195,8 @@ void TForm1::BuildMenus()
     // conversions, the typing styles; Qt's editing entries follow them.
     std::vector<TMenuItem> items;
     std::ranges::move(FileMenuItems(*document_), std::back_inserter(items));
+    items.emplace_back(); // a separator
+    std::ranges::move(ConversionMenuItems(*TntMemo1), std::back_inserter(items));
     TntMemo1->SetContextMenuItems(std::move(items));
 }
 

@@ -16,11 +16,13 @@ void ClickKeys(const KeyLookup& keys, const std::array<ComponentId, N>& list)
         keys(key).Click();
 }
 
-// Adds the start-up notice to the end of the text, one piece at a time.
+// Adds the start-up notice to the end of the text in one write.
 void AppendStartupNotice(TMemo& memo)
 {
+    QString notice;
     for (std::u16string_view piece : kStartupNotice)
-        memo.SetText(memo.Text() + ToQString(piece));
+        notice += ToQString(piece);
+    memo.SetText(memo.Text() + notice);
 }
 } // namespace
 
@@ -37,6 +39,9 @@ void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys)
     memo.Font.SetName(TextFontName);
     memo.Font.SetSize(TextFontSize);
 
+    // The text is written in many steps but laid out once, at the end; the
+    // vowel sign U still reads its own line as it is laid out at that moment.
+    memo.BeginUpdate();
     ClickKeys(keys, kShowcaseKeys);
     memo.Lines().Append(QString());
 
@@ -50,6 +55,7 @@ void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys)
     lines.Append(QString());
 
     AppendStartupNotice(memo);
+    memo.EndUpdate();
 
     // The text the window opens with is where the user's history begins.
     memo.ClearUndo();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Typing, the editing commands and undo end to end: the real program on a real X
-# server (Xvfb), driven by XTEST key and mouse events from xdotool, with the
-# clipboard read by xclip from another process. Starts its own Xvfb on a free
-# display and stops it and the program by process id when done.
+# Typing, the editing commands, undo and copy as standard Unicode end to end:
+# the real program on a real X server (Xvfb), driven by XTEST key and mouse
+# events from xdotool, with the clipboard read by xclip from another process.
+# Starts its own Xvfb on a free display and stops it and the program by
+# process id when done.
 #
 # Usage: xvfb_typing.sh PATH/TO/mirong
 set -euo pipefail
@@ -136,6 +137,9 @@ NDA="e1 af a2"   # U+1BE2
 EH="e1 af b2"    # U+1BF2
 RA="e1 af 92"    # U+1BD2
 CRLF="0d 0a"
+BU="e1 b0 93"       # U+1C13, BA with vowel sign U as the composing font writes it
+BA="e1 af 85"       # U+1BC5
+VOWEL_U="e1 af ae"  # U+1BEE
 
 # ---- the checks -------------------------------------------------------------
 
@@ -196,6 +200,24 @@ sleep 1.2
 xdotool keyup k
 key ctrl+a ctrl+c
 check_pattern "holding K writes KA again and again" "^$KA( $KA)+\$"
+
+# Copy as standard Unicode: B then U compose BU (U+1C13) under the composing
+# font; Ctrl+Shift+C puts BA and vowel sign U on the clipboard, tells nothing
+# and leaves the text as it is.
+click "${agree_button[@]}"
+click "${text_area_below_text[@]}"
+key b u
+key ctrl+shift+c
+check "Ctrl+Shift+C copies BU as BA and vowel sign U" "$BA $VOWEL_U"
+if no_message_box; then
+  echo "ok - no message for a text that has a standard form"
+  passed=$((passed + 1))
+else
+  echo "not ok - a message box for a text that has a standard form"
+  failed=$((failed + 1))
+fi
+key ctrl+a ctrl+c
+check "copying as standard Unicode left the composed text" "$BU"
 
 # Nothing is lost by a click. A short text of our own first: CLEAR, then in
 # Batak mode K, U and the space bar.

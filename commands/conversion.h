@@ -1,0 +1,22 @@
+#pragma once
+// Standard Unicode out of the text area, and the whole text converted between
+// standard Unicode and the composing font's composed form.
+
+#include "keyset/standardunicode.h"
+#include "platform/menuitem.h"
+
+#include <vector>
+
+class TMemo;
+
+// The selection, or the whole text when nothing is selected, to the clipboard
+// in standard Unicode; the text and the selection stay as they are. Tells the
+// writer when characters without a standard form were left as they are.
+void CopyAsStandardUnicode(TMemo& memo);
+
+// The whole text to the given form as one undoable step; the caret stays at
+// the same character. A text already in that form is left alone.
+void ConvertWholeText(TMemo& memo, UnicodeForm to);
+
+// The text area's context-menu entries for the three commands above.
+std::vector<TMenuItem> ConversionMenuItems(TMemo& memo);

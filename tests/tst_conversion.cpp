@@ -1,0 +1,267 @@
+// Standard Unicode out of the window: the text area's context menu copies
+// the selection or the whole text in standard Unicode without touching either
+// and tells only when something had no standard form; the two conversions
+// change the whole text as one undoable step and keep the caret at its
+// character; Klip! still copies the code units exactly.
+
+#include "commands/messages.h"
+#include "keyset/standardunicode.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+const QString kCopyAsStandard = QStringLiteral("Copy as standard Unicode");
+const QString kToStandard = QStringLiteral("Convert to standard Unicode");
+const QString kToComposed = QStringLiteral("Convert to composed form");
+} // namespace
+
+class TestConversion : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QStringList messages;
+
+    TMemo& Memo() const { return *form->TntMemo1; }
+
+    // Opens the text area's context menu as the menu key would and clicks
+    // the entry of that caption; false if the menu has none.
+    bool ClickContextEntry(const QString& caption)
+    {
+        bool found = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (QString(action->text()).remove(u'&') == caption && action->isEnabled()) {
+                    found = true;
+                    menu->close();
+                    action->trigger();
+                    return;
+                }
+            }
+            menu->close();
+        });
+        MemoEditor& editor = Memo().QtView();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), editor.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&editor, &event);
+        return found;
+    }
+
+    void SetTextAndSelection(const QString& text, int start, int length)
+    {
+        Memo().SetText(text);
+        Memo().ClearUndo();
+        Memo().SetSelStart(start);
+        Memo().SetSelLength(length);
+    }
+
+private slots:
+    void init()
+    {
+        form = MakeStartedWindow();
+        messages.clear();
+        RecordMessages([this](const QString& text) { messages << text; });
+        QGuiApplication::clipboard()->setText(QStringLiteral("left from before"));
+    }
+    void cleanup()
+    {
+        RecordMessages({});
+        form.reset();
+    }
+
+    void theEntriesStandTogetherInTheContextMenu()
+    {
+        QStringList captions;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions())
+                captions << QString(action->text()).remove(u'&');
+            menu->close();
+        });
+        MemoEditor& editor = Memo().QtView();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), editor.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&editor, &event);
+        // File commands may come before them and the typing styles after.
+        const qsizetype first = captions.indexOf(kCopyAsStandard);
+        QVERIFY2(first >= 0, qPrintable(captions.join(u'|')));
+        QCOMPARE(captions.mid(first, 3), (QStringList{kCopyAsStandard, kToStandard, kToComposed}));
+        // Qt's own entries, Undo first, come below.
+        const auto undo = std::find_if(captions.cbegin(), captions.cend(),
+                                       [](const QString& caption) { return caption.startsWith(u"Undo"); });
+        QVERIFY(undo != captions.cend());
+        QVERIFY(undo - captions.cbegin() > first + 2);
+    }
+
+    void convertWholeText_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("expectedCaret");
+
+        const QString crlf = QStringLiteral("\r\n");
+        QTest::newRow("BU to standard, caret after it")
+            << kToStandard << Units({0x1C13}) << 1 << 0 << Units({0x1BC5, 0x1BEE}) << 2;
+        QTest::newRow("KA and KA+U to standard as HA's code point")
+            << kToStandard << Units({0x1BF4, 0x1C00}) << 1 << 0 << Units({0x1BC2, 0x1BC2, 0x1BEE}) << 1;
+        QTest::newRow("to standard over lines, caret on the second line")
+            << kToStandard << Units({0x1C13}) + crlf + Units({0x1C15, 0x1BC0}) << 4 << 0
+            << Units({0x1BC5, 0x1BEE}) + crlf + Units({0x1BD4, 0x1BEE, 0x1BC0}) << 6;
+        QTest::newRow("to standard, no standard form kept")
+            << kToStandard << Units({0x1BF7, 0x1C0E}) << 2 << 0 << Units({0x1BF7, 0x1BF8, 0x1BEE}) << 3;
+        QTest::newRow("to standard, a selection leaves the caret at its start")
+            << kToStandard << Units({0x1C13, 0x1C13, 0x1C13}) << 1 << 2
+            << Units({0x1BC5, 0x1BEE, 0x1BC5, 0x1BEE, 0x1BC5, 0x1BEE}) << 2;
+        QTest::newRow("BA U to composed, caret after it")
+            << kToComposed << Units({0x1BC5, 0x1BEE, u'x'}) << 2 << 0 << Units({0x1C13, u'x'}) << 1;
+        QTest::newRow("to composed, caret between consonant and U lands after the syllable")
+            << kToComposed << Units({0x1BC5, 0x1BEE}) << 1 << 0 << Units({0x1C13}) << 1;
+        QTest::newRow("to composed over lines, caret at the end")
+            << kToComposed << Units({0x1BD4, 0x1BEE}) + crlf + Units({0x1BC2, 0x1BEE}) << 6 << 0
+            << Units({0x1C15}) + crlf + Units({0x1C1D}) << 4;
+        QTest::newRow("to composed, consonants without a syllable keep their U")
+            << kToComposed << Units({0x1BCD, 0x1BEE, 0x1BC5, 0x1BEE}) << 4 << 0
+            << Units({0x1BCD, 0x1BEE, 0x1C13}) << 3;
+        QTest::newRow("Latin text stays, caret too")
+            << kToStandard << QStringLiteral("abc") + crlf + QStringLiteral("de") << 3 << 0
+            << QStringLiteral("abc") + crlf + QStringLiteral("de") << 3;
+        QTest::newRow("empty text stays empty") << kToComposed << QString() << 0 << 0 << QString() << 0;
+    }
+    void convertWholeText()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, expected);
+        QFETCH(int, expectedCaret);
+
+        SetTextAndSelection(text, selStart, selLength);
+        QVERIFY(ClickContextEntry(entry));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(Memo().SelStart(), qsizetype(expectedCaret));
+        QCOMPARE(Memo().SelLength(), qsizetype(0));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("left from before"));
+    }
+
+    void oneUndoTakesTheConversionBack_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("to standard") << kToStandard << Units({0x1C13, u'\r', u'\n', 0x1BF4});
+        QTest::newRow("to composed") << kToComposed << Units({0x1BC5, 0x1BEE, u'\r', u'\n', 0x1BD4, 0x1BEE});
+    }
+    void oneUndoTakesTheConversionBack()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        // A fresh history: the conversion is its only step.
+        Memo().SetText(text);
+        Memo().ClearUndo();
+        MemoEditor& editor = Memo().QtView();
+        QVERIFY(!editor.document()->isUndoAvailable());
+        QVERIFY(ClickContextEntry(entry));
+        QVERIFY(Memo().Text() != text);
+        const QString converted = Memo().Text();
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        QVERIFY2(!editor.document()->isUndoAvailable(), "the conversion was one step");
+        Memo().Redo();
+        QCOMPARE(Spelled(Memo().Text()), Spelled(converted));
+    }
+
+    void aTextAlreadyInTheFormLeavesNoStep()
+    {
+        Memo().SetText(Units({0x1BC5, 0x1BEE}));
+        Memo().ClearUndo();
+        QVERIFY(ClickContextEntry(kToStandard));
+        QVERIFY(!Memo().QtView().document()->isUndoAvailable());
+    }
+
+    void copyAsStandard_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("message");
+
+        const QString crlf = QStringLiteral("\r\n");
+        QTest::newRow("nothing selected: the whole text, CR LF kept")
+            << Units({0x1C13}) + crlf + Units({0x1BF4, u'a'}) << 3 << 0
+            << Units({0x1BC5, 0x1BEE}) + crlf + Units({0x1BC2, u'a'}) << false;
+        QTest::newRow("the selection only")
+            << Units({0x1C13, 0x1C15, 0x1C00, u'a'}) << 1 << 2 << Units({0x1BD4, 0x1BEE, 0x1BC2, 0x1BEE}) << false;
+        QTest::newRow("a selection over a line break")
+            << Units({u'a', 0x1C13}) + crlf + Units({0x1C15}) << 1 << 3 << Units({0x1BC5, 0x1BEE}) + crlf << false;
+        QTest::newRow("no standard form: copied as it is, and told")
+            << Units({0x1BF7, 0x1C0E, 0x1BF9}) << 0 << 0 << Units({0x1BF7, 0x1BF8, 0x1BEE, 0x1BF9}) << true;
+        QTest::newRow("no standard form outside the selection: not told")
+            << Units({0x1BF7, 0x1C13}) << 1 << 1 << Units({0x1BC5, 0x1BEE}) << false;
+        QTest::newRow("already standard") << Units({0x1BC5, 0x1BEE}) << 0 << 0 << Units({0x1BC5, 0x1BEE}) << false;
+        QTest::newRow("empty text") << QString() << 0 << 0 << QString() << false;
+    }
+    void copyAsStandard()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, expected);
+        QFETCH(bool, message);
+
+        SetTextAndSelection(text, selStart, selLength);
+        QVERIFY(ClickContextEntry(kCopyAsStandard));
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(expected));
+        if (message)
+            QCOMPARE(messages, QStringList{NoStandardFormMessage(ToStandardUnicode(expected))});
+        else
+            QCOMPARE(messages, QStringList());
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        QCOMPARE(Memo().SelStart(), qsizetype(selStart));
+        QCOMPARE(Memo().SelLength(), qsizetype(selLength));
+        QVERIFY(!Memo().QtView().document()->isUndoAvailable());
+    }
+
+    void copyAsStandardHasItsShortcutInTheWindow()
+    {
+        MemoEditor& editor = Memo().QtView();
+        bool found = false;
+        for (QAction* action : editor.actions()) {
+            if (QString(action->text()).remove(u'&') == kCopyAsStandard) {
+                found = true;
+                QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+                QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+                SetTextAndSelection(Units({0x1C13}), 0, 0);
+                action->trigger();
+                QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(Units({0x1BC5, 0x1BEE})));
+            }
+        }
+        QVERIFY(found);
+    }
+
+    void klipStillCopiesTheCodeUnitsExactly()
+    {
+        const QString text = Units({0x1C13, 0x1BF4, u'\r', u'\n', 0x1BF7});
+        SetTextAndSelection(text, 1, 0);
+        form->btKlip->Click();
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
+        QCOMPARE(messages, QStringList{QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size())});
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+    }
+};
+
+QTEST_MAIN(TestConversion)
+#include "tst_conversion.moc"
