@@ -242,6 +242,17 @@ QString TMemo::Text() const
     return WithLineBreaks(editor_->document()->toRawText());
 }
 
+QString TMemo::TextBefore(qsizetype position, qsizetype count) const
+{
+    const QTextDocument* document = editor_->document();
+    QString before;
+    for (qsizetype at = editor_->ToDocument(position); at > 0 && before.size() < count; --at) {
+        const QChar unit = document->characterAt(static_cast<int>(at - 1));
+        before.prepend(unit == QChar::ParagraphSeparator ? kLineBreak : QString(unit));
+    }
+    return before.right(count);
+}
+
 void TMemo::SetText(const QString& text)
 {
     if (text == Text())

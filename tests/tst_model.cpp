@@ -1,6 +1,6 @@
 // The randomized model check: seeded sequences of clicks, mouse clicks, key
 // presses (Shift, Ctrl, Caps Lock, both typing modes), selections in both
-// directions, font choices, clipboard and text changes go to the real window
+// directions, font choices, typing styles, clipboard and text changes go to the real window
 // and to the plain model in tests/model; after every event all that a user
 // can observe must agree. A failing sequence is cut down to a short replay,
 // which belongs in the regression table below.
@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeySequence>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
@@ -74,7 +75,10 @@ struct FontEvent {
     std::optional<ModelFont> answer; // none: Cancel
     bool mouse = false;
 };
-using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, ClipboardEvent, FontEvent>;
+struct StyleEvent {
+    TypingStyle style = TypingStyle::Keys;
+};
+using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, ClipboardEvent, FontEvent, StyleEvent>;
 
 // Text in a replay: printable ASCII as it is, CR and LF as \r and \n,
 // everything else as \uXXXX.
@@ -133,6 +137,8 @@ std::string ToString(const Event& event)
             out << e->answer->size << ' ' << Escaped(e->answer->family);
         else
             out << "cancel";
+    } else if (auto* e = std::get_if<StyleEvent>(&event)) {
+        out << "style " << SettingOf(e->style).toStdString();
     }
     return out.str();
 }
@@ -188,6 +194,8 @@ Event ParseEvent(std::string_view text)
         }
         return font;
     }
+    if (verb == "style")
+        return StyleEvent{TypingStyleFromSetting(QString::fromStdString(std::string(rest)))};
     throw std::invalid_argument("no such event: " + std::string(text));
 }
 
@@ -277,6 +285,8 @@ public:
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
             model.SetFontDialogAnswer(e->answer);
             e->mouse ? model.MouseClick("Button2") : model.Click("Button2");
+        } else if (auto* e = std::get_if<StyleEvent>(&event)) {
+            model.ChooseTypingStyle(e->style);
         }
     }
 
@@ -353,6 +363,8 @@ private:
 
     std::vector<Event> Next(const EditorModel& model)
     {
+        if (Chance(4))
+            return {StyleEvent{kTypingStyles[Below(kTypingStyles.size())].style}};
         const int roll = int(Below(100));
         if (roll < 28)
             return {ClickEvent{std::string(kKeyTable[Below(kKeyTable.size())].key.Name()), false}};
@@ -423,6 +435,7 @@ int EnvironmentNumber(const char* name, int fallback)
 class TestModel : public QObject {
     Q_OBJECT
 
+    QTemporaryDir configHome;
     std::unique_ptr<TForm1> form;
     std::vector<std::u16string> messages;
 
@@ -434,6 +447,7 @@ class TestModel : public QObject {
         form->Button2->Click();
         if (form->KeyPreview())
             form->Button4->Click();
+        form->TypingStyleClick(TypingStyle::Keys);
         form->TntMemo1->Clear();
         QGuiApplication::clipboard()->clear();
         form->TntMemo1->SetFocus();
@@ -490,6 +504,8 @@ class TestModel : public QObject {
                 QTest::mouseClick(form->Button2, Qt::LeftButton);
             else
                 form->Button2->Click();
+        } else if (auto* e = std::get_if<StyleEvent>(&event)) {
+            form->TypingStyleClick(e->style);
         }
     }
 
@@ -529,6 +545,8 @@ class TestModel : public QObject {
             name(button + " shown font", key->font().family(), family);
         }
         number("Batak mode", form->KeyPreview(), model.BatakMode());
+        number("typing style", int(form->CurrentTypingStyle()), int(model.Style()));
+        number("Mode button names the style", form->Button4->toolTip().endsWith(MenuTextOf(model.Style())), 1);
         const QWidget* focus = QApplication::focusWidget();
         const std::u16string focused(model.Focus().begin(), model.Focus().end());
         name("focus", focus ? focus->objectName() : QStringLiteral("(none)"), focused);
@@ -601,6 +619,9 @@ private slots:
     void initTestCase()
     {
         gQtMessages = qInstallMessageHandler(WithoutOpenTypeWarnings);
+        // The chosen typing styles go to a configuration file of the test's own.
+        QVERIFY(configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 #ifdef MIRONG_COMPOSING_FONT_DIR
         RegisterComposingFontIfAbsent({QStringLiteral(MIRONG_COMPOSING_FONT_DIR)});
 #endif
@@ -650,6 +671,13 @@ private slots:
             << "click btQa | mouse btVa | mouse btFa | click btFa | mouse btGa";
         QTest::newRow("Mode by mouse puts the focus in the text, Tab moves it on")
             << "mouse btGa | mouse Button4 | key tab | key tab+shift+caps | mouse Button2 | click Button4";
+        QTest::newRow("phonetic Toba: a word, digits and space as in the keys style")
+            << "style phonetic-toba | click Button4 | key h | key o | key r | key a | key s | key 1 | key space | key t+shift";
+        QTest::newRow("phonetic Mandailing: a selection, Backspace and a backslash")
+            << "style phonetic-mandailing | text ab\\r\\ncd | click Button4 | select 1 5 | key k | key u | key backspace"
+               " | key backslash | key x | key backslash | select 0 0 | key x | key e+caps";
+        QTest::newRow("style chosen in Latin mode, then Caps Lock letters in Batak mode")
+            << "style phonetic-toba | key a | click Button4 | key b+caps | key e+caps | key a+ctrl | key n | key g";
         QTest::newRow("Shift+Return breaks the line as Return does")
             << "text ab | select 1 1 | key return+shift | click btBa | key return+shift+caps";
     }

@@ -8,6 +8,7 @@
 #include "keyset/keytable.h"
 #include "platform/textdata.h"
 #include "typing/typingmode.h"
+#include "typing/typingstylechoice.h"
 #include "window/layouttable.h"
 #include "window/startup.h"
 
@@ -75,6 +76,8 @@ TForm1::TForm1()
     BindEvents();
     DescribeKeys();
     BuildMenus();
+    phoneticTyping_.SetStyle(RememberedTypingStyle());
+    DescribeModeButton(*Button4, phoneticTyping_.Style());
 }
 
 TForm1::~TForm1()
@@ -176,7 +179,11 @@ void TForm1::BuildMenus()
     // The text area's own entries, top to bottom: the file commands, the
     // conversions, the typing styles; Qt's editing entries follow them.
     std::vector<TMenuItem> items;
+    const auto currentStyle = [this] { return phoneticTyping_.Style(); };
+    const auto chooseStyle = [this](TypingStyle style) { TypingStyleClick(style); };
+    AddTypingStyleMenu(items, currentStyle, chooseStyle);
     TntMemo1->SetContextMenuItems(std::move(items));
+    Button4->SetPopupMenu(TypingStyleItems(currentStyle, chooseStyle));
 }
 
 TButton& TForm1::KeyNamed(ComponentId key) const
@@ -230,16 +237,18 @@ void TForm1::Button3Click(TObject*)
 
 void TForm1::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState)
 {
-    MapKeyDown(Key, [this](ComponentId key) -> TButton& { return KeyNamed(key); });
+    phoneticTyping_.KeyDown(Key, *TntMemo1, [this](ComponentId key) -> TButton& { return KeyNamed(key); });
 }
 
 void TForm1::TntMemo1KeyPress(TObject*, char16_t& Key)
 {
+    phoneticTyping_.FilterCharacter(Key);
     FilterCharacter(KeyPreview(), Key);
 }
 
 void TForm1::Button4Click(TObject*)
 {
+    phoneticTyping_.Reset();
     SwitchTypingMode(*this, *Button4, *TntMemo1);
 }
 
@@ -250,4 +259,9 @@ void TForm1::btnPrintClick(TObject*)
 
 void TForm1::Button5Click(TObject*)
 {
+}
+
+void TForm1::TypingStyleClick(TypingStyle style)
+{
+    ChooseTypingStyle(style, phoneticTyping_, *Button4);
 }

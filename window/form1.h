@@ -7,6 +7,7 @@
 #include "platform/fontdialog.h"
 #include "platform/form.h"
 #include "platform/memo.h"
+#include "typing/phonetictyping.h"
 
 #include <array>
 
@@ -98,6 +99,10 @@ public:
     void Button4Click(TObject* Sender);
     void btnPrintClick(TObject* Sender);
     void Button5Click(TObject* Sender);
+    // A typing style chosen from the Mode button's or the text area's menu.
+    void TypingStyleClick(TypingStyle style);
+
+    TypingStyle CurrentTypingStyle() const { return phoneticTyping_.Style(); }
 
     // The key or command button that is that component (not the text area).
     TButton& KeyNamed(ComponentId key) const;
@@ -110,6 +115,7 @@ private:
     void DescribeCharacterKeys();
 
     std::array<TButton*, kComponentCount> buttons_{};
+    PhoneticTyping phoneticTyping_;
 };
 
 // The one main window, from the moment it is allocated.

@@ -7,6 +7,14 @@
 //
 // It assumes that every hard line fits on one shown line, so the shown line
 // that holds a position starts at the hard line's start.
+//
+// Under a phonetic typing style it hands the typed letters to the program's
+// phonetic engine with the whole plain text before the caret, and applies
+// the edit to its own string: the window reads only a few code units before
+// the caret out of its text area and writes through its typing path.
+
+#include "typing/phonetictyper.h"
+#include "typing/typingstyle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +54,8 @@ public:
     void Select(std::size_t anchor, std::size_t caret);
     // The program writing the whole text: the caret goes to the start.
     void SetText(std::u16string text);
+    // A typing style chosen from a menu.
+    void ChooseTypingStyle(TypingStyle style);
     // Another program putting text on the clipboard.
     void SetClipboard(std::u16string text) { clipboard_ = std::move(text); }
     // What the font dialog answers from now on: a font, or Cancel.
@@ -58,6 +68,7 @@ public:
     const std::map<std::string, std::u16string>& Captions() const { return captions_; }
     const std::map<std::string, std::u16string>& ButtonFamilies() const { return families_; }
     bool BatakMode() const { return batakMode_; }
+    TypingStyle Style() const { return style_; }
     const ModelFont& TextFont() const { return textFont_; }
     const std::u16string& Clipboard() const { return clipboard_; }
     // The component name of the control with the keyboard focus.
@@ -78,6 +89,8 @@ private:
     void CharacterKey(std::string_view key);
     void VowelSignU(std::u16string caption);
     void TypeInTextArea(const ModelKeyPress& key, std::u16string_view text);
+    bool TypePhonetic(const ModelKeyPress& key);
+    void ForgetBackslash();
     void ReplaceSelection(std::u16string_view with);
     void Place(std::size_t position) { anchor_ = caret_ = position; }
     void MoveFocusInTabOrder(bool forward);
@@ -90,6 +103,11 @@ private:
     std::map<std::string, std::u16string> families_;
     ModelFont textFont_;
     bool batakMode_ = false;
+    TypingStyle style_ = TypingStyle::Keys;
+    PhoneticTyper typer_;
+    // The selection the last phonetic edit left; a pending backslash holds
+    // only while it stays.
+    std::optional<std::pair<std::size_t, std::size_t>> afterPhoneticEdit_;
     std::u16string clipboard_;
     std::optional<ModelFont> fontAnswer_;
     std::vector<std::u16string> messages_;
