@@ -99,20 +99,18 @@ QMimeData* MemoEditor::createMimeDataFromSelection() const
 
 void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
 {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    if (!owner_.contextItems_.empty()) {
-        QMenu ours;
-        FillMenu(ours, owner_.contextItems_);
-        QAction* first = menu->actions().value(0);
-        const QList<QAction*> added = ours.actions();
-        for (QAction* action : added) {
-            ours.removeAction(action);
-            action->setParent(menu.get());
-            menu->insertAction(first, action);
-        }
-        menu->insertSeparator(first);
+    std::unique_ptr<QMenu> standard(createStandardContextMenu(event->pos()));
+    if (owner_.contextItems_.empty()) {
+        standard->exec(event->globalPos());
+        return;
     }
-    menu->exec(event->globalPos());
+    // Our items first, then Qt's entries, shared with the standard menu that
+    // keeps them: an action moved out of its menu loses its submenu.
+    QMenu menu;
+    FillMenu(menu, owner_.contextItems_);
+    menu.addSeparator();
+    menu.addActions(standard->actions());
+    menu.exec(event->globalPos());
 }
 
 void MemoEditor::keyPressEvent(QKeyEvent* event)

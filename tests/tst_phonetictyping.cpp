@@ -412,9 +412,7 @@ private slots:
         OpenInBatakMode(kToba);
         WithContextMenu(*Memo().QtView().viewport(), [&](QMenu& menu) {
             QAction* submenu = ActionCalled(menu, QStringLiteral("Batak typing"));
-            QStringList texts;
-            for (QAction* a : menu.actions()) texts << a->text();
-            QVERIFY2(submenu && submenu->menu(), qPrintable(texts.join("|")));
+            QVERIFY(submenu && submenu->menu());
             QCOMPARE(StyleItems(*submenu->menu()), ExpectedStyleItems(kToba));
             ActionCalled(*submenu->menu(), QStringLiteral("Phonetic: Mandailing"))->trigger();
         });
