@@ -327,6 +327,17 @@ private slots:
         QCOMPARE(Memo().Text(), QStringLiteral("ab"));
     }
 
+    // Shift pressed on its own before the escaped key keeps the backslash.
+    void backslashThenShiftedSign()
+    {
+        OpenInBatakMode(kToba);
+        Type(QStringLiteral("backslash"));
+        QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, 0, 0x1);
+        QCoreApplication::sendEvent(form->windowHandle(), &shift);
+        Type(QStringLiteral("1+shift b"));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({u'!', 0x1BC5, 0x1BF2})));
+    }
+
     void ctrlASelectsAll_data()
     {
         QTest::addColumn<TypingStyle>("style");

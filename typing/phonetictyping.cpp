@@ -45,10 +45,11 @@ void PhoneticTyping::KeyDown(std::uint16_t& Key, TMemo& memo, const KeyLookup& k
         MapKeyDown(Key, keys);
         return;
     }
-    // A backslash holds only while the caret stays where the last edit left it.
+    // A backslash holds only while the caret stays where the last edit left
+    // it; a key without a character (Shift, an arrow) leaves it pending, and
+    // an arrow's move shows at the next key.
     if (memo.SelStart() != selStartAfterEdit_ || memo.SelLength() != selLengthAfterEdit_)
         typer_.Reset();
-    selStartAfterEdit_ = -1;
     const char16_t typed = TypedCharacter(Key, state);
     const std::optional<PhoneticEdit> edit =
         typed == 0 ? std::nullopt

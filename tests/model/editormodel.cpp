@@ -165,7 +165,6 @@ bool EditorModel::TypePhonetic(const ModelKeyPress& key)
         return false;
     if (afterPhoneticEdit_ != std::pair(SelStart(), SelLength()))
         typer_.Reset();
-    afterPhoneticEdit_.reset();
     if (key.text.empty())
         return false;
     const std::u16string before = text_.substr(0, SelStart());
