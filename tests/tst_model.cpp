@@ -250,6 +250,11 @@ public:
             Push(model, events, SetTextEvent{RandomText(4, 10)});
         if (Chance(30))
             Push(model, events, ClipboardEvent{RandomText(2, 6)});
+        // Many sequences type in a phonetic style from the start.
+        if (Chance(40)) {
+            Push(model, events, StyleEvent{Chance(50) ? TypingStyle::PhoneticToba : TypingStyle::PhoneticMandailing});
+            Push(model, events, ClickEvent{"Button4", false});
+        }
         while (int(events.size()) < length) {
             std::vector<Event> candidate = Next(model);
             EditorModel trial = model;
@@ -345,10 +350,13 @@ private:
         if (typing) {
             // Typed text: letters, digits, spaces and line breaks.
             const int kind = int(Below(10));
-            event.key = kind < 6 ? std::string(1, char('a' + Below(26)))
+            // Half the letters from those the phonetic rules join or replace.
+            static constexpr std::string_view kJoining = "nngghyaiueoEx";
+            const char letter = Chance(50) ? char('a' + Below(26)) : kJoining[Below(kJoining.size())];
+            event.key = kind < 6 ? std::string(1, char(letter == 'E' ? 'e' : letter))
                         : kind < 7 ? std::string(1, char('0' + Below(10)))
                         : kind < 9 ? "space" : "return";
-            event.chord.shift = Chance(20);
+            event.chord.shift = (kind < 6 && letter == 'E') || Chance(20);
         } else if (Chance(10)) {
             event.key = Pick(kCtrlLetters);
             event.chord.ctrl = true;
@@ -361,10 +369,25 @@ private:
         return event;
     }
 
+    // A burst of typing with one Caps Lock state.
+    std::vector<Event> TypingBurst()
+    {
+        std::vector<Event> burst;
+        const bool caps = Chance(25);
+        for (std::size_t n = 2 + Below(6); n > 0; --n) {
+            KeyEvent key = RandomKey(true);
+            key.chord.capsLock = caps;
+            burst.emplace_back(std::move(key));
+        }
+        return burst;
+    }
+
     std::vector<Event> Next(const EditorModel& model)
     {
-        if (Chance(4))
+        if (Chance(6))
             return {StyleEvent{kTypingStyles[Below(kTypingStyles.size())].style}};
+        if (model.BatakMode() && model.Style() != TypingStyle::Keys && Chance(30))
+            return TypingBurst();
         const int roll = int(Below(100));
         if (roll < 28)
             return {ClickEvent{std::string(kKeyTable[Below(kKeyTable.size())].key.Name()), false}};
@@ -381,17 +404,8 @@ private:
             return {ClickEvent{Pick(kCommands), false}};
         if (roll < 72)
             return {RandomKey(false)};
-        if (roll < 80) {
-            // A burst of typing with one Caps Lock state.
-            std::vector<Event> burst;
-            const bool caps = Chance(25);
-            for (std::size_t n = 2 + Below(6); n > 0; --n) {
-                KeyEvent key = RandomKey(true);
-                key.chord.capsLock = caps;
-                burst.emplace_back(std::move(key));
-            }
-            return burst;
-        }
+        if (roll < 80)
+            return TypingBurst();
         if (roll < 91) {
             const std::size_t anchor = RandomBoundary(model);
             return {SelectEvent{anchor, RandomBoundary(model)}};
