@@ -22,8 +22,9 @@ KeyboardState& Current()
 KeyboardState KeyboardStateOf(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const QString text = event.text();
     return {modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier),
-            (event.nativeModifiers() & kLockMask) != 0};
+            (event.nativeModifiers() & kLockMask) != 0, text.isEmpty() ? char16_t(0) : text.front().unicode()};
 }
 
 KeyboardState CurrentKeyboardState()

@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard state as of the key message being handled: which of Ctrl and
-// Shift are down and whether Caps Lock is on. The window records it from each
+// Shift are down, whether Caps Lock is on and the character the key types. The window records it from each
 // key event before its key-down handler runs; tests may set it.
 
 class QKeyEvent;
@@ -9,6 +9,9 @@ struct KeyboardState {
     bool ctrl = false;
     bool shift = false;
     bool capsLock = false;
+    // The first code unit of the text the platform attaches to the key, as
+    // the layout, Shift and Caps Lock made it; 0 when it attaches none.
+    char16_t typed = 0;
 };
 
 // The state that a key event carries. Caps Lock comes from the native

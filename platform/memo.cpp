@@ -146,29 +146,27 @@ QMimeData* MemoEditor::createMimeDataFromSelection() const
 
 void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
 {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    std::unique_ptr<QMenu> standard(createStandardContextMenu(event->pos()));
     // Qt's Undo and Redo entries go through the text area's own, which end
     // the typing run as the keys do.
-    for (QAction* action : menu->actions()) {
+    for (QAction* action : standard->actions()) {
         const bool undo = action->objectName() == QLatin1String("edit-undo");
         if (!undo && action->objectName() != QLatin1String("edit-redo"))
             continue;
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this, [this, undo] { undo ? owner_.Undo() : owner_.Redo(); });
     }
-    if (!owner_.contextItems_.empty()) {
-        QMenu ours;
-        FillMenu(ours, owner_.contextItems_);
-        QAction* first = menu->actions().value(0);
-        const QList<QAction*> added = ours.actions();
-        for (QAction* action : added) {
-            ours.removeAction(action);
-            action->setParent(menu.get());
-            menu->insertAction(first, action);
-        }
-        menu->insertSeparator(first);
+    if (owner_.contextItems_.empty()) {
+        standard->exec(event->globalPos());
+        return;
     }
-    menu->exec(event->globalPos());
+    // Our items first, then Qt's entries, shared with the standard menu that
+    // keeps them: an action moved out of its menu loses its submenu.
+    QMenu menu;
+    FillMenu(menu, owner_.contextItems_);
+    menu.addSeparator();
+    menu.addActions(standard->actions());
+    menu.exec(event->globalPos());
 }
 
 void MemoEditor::dragEnterEvent(QDragEnterEvent* event)
@@ -400,6 +398,17 @@ void TMemo::ReplaceBeforeSelection(qsizetype length, const QString& text)
 QString TMemo::Text() const
 {
     return WithLineBreaks(editor_->document()->toRawText());
+}
+
+QString TMemo::TextBefore(qsizetype position, qsizetype count) const
+{
+    const QTextDocument* document = editor_->document();
+    QString before;
+    for (qsizetype at = editor_->ToDocument(position); at > 0 && before.size() < count; --at) {
+        const QChar unit = document->characterAt(static_cast<int>(at - 1));
+        before.prepend(unit == QChar::ParagraphSeparator ? kLineBreak : QString(unit));
+    }
+    return before.right(count);
 }
 
 void TMemo::SetText(const QString& text)

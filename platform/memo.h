@@ -81,6 +81,10 @@ public:
 
     TMemoLines& Lines() { return lines_; }
 
+    // At most `count` code units just before the position, line breaks as
+    // CR LF; reads only those, however long the text.
+    QString TextBefore(qsizetype position, qsizetype count) const;
+
     // Empties the text, as a step of its own.
     void Clear();
     void SelectAll();

@@ -34,3 +34,12 @@ set_tests_properties(e2e_atspi_names PROPERTIES
   LABELS e2e
   TIMEOUT 300
   RESOURCE_LOCK xvfb)
+
+# Phonetic Batak typing in the real program, each style set in its own
+# configuration folder before the start.
+add_test(NAME e2e_xvfb_phonetic
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_phonetic.sh $<TARGET_FILE:mirong>)
+set_tests_properties(e2e_xvfb_phonetic PROPERTIES
+  LABELS e2e
+  TIMEOUT 300
+  RESOURCE_LOCK xvfb)

@@ -1,8 +1,8 @@
 // The randomized model check: seeded sequences of clicks, mouse clicks, key
 // presses (Shift, Ctrl, Caps Lock, both typing modes), selections in both
-// directions, font choices, clipboard and text changes, undo and redo go to
-// the real window and to the plain model in tests/model; after every event all
-// that a user can observe must agree. A failing sequence is cut down to a short replay,
+// directions, font choices, typing styles, clipboard and text changes, undo
+// and redo go to the real window and to the plain model in tests/model; after
+// every event all that a user can observe must agree. A failing sequence is cut down to a short replay,
 // which belongs in the regression table below.
 //
 // MIRONG_MODEL_SEQUENCES (default 2000), MIRONG_MODEL_EVENTS (default 30) and
@@ -81,7 +81,10 @@ struct FontEvent {
     std::optional<ModelFont> answer; // none: Cancel
     bool mouse = false;
 };
-using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, OpenEvent, ClipboardEvent, FontEvent>;
+struct StyleEvent {
+    TypingStyle style = TypingStyle::Keys;
+};
+using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, OpenEvent, ClipboardEvent, FontEvent, StyleEvent>;
 
 // Text in a replay: printable ASCII as it is, CR and LF as \r and \n,
 // everything else as \uXXXX.
@@ -142,6 +145,8 @@ std::string ToString(const Event& event)
             out << e->answer->size << ' ' << Escaped(e->answer->family);
         else
             out << "cancel";
+    } else if (auto* e = std::get_if<StyleEvent>(&event)) {
+        out << "style " << SettingOf(e->style).toStdString();
     }
     return out.str();
 }
@@ -199,6 +204,8 @@ Event ParseEvent(std::string_view text)
         }
         return font;
     }
+    if (verb == "style")
+        return StyleEvent{TypingStyleFromSetting(QString::fromStdString(std::string(rest)))};
     throw std::invalid_argument("no such event: " + std::string(text));
 }
 
@@ -253,6 +260,11 @@ public:
             Push(model, events, SetTextEvent{RandomText(4, 10)});
         if (Chance(30))
             Push(model, events, ClipboardEvent{RandomText(2, 6)});
+        // Many sequences type in a phonetic style from the start.
+        if (Chance(40)) {
+            Push(model, events, StyleEvent{Chance(50) ? TypingStyle::PhoneticToba : TypingStyle::PhoneticMandailing});
+            Push(model, events, ClickEvent{"Button4", false});
+        }
         while (int(events.size()) < length) {
             std::vector<Event> candidate = Next(model);
             EditorModel trial = model;
@@ -290,6 +302,8 @@ public:
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
             model.SetFontDialogAnswer(e->answer);
             e->mouse ? model.MouseClick("Button2") : model.Click("Button2");
+        } else if (auto* e = std::get_if<StyleEvent>(&event)) {
+            model.ChooseTypingStyle(e->style);
         }
     }
 
@@ -348,10 +362,13 @@ private:
         if (typing) {
             // Typed text: letters, digits, spaces and line breaks.
             const int kind = int(Below(10));
-            event.key = kind < 6 ? std::string(1, char('a' + Below(26)))
+            // Half the letters from those the phonetic rules join or replace.
+            static constexpr std::string_view kJoining = "nngghyaiueoEx";
+            const char letter = Chance(50) ? char('a' + Below(26)) : kJoining[Below(kJoining.size())];
+            event.key = kind < 6 ? std::string(1, char(letter == 'E' ? 'e' : letter))
                         : kind < 7 ? std::string(1, char('0' + Below(10)))
                         : kind < 9 ? "space" : "return";
-            event.chord.shift = Chance(20);
+            event.chord.shift = (kind < 6 && letter == 'E') || Chance(20);
         } else if (Chance(10)) {
             event.key = Pick(kCtrlLetters);
             event.chord.ctrl = true;
@@ -364,8 +381,25 @@ private:
         return event;
     }
 
+    // A burst of typing with one Caps Lock state.
+    std::vector<Event> TypingBurst()
+    {
+        std::vector<Event> burst;
+        const bool caps = Chance(25);
+        for (std::size_t n = 2 + Below(6); n > 0; --n) {
+            KeyEvent key = RandomKey(true);
+            key.chord.capsLock = caps;
+            burst.emplace_back(std::move(key));
+        }
+        return burst;
+    }
+
     std::vector<Event> Next(const EditorModel& model)
     {
+        if (Chance(6))
+            return {StyleEvent{kTypingStyles[Below(kTypingStyles.size())].style}};
+        if (model.BatakMode() && model.Style() != TypingStyle::Keys && Chance(30))
+            return TypingBurst();
         const int roll = int(Below(100));
         if (roll < 28)
             return {ClickEvent{std::string(kKeyTable[Below(kKeyTable.size())].key.Name()), false}};
@@ -392,17 +426,8 @@ private:
             std::vector<Event> keys(1 + Below(3), undo);
             return keys;
         }
-        if (roll < 80) {
-            // A burst of typing with one Caps Lock state.
-            std::vector<Event> burst;
-            const bool caps = Chance(25);
-            for (std::size_t n = 2 + Below(6); n > 0; --n) {
-                KeyEvent key = RandomKey(true);
-                key.chord.capsLock = caps;
-                burst.emplace_back(std::move(key));
-            }
-            return burst;
-        }
+        if (roll < 80)
+            return TypingBurst();
         if (roll < 91) {
             const std::size_t anchor = RandomBoundary(model);
             return {SelectEvent{anchor, RandomBoundary(model)}};
@@ -448,6 +473,7 @@ int EnvironmentNumber(const char* name, int fallback)
 class TestModel : public QObject {
     Q_OBJECT
 
+    QTemporaryDir configHome;
     std::unique_ptr<TForm1> form;
     std::vector<std::u16string> messages;
     QTemporaryDir files;
@@ -460,6 +486,7 @@ class TestModel : public QObject {
         form->Button2->Click();
         if (form->KeyPreview())
             form->Button4->Click();
+        form->TypingStyleClick(TypingStyle::Keys);
         form->TntMemo1->Clear();
         form->TntMemo1->ClearUndo();
         QGuiApplication::clipboard()->clear();
@@ -526,6 +553,8 @@ class TestModel : public QObject {
                 QTest::mouseClick(form->Button2, Qt::LeftButton);
             else
                 form->Button2->Click();
+        } else if (auto* e = std::get_if<StyleEvent>(&event)) {
+            form->TypingStyleClick(e->style);
         }
     }
 
@@ -567,6 +596,8 @@ class TestModel : public QObject {
         number("Batak mode", form->KeyPreview(), model.BatakMode());
         number("undo available", memo.CanUndo(), model.UndoSteps() > 0);
         number("redo available", memo.CanRedo(), model.RedoSteps() > 0);
+        number("typing style", int(form->CurrentTypingStyle()), int(model.Style()));
+        number("Mode button names the style", form->Button4->toolTip().endsWith(MenuTextOf(model.Style())), 1);
         const QWidget* focus = QApplication::focusWidget();
         const std::u16string focused(model.Focus().begin(), model.Focus().end());
         name("focus", focus ? focus->objectName() : QStringLiteral("(none)"), focused);
@@ -639,6 +670,9 @@ private slots:
     void initTestCase()
     {
         gQtMessages = qInstallMessageHandler(WithoutOpenTypeWarnings);
+        // The chosen typing styles go to a configuration file of the test's own.
+        QVERIFY(configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 #ifdef MIRONG_COMPOSING_FONT_DIR
         RegisterComposingFontIfAbsent({QStringLiteral(MIRONG_COMPOSING_FONT_DIR)});
 #endif
@@ -690,6 +724,13 @@ private slots:
             << "mouse btGa | mouse Button4 | key tab | key tab+shift+caps | mouse Button2 | click Button4";
         QTest::newRow("a mouse click leaves the focus in the text, also on AGREE and Klip")
             << "key tab | mouse btRa | key tab | mouse Button3 | mouse btKlip | mouse Button1";
+        QTest::newRow("phonetic Toba: a word, digits and space as in the keys style")
+            << "style phonetic-toba | click Button4 | key h | key o | key r | key a | key s | key 1 | key space | key t+shift";
+        QTest::newRow("phonetic Mandailing: a selection, Backspace and a backslash")
+            << "style phonetic-mandailing | text ab\\r\\ncd | click Button4 | select 1 5 | key k | key u | key backspace"
+               " | key backslash | key x | key backslash | select 0 0 | key x | key e+caps";
+        QTest::newRow("style chosen in Latin mode, then Caps Lock letters in Batak mode")
+            << "style phonetic-toba | key a | click Button4 | key b+caps | key e+caps | key a+ctrl | key n | key g";
         QTest::newRow("Shift+Return breaks the line as Return does")
             << "text ab | select 1 1 | key return+shift | click btBa | key return+shift+caps";
         QTest::newRow("Klip! then a key: undo brings the whole text back, both redo keys")

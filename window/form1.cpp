@@ -11,6 +11,7 @@
 #include "platform/textdata.h"
 #include "typing/batakmodekeys.h"
 #include "typing/typingmode.h"
+#include "typing/typingstylechoice.h"
 #include "window/layouttable.h"
 #include "window/startup.h"
 #include "window/startuptext.h"
@@ -80,6 +81,8 @@ TForm1::TForm1()
     BindEvents();
     DescribeKeys();
     BuildMenus();
+    phoneticTyping_.SetStyle(RememberedTypingStyle());
+    DescribeModeButton(*Button4, phoneticTyping_.Style());
 }
 
 TForm1::~TForm1()
@@ -197,7 +200,12 @@ void TForm1::BuildMenus()
     std::ranges::move(FileMenuItems(*document_), std::back_inserter(items));
     items.emplace_back(); // a separator
     std::ranges::move(ConversionMenuItems(*TntMemo1), std::back_inserter(items));
+    items.emplace_back(); // a separator
+    const auto currentStyle = [this] { return phoneticTyping_.Style(); };
+    const auto chooseStyle = [this](TypingStyle style) { TypingStyleClick(style); };
+    AddTypingStyleMenu(items, currentStyle, chooseStyle);
     TntMemo1->SetContextMenuItems(std::move(items));
+    Button4->SetPopupMenu(TypingStyleItems(currentStyle, chooseStyle));
 }
 
 TButton& TForm1::KeyNamed(ComponentId key) const
@@ -263,16 +271,18 @@ void TForm1::Button3Click(TObject*)
 
 void TForm1::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState)
 {
-    MapKeyDown(Key, [this](ComponentId key) -> TButton& { return KeyNamed(key); });
+    phoneticTyping_.KeyDown(Key, *TntMemo1, [this](ComponentId key) -> TButton& { return KeyNamed(key); });
 }
 
 void TForm1::TntMemo1KeyPress(TObject*, char16_t& Key)
 {
+    phoneticTyping_.FilterCharacter(Key);
     FilterCharacter(KeyPreview(), Key);
 }
 
 void TForm1::Button4Click(TObject*)
 {
+    phoneticTyping_.Reset();
     SwitchTypingMode(*this, *Button4, *TntMemo1);
 }
 
@@ -298,4 +308,9 @@ void TForm1::FormDropFiles(TObject*, const QStringList& Paths)
 void TForm1::TntMemo1Change(TObject*)
 {
     document_->TextChanged();
+}
+
+void TForm1::TypingStyleClick(TypingStyle style)
+{
+    ChooseTypingStyle(style, phoneticTyping_, *Button4);
 }

@@ -8,6 +8,7 @@
 #include "platform/fontdialog.h"
 #include "platform/form.h"
 #include "platform/memo.h"
+#include "typing/phonetictyping.h"
 
 #include <array>
 #include <memory>
@@ -106,6 +107,10 @@ public:
 
     // The file behind the text.
     TDocument& Document() const { return *document_; }
+    // A typing style chosen from the Mode button's or the text area's menu.
+    void TypingStyleClick(TypingStyle style);
+
+    TypingStyle CurrentTypingStyle() const { return phoneticTyping_.Style(); }
 
     // The key or command button that is that component (not the text area).
     TButton& KeyNamed(ComponentId key) const;
@@ -121,6 +126,7 @@ private:
 
     std::array<TButton*, kComponentCount> buttons_{};
     std::unique_ptr<TDocument> document_;
+    PhoneticTyping phoneticTyping_;
 };
 
 // The one main window, from the moment it is allocated.

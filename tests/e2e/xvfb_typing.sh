@@ -60,6 +60,8 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A configuration of its own: the keys style, whatever the user chose.
+export XDG_CONFIG_HOME="$work/config"
 echo "Xvfb on $DISPLAY"
 
 "$mirong" >"$work/mirong.log" 2>&1 &

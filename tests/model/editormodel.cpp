@@ -3,7 +3,8 @@
 // Only the program's data tables come from its sources: the keys' labels and
 // code points, the vowel sign U compositions, the two key maps, the keys that
 // take the text font, the message texts and the window's tab order. What the events do is written
-// here afresh.
+// here afresh, but for the phonetic styles' rules, which the program's engine
+// applies to the model's plain text.
 #include "commands/fontselection.h"
 #include "commands/messages.h"
 #include "keyset/keytable.h"
@@ -189,6 +190,49 @@ void EditorModel::Redo()
     Place(history_[step_].redoCaret);
 }
 
+void EditorModel::ChooseTypingStyle(TypingStyle style)
+{
+    style_ = style;
+    ForgetBackslash();
+}
+
+void EditorModel::ForgetBackslash()
+{
+    typer_.Reset();
+    afterPhoneticEdit_.reset();
+}
+
+bool EditorModel::TypePhonetic(const ModelKeyPress& key)
+{
+    if (style_ == TypingStyle::Keys || key.ctrl)
+        return false;
+    if (afterPhoneticEdit_ != std::pair(SelStart(), SelLength()))
+        typer_.Reset();
+    if (key.text.empty())
+        return false;
+    const std::u16string before = text_.substr(0, SelStart());
+    const std::optional<PhoneticEdit> edit =
+        typer_.Type(style_, QStringView(before.data(), qsizetype(before.size())), key.text.front());
+    if (!edit)
+        return false;
+    // The edit replaces the selection and the code units before it; one that
+    // writes nothing leaves the selection.
+    // At the caret it is typing and runs on with the typing before it; over
+    // a selection it is a step of its own, as typing over a selection is.
+    if (edit->replaceBefore > 0 || !edit->insert.isEmpty()) {
+        const bool join = SelLength() == 0 && JoinsRun();
+        const std::size_t undoCaret = SelLength() > 0 ? SelStart() + SelLength() : caret_;
+        const std::size_t start = SelStart() - std::size_t(edit->replaceBefore);
+        const std::u16string insert(reinterpret_cast<const char16_t*>(edit->insert.utf16()),
+                                    std::size_t(edit->insert.size()));
+        text_.replace(start, std::size_t(edit->replaceBefore) + SelLength(), insert);
+        Place(start + insert.size());
+        Record(true, join, undoCaret);
+    }
+    afterPhoneticEdit_ = std::pair(SelStart(), SelLength());
+    return true;
+}
+
 void EditorModel::Select(std::size_t anchor, std::size_t caret)
 {
     if (!IsBoundary(anchor) || !IsBoundary(caret))
@@ -270,6 +314,7 @@ void EditorModel::Click(std::string_view button)
                             + std::u16string(kAboutFont));
     } else if (button == "Button4") {
         batakMode_ = !batakMode_;
+        ForgetBackslash();
         captions_["Button4"] = batakMode_ ? u"Mode: \u1BC0" : u"Mode: A";
         focus_ = "TntMemo1";
     } else if (button == "Button2") {
@@ -332,7 +377,10 @@ void EditorModel::PressKey(const ModelKeyPress& key)
         TypeInTextArea(key, key.text);
         return;
     }
-    // Batak mode: the window sees the key-down before the text area.
+    // Batak mode: the window sees the key-down before the text area. Under a
+    // phonetic style the engine takes it first, characters and all.
+    if (TypePhonetic(key))
+        return;
     bool consumed = false;
     if (!key.ctrl) {
         if (key.virtualKey == kSpace) {

@@ -15,6 +15,14 @@
 // the program's SetText) is a step of its own and ends the run, and so do
 // undo and redo. Undo and redo leave nothing selected; the caret goes where
 // Qt puts it (see Record).
+//
+// Under a phonetic typing style it hands the typed letters to the program's
+// phonetic engine with the whole plain text before the caret, and applies
+// the edit to its own string: the window reads only a few code units before
+// the caret out of its text area and writes through its typing path.
+
+#include "typing/phonetictyper.h"
+#include "typing/typingstyle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +71,8 @@ public:
     void Redo();
     std::size_t UndoSteps() const { return step_; }
     std::size_t RedoSteps() const { return history_.size() - 1 - step_; }
+    // A typing style chosen from a menu.
+    void ChooseTypingStyle(TypingStyle style);
     // Another program putting text on the clipboard.
     void SetClipboard(std::u16string text) { clipboard_ = std::move(text); }
     // What the font dialog answers from now on: a font, or Cancel.
@@ -75,6 +85,7 @@ public:
     const std::map<std::string, std::u16string>& Captions() const { return captions_; }
     const std::map<std::string, std::u16string>& ButtonFamilies() const { return families_; }
     bool BatakMode() const { return batakMode_; }
+    TypingStyle Style() const { return style_; }
     const ModelFont& TextFont() const { return textFont_; }
     const std::u16string& Clipboard() const { return clipboard_; }
     // The component name of the control with the keyboard focus.
@@ -102,6 +113,9 @@ private:
     // The text changed: a new step, or the run's step grown. `undoCaret` is
     // where undoing the step puts the caret, in the text before it.
     void Record(bool typing, bool join, std::size_t undoCaret);
+    bool TypePhonetic(const ModelKeyPress& key);
+    void ForgetBackslash();
+    void ReplaceSelection(std::u16string_view with);
     void Place(std::size_t position) { anchor_ = caret_ = position; }
     void MoveFocusInTabOrder(bool forward);
     bool ComposingFont() const;
@@ -113,6 +127,11 @@ private:
     std::map<std::string, std::u16string> families_;
     ModelFont textFont_;
     bool batakMode_ = false;
+    TypingStyle style_ = TypingStyle::Keys;
+    PhoneticTyper typer_;
+    // The selection the last phonetic edit left; a pending backslash holds
+    // only while it stays.
+    std::optional<std::pair<std::size_t, std::size_t>> afterPhoneticEdit_;
     std::u16string clipboard_;
     std::optional<ModelFont> fontAnswer_;
     std::vector<std::u16string> messages_;

@@ -24,7 +24,7 @@ struct PhysicalKey {
 };
 
 // clang-format off
-inline constexpr std::array<PhysicalKey, 50> kPhysicalKeys = {{
+inline constexpr std::array<PhysicalKey, 51> kPhysicalKeys = {{
     {"a", 'A', 30, Qt::Key_A, Qt::Key_A, u'a', u'A'}, {"b", 'B', 48, Qt::Key_B, Qt::Key_B, u'b', u'B'},
     {"c", 'C', 46, Qt::Key_C, Qt::Key_C, u'c', u'C'}, {"d", 'D', 32, Qt::Key_D, Qt::Key_D, u'd', u'D'},
     {"e", 'E', 18, Qt::Key_E, Qt::Key_E, u'e', u'E'}, {"f", 'F', 33, Qt::Key_F, Qt::Key_F, u'f', u'F'},
@@ -52,6 +52,7 @@ inline constexpr std::array<PhysicalKey, 50> kPhysicalKeys = {{
     {"apostrophe", 222, 40, Qt::Key_Apostrophe, Qt::Key_QuoteDbl, u'\'', u'"'},
     {"bracketleft", 219, 26, Qt::Key_BracketLeft, Qt::Key_BraceLeft, u'[', u'{'},
     {"equal", 187, 13, Qt::Key_Equal, Qt::Key_Plus, u'=', u'+'},
+    {"backslash", 220, 43, Qt::Key_Backslash, Qt::Key_Bar, u'\\', u'|'},
     {"space", 32, 57, Qt::Key_Space, Qt::Key_Space, u' ', u' '},
     {"return", 13, 28, Qt::Key_Return, Qt::Key_Return, u'\r', u'\r'},
     {"backspace", 8, 14, Qt::Key_Backspace, Qt::Key_Backspace, u'\b', u'\b'},

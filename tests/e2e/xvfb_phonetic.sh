@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Phonetic Batak typing end to end: for each typing style the configuration
+# file is written into a private XDG_CONFIG_HOME before the real program
+# starts on an X server of the test's own (Xvfb); a click on the Mode button
+# switches to Batak mode, xdotool types a word key by key, and Klip! puts the
+# text on the clipboard, read back by xclip from another process. Stops Xvfb
+# and the program by process id when done.
+#
+# Usage: xvfb_phonetic.sh PATH/TO/mirong
+set -euo pipefail
+
+mirong=${1:?usage: xvfb_phonetic.sh PATH/TO/mirong}
+for tool in Xvfb xdotool xclip od timeout; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/test.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+mirong_pid=
+passed=0
+failed=0
+
+stop() { # pid: ends it and waits for it
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+cleanup() {
+  stop "$mirong_pid"
+  stop "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_until() { # seconds, command...
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+if ! wait_until 20 test -s "$work/display"; then
+  cat "$work/xvfb.log" >&2
+  echo "Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+echo "Xvfb on $DISPLAY"
+
+# Centres of the controls, in client coordinates.
+mode_button=(38 301)
+klip_button=(1073 409)
+
+window=
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+key() { xdotool key --delay 20 "$@"; }
+message_box() { xdotool search --onlyvisible --name '^Mirong$' 2>/dev/null | head -n1; }
+has_message_box() { [ -n "$(message_box)" ]; }
+no_message_box() { [ -z "$(message_box)" ]; }
+clipboard_hex() {
+  timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | od -An -tx1 -v | tr -s ' \n' ' ' \
+    | sed 's/^ //; s/ $//'
+}
+clipboard_is() { [ "$(clipboard_hex)" = "$1" ]; }
+
+# Starts the program with this configuration file content ("-" for none).
+start_with_config() {
+  local config_home="$work/config-$RANDOM$RANDOM"
+  mkdir -p "$config_home/mirong"
+  [ "$1" = "-" ] || printf '%s\n' "$1" >"$config_home/mirong/mirong.conf"
+  XDG_CONFIG_HOME="$config_home" "$mirong" >"$work/mirong.log" 2>&1 &
+  mirong_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$mirong_pid" --name '^Mirong Editor' | head -n1) || true
+  if [ -z "$window" ]; then
+    cat "$work/mirong.log" >&2
+    echo "the window did not show" >&2
+    return 1
+  fi
+  xdotool windowfocus --sync "$window"
+}
+
+# Klip! lies right of the designed client area: widen the window first; the
+# confirmation box then takes the focus and Return closes it.
+click_klip() {
+  xdotool windowsize --sync "$window" 1130 576
+  click "${klip_button[@]}"
+  wait_until 10 has_message_box || { echo "no confirmation box" >&2; return 1; }
+  xdotool windowfocus --sync "$(message_box)"
+  key Return
+  wait_until 10 no_message_box || { echo "the confirmation box stayed" >&2; return 1; }
+}
+
+# name, configuration, keys to type, expected clipboard bytes in hex
+check_word() {
+  local name=$1 config=$2 keys=$3 expected=$4
+  start_with_config "$config"
+  # The focus starts on AGREE: the space bar clears the start-up text. Then
+  # Mode to Batak mode, which puts the focus in the text.
+  key space
+  click "${mode_button[@]}"
+  # shellcheck disable=SC2086 # one xdotool key name per word
+  key $keys
+  click_klip
+  if wait_until 15 clipboard_is "$expected"; then
+    echo "ok - $name"
+    passed=$((passed + 1))
+  else
+    echo "not ok - $name"
+    echo "  expected: $expected"
+    echo "  actual:   $(clipboard_hex)"
+    failed=$((failed + 1))
+  fi
+  stop "$mirong_pid"
+  mirong_pid=
+}
+
+HA="e1 af 82" HA_MANDAILING="e1 af 84" BA="e1 af 85" RA="e1 af 92" SA="e1 af 98" SA_MANDAILING="e1 af 9a"
+NGA="e1 af 9d" NA="e1 af 89" TA="e1 af 96"
+TOMPI="e1 af a6" SIGN_O="e1 af ac" SIGN_U="e1 af ae" SIGN_EE="e1 af a9" PANGOLAT="e1 af b2"
+
+check_word "Toba: horas" $'[typing]\nstyle=phonetic-toba' "h o r a s" \
+  "$HA $SIGN_O $RA $SA $PANGOLAT"
+check_word "Toba: tangan, Shift+E and an escaped digit" $'[typing]\nstyle=phonetic-toba' \
+  "t a n g a n space b shift+e backslash 1" \
+  "$TA $NGA $NA $PANGOLAT 20 20 $BA $SIGN_EE 31"
+check_word "Mandailing: buku, horas with Caps Lock" $'[typing]\nstyle=phonetic-mandailing' \
+  "b u k u Caps_Lock h o r a s Caps_Lock" \
+  "$BA $SIGN_U $HA_MANDAILING $TOMPI $SIGN_U $HA $SIGN_O $RA $SA_MANDAILING $PANGOLAT"
+check_word "an unknown style is the keys style" $'[typing]\nstyle=phonetic-karo' "h o r a s" \
+  "$HA $SIGN_O $RA $SA"
+check_word "no configuration file is the keys style" - "h o r a s" "$HA $SIGN_O $RA $SA"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,62 @@
+#include "typing/typingstylechoice.h"
+
+#include "keyset/accessiblekeys.h"
+#include "platform/button.h"
+#include "platform/settings.h"
+#include "platform/textdata.h"
+#include "typing/phonetictyping.h"
+
+namespace {
+QString ModeButtonDescription()
+{
+    for (const CommandDescription& command : kCommandDescriptions) {
+        if (command.key == ComponentId("Button4"))
+            return ToQString(command.description);
+    }
+    return {};
+}
+} // namespace
+
+std::vector<TMenuItem> TypingStyleItems(const std::function<TypingStyle()>& current,
+                                        const std::function<void(TypingStyle)>& choose)
+{
+    std::vector<TMenuItem> items;
+    for (const TypingStyleRow& row : kTypingStyles) {
+        const TypingStyle style = row.style;
+        TMenuItem item;
+        item.caption = ToQString(row.menuText);
+        item.onClick = [choose, style] { choose(style); };
+        item.checked = [current, style] { return current() == style; };
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void AddTypingStyleMenu(std::vector<TMenuItem>& items, const std::function<TypingStyle()>& current,
+                        const std::function<void(TypingStyle)>& choose)
+{
+    TMenuItem submenu;
+    submenu.caption = QStringLiteral("Batak typing");
+    submenu.subItems = TypingStyleItems(current, choose);
+    items.push_back(std::move(submenu));
+}
+
+TypingStyle RememberedTypingStyle()
+{
+    return TypingStyleFromSetting(ReadTypingStyleSetting());
+}
+
+void ChooseTypingStyle(TypingStyle style, PhoneticTyping& typing, TButton& modeButton)
+{
+    typing.SetStyle(style);
+    WriteTypingStyleSetting(SettingOf(style));
+    DescribeModeButton(modeButton, style);
+}
+
+void DescribeModeButton(TButton& modeButton, TypingStyle style)
+{
+    const QString description =
+        ModeButtonDescription() + QStringLiteral(". Batak typing: ") + MenuTextOf(style);
+    modeButton.SetHint(description);
+    modeButton.SetAccessibleDescription(description);
+}
