@@ -180,14 +180,11 @@ void TForm::WatchWindowHandle()
         return;
     if (watchedWindow_)
         watchedWindow_->removeEventFilter(this);
+    // A guarded pointer: the handle goes while QWidget's destructor runs,
+    // after this form's own part is gone, so no handler of ours may run then.
     watchedWindow_ = window;
-    if (window) {
+    if (window)
         window->installEventFilter(this);
-        connect(window, &QObject::destroyed, this, [this, window] {
-            if (watchedWindow_ == window)
-                watchedWindow_ = nullptr;
-        });
-    }
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
@@ -195,7 +192,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     // The key preview must see a key-down before the focused control does:
     // only the window's own handle sees it while it is still addressed to
     // the window as a whole.
-    if (event->type() == QEvent::KeyPress && keyPreview_ && OnKeyDown && watched == watchedWindow_)
+    if (event->type() == QEvent::KeyPress && keyPreview_ && OnKeyDown && watched == watchedWindow_.data())
         return PreviewKeyDown(*static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }

@@ -5,7 +5,9 @@
 #include "platform/events.h"
 #include "platform/font.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <initializer_list>
 #include <vector>
 
@@ -81,5 +83,5 @@ private:
     QPoint designedTopLeft_;
     QSize designedClientSize_;
     TControl* mouseClickFocus_ = nullptr;
-    QObject* watchedWindow_ = nullptr;
+    QPointer<QWindow> watchedWindow_;
 };
