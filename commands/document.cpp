@@ -65,7 +65,7 @@ bool TDocument::OpenFile(const QString& path, bool ask)
     try {
         contents = ReadTextFile(path);
     } catch (const EPlatformError& error) {
-        ShowMessage(QString::fromUtf8(error.what()));
+        ReportHandlerError(error);
         return false;
     }
     memo_.SetText(contents.text);
@@ -121,8 +121,7 @@ bool TDocument::MaybeSave()
         return Save();
     case TSaveAnswer::Discard:
         // The text is given up: the question is not asked twice for it.
-        modified_ = false;
-        ShowTitle();
+        MarkKept();
         return true;
     case TSaveAnswer::Cancel:
         break;
@@ -135,11 +134,10 @@ bool TDocument::WriteTo(const QString& path)
     try {
         WriteTextFile(path, memo_.Text(), format_);
     } catch (const EPlatformError& error) {
-        ShowMessage(QString::fromUtf8(error.what()));
+        ReportHandlerError(error);
         return false;
     }
-    modified_ = false;
-    ShowTitle();
+    MarkKept();
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The standard dialogs that ask for a file to open or a name to save under.
 
+#include "platform/scopedanswer.h"
+
 #include <QString>
-#include <functional>
 
 struct TFileDialogRequest {
     enum class Kind { Open, Save };
@@ -16,19 +17,5 @@ struct TFileDialogRequest {
 // itself before it lets the user pick a file that exists.
 QString AskFilePath(const TFileDialogRequest& request);
 
-// While one lives, file dialogs are answered by it instead of a user (tests):
-// it returns the path, or an empty string for Cancel. The one made before it
-// is back when it goes.
-class ScopedFileDialogAnswer {
-public:
-    using Answer = std::function<QString(const TFileDialogRequest& request)>;
-    explicit ScopedFileDialogAnswer(Answer answer);
-    ~ScopedFileDialogAnswer();
-    ScopedFileDialogAnswer(const ScopedFileDialogAnswer&) = delete;
-    ScopedFileDialogAnswer& operator=(const ScopedFileDialogAnswer&) = delete;
-
-private:
-    friend QString AskFilePath(const TFileDialogRequest& request);
-    Answer answer_;
-    ScopedFileDialogAnswer* previous_ = nullptr;
-};
+// Tests answer file dialogs with the path, or an empty string for Cancel.
+using ScopedFileDialogAnswer = ScopedAnswer<struct FileDialogSeam, QString(const TFileDialogRequest& request)>;

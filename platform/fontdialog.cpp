@@ -4,8 +4,6 @@
 #include <QWidget>
 
 namespace {
-ScopedFontDialogAnswer* installedAnswer = nullptr;
-
 // Qt's dialog lists a family that several foundries make as "Family [Foundry]"
 // and returns that name; the program knows fonts by family alone (the
 // composing font is recognised by its exact family name).
@@ -23,17 +21,6 @@ TFontDialog::TFontDialog(QWidget* owner, const TFont& initialFont)
 {
 }
 
-ScopedFontDialogAnswer::ScopedFontDialogAnswer(Answer answer)
-    : answer_(std::move(answer)), previous_(installedAnswer)
-{
-    installedAnswer = this;
-}
-
-ScopedFontDialogAnswer::~ScopedFontDialogAnswer()
-{
-    installedAnswer = previous_;
-}
-
 bool TFontDialog::Execute()
 {
     // The dialog speaks points; our font keeps pixels at 96 px/inch.
@@ -41,8 +28,8 @@ bool TFontDialog::Execute()
     shown.setPointSize(Font.Size());
 
     std::optional<QFont> chosen;
-    if (installedAnswer) {
-        chosen = installedAnswer->answer_(shown);
+    if (const auto* answer = ScopedFontDialogAnswer::Installed()) {
+        chosen = (*answer)(shown);
     } else {
         bool confirmed = false;
         const QFont font = QFontDialog::getFont(&confirmed, shown, owner_);

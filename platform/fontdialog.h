@@ -4,6 +4,7 @@
 // it with anything else.
 
 #include "platform/font.h"
+#include "platform/scopedanswer.h"
 
 #include <QObject>
 #include <functional>
@@ -26,20 +27,8 @@ private:
     QWidget* owner_ = nullptr;
 };
 
-// While one lives, font dialogs are answered by it instead of a user (tests):
-// the answer gets the font the dialog would open with and returns the
-// confirmed font, or nothing for Cancel. The one made before it is back when
-// it goes.
-class ScopedFontDialogAnswer {
-public:
-    using Answer = std::function<std::optional<QFont>(const QFont& shown)>;
-    explicit ScopedFontDialogAnswer(Answer answer);
-    ~ScopedFontDialogAnswer();
-    ScopedFontDialogAnswer(const ScopedFontDialogAnswer&) = delete;
-    ScopedFontDialogAnswer& operator=(const ScopedFontDialogAnswer&) = delete;
-
-private:
-    friend class TFontDialog;
-    Answer answer_;
-    ScopedFontDialogAnswer* previous_ = nullptr;
-};
+// Tests answer the font dialog instead of a user: the answer gets the font
+// the dialog would open with and returns the confirmed font, or nothing for
+// Cancel.
+using ScopedFontDialogAnswer =
+    ScopedAnswer<struct FontDialogSeam, std::optional<QFont>(const QFont& shown)>;

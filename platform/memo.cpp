@@ -1,5 +1,6 @@
 #include "platform/memo.h"
 
+#include "platform/clipboard.h"
 #include "platform/memoeditor.h"
 #include "platform/memolayout.h"
 #include "platform/popupmenu.h"
@@ -10,7 +11,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
@@ -415,21 +415,12 @@ void TMemo::SetText(const QString& text)
 {
     if (text == Text())
         return;
-    // Not setPlainText: it forgets the undo history.
-    EditAsStep(false, [&](QTextCursor& cursor) {
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(text);
-        cursor.setPosition(0);
-    });
+    ReplaceAll(text, 0);
 }
 
 void TMemo::Clear()
 {
-    // Not QPlainTextEdit::clear: it forgets the undo history.
-    EditAsStep(false, [&](QTextCursor& cursor) {
-        cursor.select(QTextCursor::Document);
-        cursor.removeSelectedText();
-    });
+    ReplaceAll(QString(), 0);
 }
 
 void TMemo::Undo()
@@ -476,16 +467,16 @@ void TMemo::CopyToClipboard()
     const QString selected = SelText();
     if (selected.isEmpty())
         return;
-    QGuiApplication::clipboard()->setText(selected);
+    SetClipboardText(selected);
 }
 
 void TMemo::ReplaceAll(const QString& text, qsizetype caret)
 {
-    QTextCursor cursor(editor_->document());
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    cursor.endEditBlock();
+    // Not setPlainText or clear: they forget the undo history.
+    EditAsStep(false, [&](QTextCursor& cursor) {
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(text);
+    });
     PlaceCaret(caret, caret);
 }
 

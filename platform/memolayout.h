@@ -14,7 +14,6 @@ public:
     void Suspend();
     // Lays the whole text out again as after one change of all of it.
     void Resume();
-    bool Suspended() const { return suspended_; }
 
     // The block laid out at the current width, suspended or not: the same
     // lines as an unsuspended layout would have made.

@@ -4,25 +4,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-ScopedSaveQuestionAnswer* installedAnswer = nullptr;
-} // namespace
-
-ScopedSaveQuestionAnswer::ScopedSaveQuestionAnswer(Answer answer)
-    : answer_(std::move(answer)), previous_(installedAnswer)
-{
-    installedAnswer = this;
-}
-
-ScopedSaveQuestionAnswer::~ScopedSaveQuestionAnswer()
-{
-    installedAnswer = previous_;
-}
-
 TSaveAnswer AskSaveChanges(const QString& question)
 {
-    if (installedAnswer)
-        return installedAnswer->answer_(question);
+    if (const auto* answer = ScopedSaveQuestionAnswer::Installed())
+        return (*answer)(question);
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);

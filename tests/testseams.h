@@ -20,7 +20,7 @@ inline void AnswerFontDialog(ScopedFontDialogAnswer::Answer answer)
         installed.emplace(std::move(answer));
 }
 
-inline void RecordMessages(ScopedMessageRecorder::Recorder record)
+inline void RecordMessages(ScopedMessageRecorder::Answer record)
 {
     static std::optional<ScopedMessageRecorder> installed;
     installed.reset();

@@ -223,7 +223,7 @@ void TForm1::TntButtonClick(TObject* Sender)
 
 void TForm1::FormCreate(TObject*)
 {
-    RunStartup(*this, *TntMemo1, [this](ComponentId key) -> TButton& { return KeyNamed(key); });
+    RunStartup(*this, *TntMemo1, keys_);
     // The start-up text counts as unchanged.
     document_->MarkKept();
     OpenCommandLineFile();
@@ -255,8 +255,7 @@ void TForm1::btEnterClick(TObject*)
 
 void TForm1::Button2Click(TObject*)
 {
-    ChooseTextFont(*FontDialog1, *Button2, [this](ComponentId key) -> TButton& { return KeyNamed(key); },
-                   *TntMemo1);
+    ChooseTextFont(*FontDialog1, *Button2, keys_, *TntMemo1);
 }
 
 void TForm1::btSpasiClick(TObject*)
@@ -271,7 +270,7 @@ void TForm1::Button3Click(TObject*)
 
 void TForm1::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState)
 {
-    phoneticTyping_.KeyDown(Key, *TntMemo1, [this](ComponentId key) -> TButton& { return KeyNamed(key); });
+    phoneticTyping_.KeyDown(Key, *TntMemo1, keys_);
 }
 
 void TForm1::TntMemo1KeyPress(TObject*, char16_t& Key)

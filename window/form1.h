@@ -4,6 +4,7 @@
 
 #include "commands/document.h"
 #include "keyset/components.h"
+#include "keyset/keylookup.h"
 #include "platform/button.h"
 #include "platform/fontdialog.h"
 #include "platform/form.h"
@@ -125,6 +126,8 @@ private:
     void OpenCommandLineFile();
 
     std::array<TButton*, kComponentCount> buttons_{};
+    // The keys by component, as start-up, typing and the font button reach them.
+    const KeyLookup keys_ = [this](ComponentId key) -> TButton& { return KeyNamed(key); };
     std::unique_ptr<TDocument> document_;
     PhoneticTyping phoneticTyping_;
 };
