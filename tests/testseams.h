@@ -12,20 +12,34 @@
 
 #include <optional>
 
-inline void AnswerFontDialog(ScopedFontDialogAnswer::Answer answer)
+// The one seam of that kind this test has installed; an empty answer removes it.
+template <class Seam>
+void InstallAnswer(typename Seam::Answer answer)
 {
-    static std::optional<ScopedFontDialogAnswer> installed;
+    static std::optional<Seam> installed;
     installed.reset();
     if (answer)
         installed.emplace(std::move(answer));
 }
 
+inline void AnswerFontDialog(ScopedFontDialogAnswer::Answer answer)
+{
+    InstallAnswer<ScopedFontDialogAnswer>(std::move(answer));
+}
+
 inline void RecordMessages(ScopedMessageRecorder::Answer record)
 {
-    static std::optional<ScopedMessageRecorder> installed;
-    installed.reset();
-    if (record)
-        installed.emplace(std::move(record));
+    InstallAnswer<ScopedMessageRecorder>(std::move(record));
+}
+
+inline void AnswerFileDialogs(ScopedFileDialogAnswer::Answer answer)
+{
+    InstallAnswer<ScopedFileDialogAnswer>(std::move(answer));
+}
+
+inline void AnswerSaveQuestion(ScopedSaveQuestionAnswer::Answer answer)
+{
+    InstallAnswer<ScopedSaveQuestionAnswer>(std::move(answer));
 }
 
 inline void PrintToPdf(const QString& path, int dotsPerInch)
@@ -34,20 +48,4 @@ inline void PrintToPdf(const QString& path, int dotsPerInch)
     installed.reset();
     if (!path.isEmpty())
         installed.emplace(path, dotsPerInch);
-}
-
-inline void AnswerFileDialogs(ScopedFileDialogAnswer::Answer answer)
-{
-    static std::optional<ScopedFileDialogAnswer> installed;
-    installed.reset();
-    if (answer)
-        installed.emplace(std::move(answer));
-}
-
-inline void AnswerSaveQuestion(ScopedSaveQuestionAnswer::Answer answer)
-{
-    static std::optional<ScopedSaveQuestionAnswer> installed;
-    installed.reset();
-    if (answer)
-        installed.emplace(std::move(answer));
 }

@@ -14,47 +14,9 @@ for tool in Xvfb xdotool xclip od timeout; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/test.sh installs it)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-mirong_pid=
-passed=0
-failed=0
+source "$(dirname "$0")/xvfb_common.sh"
 
-stop() { # pid: ends it and waits for it
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-cleanup() {
-  stop "$mirong_pid"
-  stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_until() { # seconds, command...
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.05
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-if ! wait_until 20 test -s "$work/display"; then
-  cat "$work/xvfb.log" >&2
-  echo "Xvfb did not start" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb
 echo "Xvfb on $DISPLAY"
 
 # Centres of the controls, in client coordinates.

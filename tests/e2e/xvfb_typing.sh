@@ -13,53 +13,18 @@ for tool in Xvfb xdotool xclip od timeout; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/test.sh installs it)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-mirong_pid=
+source "$(dirname "$0")/xvfb_common.sh"
 caps_on=0
-passed=0
-failed=0
 
-stop() { # pid: ends it and waits for it
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
 cleanup() {
   # Caps Lock is the server's; leave it as found even though the server goes.
   if [ "$caps_on" = 1 ]; then xdotool key Caps_Lock 2>/dev/null || true; fi
-  stop "$mirong_pid"
-  stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Polls a command for up to $1 seconds.
-wait_until() {
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.05
-  done
+  stop_all
 }
 
 # ---- the X server and the program ------------------------------------------
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-if ! wait_until 20 test -s "$work/display"; then
-  cat "$work/xvfb.log" >&2
-  echo "Xvfb did not start" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb
 # A configuration of its own: the keys style, whatever the user chose.
 export XDG_CONFIG_HOME="$work/config"
 echo "Xvfb on $DISPLAY"

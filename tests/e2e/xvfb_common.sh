@@ -1,0 +1,51 @@
+# Sourced by the end-to-end scripts that drive the real program on an X
+# server of their own: a scratch folder, the process ids to stop, the pass
+# and fail counts, and the Xvfb start. A script that must undo more on exit
+# defines its own cleanup after sourcing this and calls stop_all from it.
+
+work=$(mktemp -d)
+xvfb_pid=
+mirong_pid=
+passed=0
+failed=0
+
+stop() { # pid: ends it and waits for it
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+stop_all() {
+  stop "$mirong_pid"
+  stop "$xvfb_pid"
+  rm -rf "$work"
+}
+cleanup() { stop_all; }
+trap cleanup EXIT
+
+wait_until() { # seconds, command...
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Xvfb on a free display, the program's platform set to it, and a runtime
+# folder of the run's own.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  if ! wait_until 20 test -s "$work/display"; then
+    cat "$work/xvfb.log" >&2
+    echo "Xvfb did not start" >&2
+    exit 1
+  fi
+  export DISPLAY=":$(head -n1 "$work/display")"
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
