@@ -11,6 +11,8 @@
 #include "platform/savequestion.h"
 #include "platform/textdata.h"
 
+#include <QFileInfo>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -32,19 +34,63 @@ QString WithSuffix(const QString& path, const QString& suffix)
 TDocument::TDocument(TMemo& memo, TForm& form, QString designedTitle)
     : memo_(memo), form_(form), designedTitle_(std::move(designedTitle))
 {
+    recovery_ = std::make_unique<TRecoveryKeeper>([this]() -> std::optional<TRecoveryCopy> {
+        if (!Modified())
+            return std::nullopt;
+        const QString path = path_.isEmpty() ? QString() : QFileInfo(path_).absoluteFilePath();
+        return TRecoveryCopy{memo_.Text(), path, format_, {}};
+    });
+    modifiedChanged_ = QObject::connect(&memo_, &TMemo::ModifiedChanged, &memo_, [this] { ModifiedChanged(); });
+}
+
+TDocument::~TDocument()
+{
+    QObject::disconnect(modifiedChanged_);
+}
+
+bool TDocument::Modified() const
+{
+    return memo_.Modified();
 }
 
 void TDocument::TextChanged()
 {
-    if (modified_)
-        return;
-    modified_ = true;
+    recovery_->Changed();
+}
+
+void TDocument::ModifiedChanged()
+{
     ShowTitle();
+    if (Modified())
+        recovery_->Changed();
+    else
+        recovery_->Remove();
+}
+
+void TDocument::Restore(const TRecoveryCopy& copy)
+{
+    memo_.SetText(copy.text);
+    memo_.SetSelStart(0);
+    // Undo does not go back past the restored text.
+    memo_.ClearUndo();
+    path_ = copy.path;
+    format_ = copy.format;
+    memo_.SetModified(true);
+    ShowTitle();
+    if (OnOpened)
+        OnOpened();
+    // This program's own copy, before the old one goes.
+    recovery_->WriteNow();
+}
+
+void TDocument::Closing()
+{
+    recovery_->Remove();
 }
 
 void TDocument::MarkKept()
 {
-    modified_ = false;
+    memo_.SetModified(false);
     ShowTitle();
 }
 
@@ -53,7 +99,7 @@ bool TDocument::Open()
     if (!MaybeSave())
         return false;
     const QString path =
-        AskFilePath({TFileDialogRequest::Kind::Open, ToQString(kOpenCaption), path_, ToQString(kTextFileFilter)});
+        AskFilePath({TFileDialogRequest::Kind::Open, ToQString(kOpenCaption), path_, ToQString(kTextFileFilter), {}});
     return !path.isEmpty() && OpenFile(path, false);
 }
 
@@ -69,6 +115,7 @@ bool TDocument::OpenFile(const QString& path, bool ask)
         return false;
     }
     memo_.SetText(contents.text);
+    memo_.SetSelStart(0);
     path_ = path;
     format_ = contents.format;
     MarkKept();
@@ -84,8 +131,8 @@ bool TDocument::Save()
 
 bool TDocument::SaveAs()
 {
-    const QString path =
-        AskFilePath({TFileDialogRequest::Kind::Save, ToQString(kSaveCaption), path_, ToQString(kTextFileFilter)});
+    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, ToQString(kSaveCaption), path_,
+                                      ToQString(kTextFileFilter), QStringLiteral("txt")});
     if (path.isEmpty() || !WriteTo(path))
         return false;
     path_ = path;
@@ -96,8 +143,8 @@ bool TDocument::SaveAs()
 bool TDocument::SaveAsPdf()
 {
     const QString suggested = path_.isEmpty() ? QString() : WithSuffix(path_, QStringLiteral(".pdf"));
-    const QString path = AskFilePath(
-        {TFileDialogRequest::Kind::Save, ToQString(kSavePdfCaption), suggested, ToQString(kPdfFileFilter)});
+    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, ToQString(kSavePdfCaption), suggested,
+                                      ToQString(kPdfFileFilter), QStringLiteral("pdf")});
     if (path.isEmpty())
         return false;
     TPrinter printer;
@@ -114,14 +161,14 @@ bool TDocument::SaveAsPdf()
 
 bool TDocument::MaybeSave()
 {
-    if (!modified_ || memo_.Text().isEmpty())
+    if (!Modified() || (path_.isEmpty() && memo_.Text().isEmpty()))
         return true;
     switch (AskSaveChanges(ToQString(kSaveChangesQuestion))) {
     case TSaveAnswer::Save:
         return Save();
     case TSaveAnswer::Discard:
-        // The text is given up: the question is not asked twice for it.
-        MarkKept();
+        // The text stays changed: if what was to replace it fails, closing
+        // still asks.
         return true;
     case TSaveAnswer::Cancel:
         break;
@@ -143,11 +190,17 @@ bool TDocument::WriteTo(const QString& path)
 
 void TDocument::ShowTitle()
 {
-    // Without a file the window keeps the title it was designed with.
-    if (path_.isEmpty())
-        return;
-    const QString mark = modified_ ? ToQString(kChangedMark) : QString();
-    form_.SetCaption(mark + FileName(path_) + ToQString(kTitleSeparator) + designedTitle_);
+    // Qt puts the mark where "[*]" stands. A new text keeps the designed
+    // title until it changes.
+    const bool modified = Modified();
+    const QString separator = ToQString(kTitleSeparator);
+    if (!path_.isEmpty())
+        form_.SetCaption(ToQString(kMarkPlace) + FileName(path_) + separator + designedTitle_);
+    else if (modified)
+        form_.SetCaption(ToQString(kMarkPlace) + ToQString(kUntitledName) + separator + designedTitle_);
+    else
+        form_.SetCaption(designedTitle_);
+    form_.SetCaptionMarked(modified);
 }
 
 std::vector<TMenuItem> FileMenuItems(TDocument& document)

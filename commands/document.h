@@ -1,14 +1,17 @@
 #pragma once
 // The file behind the text: where it lives, how it is written (encoding,
 // mark, line breaks), and whether the text has changed since it was last
-// kept (opened, saved, or put on the clipboard by Klip!). The window's title
-// names the file and marks unsaved changes.
+// opened or saved (the text area's own modified flag, which undo follows).
+// The window's title names the file and marks unsaved changes.
 
 #include "platform/menuitem.h"
+#include "platform/recoveryfile.h"
 #include "platform/textfile.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TForm;
@@ -20,17 +23,29 @@ inline constexpr int kPdfDotsPerInch = 600;
 class TDocument {
 public:
     TDocument(TMemo& memo, TForm& form, QString designedTitle);
+    ~TDocument();
+    TDocument(const TDocument&) = delete;
+    TDocument& operator=(const TDocument&) = delete;
 
     QString Path() const { return path_; }
     const TextFileFormat& Format() const { return format_; }
-    bool Modified() const { return modified_; }
+    bool Modified() const;
 
     // Runs after a file's text has replaced the window's.
     std::function<void()> OnOpened;
 
-    // The text area's text changed.
+    // The text area's text changed: while it differs from what was opened or
+    // saved, a recovery copy follows it.
     void TextChanged();
-    // The text as it stands is kept (start-up text, Klip!).
+    // Puts the text a program that ended without saving left behind in the
+    // window, unsaved, with the file and format it belonged to.
+    void Restore(const TRecoveryCopy& copy);
+    // The window closes with its text saved or given up: no copy stays.
+    void Closing();
+    // This window's recovery copy.
+    TRecoveryKeeper& Recovery() { return *recovery_; }
+    // The text as it stands is kept: the start-up text, an opened or a
+    // saved file. Copying it anywhere else keeps nothing.
     void MarkKept();
 
     // Asks for a file and opens it; false when nothing was opened.
@@ -44,19 +59,23 @@ public:
     bool SaveAs();
     // Asks for a PDF file name and prints the pages there.
     bool SaveAsPdf();
-    // True when the text may go: unchanged or empty, saved, or discarded.
+    // True when the text may go: unchanged, saved, or discarded (a new text
+    // that is empty goes without a question). Discarding marks nothing: the
+    // text stays changed until something replaces it.
     bool MaybeSave();
 
 private:
     bool WriteTo(const QString& path);
     void ShowTitle();
+    void ModifiedChanged();
 
     TMemo& memo_;
     TForm& form_;
     QString designedTitle_;
     QString path_;
     TextFileFormat format_;
-    bool modified_ = false;
+    QMetaObject::Connection modifiedChanged_;
+    std::unique_ptr<TRecoveryKeeper> recovery_;
 };
 
 // Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.

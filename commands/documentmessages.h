@@ -14,4 +14,13 @@ inline constexpr std::u16string_view kPdfFileFilter = u"PDF files (*.pdf)";
 inline constexpr std::u16string_view kPdfNotWritten = u"Could not write the PDF file ";
 // Between the file's name and the window's designed title.
 inline constexpr std::u16string_view kTitleSeparator = u" \u2014 ";
-inline constexpr std::u16string_view kChangedMark = u"*";
+// Where the title shows the unsaved mark ("*"); Qt fills it in.
+inline constexpr std::u16string_view kMarkPlace = u"[*]";
+// A changed text that has no file yet.
+inline constexpr std::u16string_view kUntitledName = u"Untitled";
+
+// Asked at start about a text left behind: the count, "character(s)", the
+// file's name (or kNewTextName) and the time its copy was written.
+inline constexpr std::u16string_view kRestoreQuestion =
+    u"Mirong ended without saving %1 %2 of %3 at %4. Restore them?";
+inline constexpr std::u16string_view kNewTextName = u"a new text";

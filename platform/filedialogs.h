@@ -11,6 +11,10 @@ struct TFileDialogRequest {
     QString caption;
     QString suggestedPath; // the folder or file the dialog starts at
     QString filter;        // "Text files (*.txt);;All files (*)"
+    // Save: added to a name without one while the first filter is chosen
+    // ("txt": "notes" is saved as "notes.txt"), before the dialog asks about
+    // replacing a file.
+    QString defaultSuffix;
 };
 
 // The chosen file's path; empty when the user cancels. A Save dialog asks

@@ -137,6 +137,12 @@ void TForm::DoCreate()
         RunHandler([this] { OnCreate(this); });
 }
 
+QString TForm::Caption() const
+{
+    QString shown = windowTitle();
+    return shown.replace(QStringLiteral("[*]"), isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 void TForm::ShowDesigned()
 {
     QScreen* screen = QGuiApplication::screenAt(designedTopLeft_);

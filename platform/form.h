@@ -31,8 +31,12 @@ public:
     // included; it runs once the drop is over.
     TDropFilesEvent OnDropFiles;
 
-    QString Caption() const { return windowTitle(); }
+    // The title as the caption bar shows it: "[*]" in the caption stands for
+    // the unsaved mark, "*" while the mark is set and nothing otherwise.
+    QString Caption() const;
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    bool CaptionMarked() const { return isWindowModified(); }
+    void SetCaptionMarked(bool marked) { setWindowModified(marked); }
 
     // While on, every key-down addressed to the window reaches OnKeyDown first.
     bool KeyPreview() const { return keyPreview_; }

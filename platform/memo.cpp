@@ -98,6 +98,7 @@ MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), 
         if ((removed != 0 || added != 0) && owner_.OnChange)
             RunHandler([this] { owner_.OnChange(&owner_); });
     });
+    connect(document(), &QTextDocument::modificationChanged, &owner_, &TMemo::ModifiedChanged);
     // A step that no typing edit made (ours or Qt's own: a cut, a paste, a
     // drop from the context menu or the mouse) ends the typing run.
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
@@ -271,12 +272,11 @@ bool MemoEditor::Typed(const QKeyEvent& event)
 void MemoEditor::TypeAsStep(QKeyEvent* event)
 {
     // Typed characters are typing, written here so that they join the typing
-    // run; Return is written here too. Every other key that changes the text (Return, Backspace, Delete,
-    // cut, paste) is Qt's own and a step of its own: Qt merges a removal into
-    // the removal before it only while the document counts as modified, so
-    // for the length of the key it does not. The flag comes back afterwards;
-    // a document modified before stays modified, even when undo goes back to
-    // where it was saved.
+    // run; Return is written here too. Every other key that changes the text
+    // (Backspace, Delete, cut, paste) is Qt's own and a step of its own: Qt
+    // would merge a removal into the removal before it, but never across an
+    // edit block. (Not by clearing the modified flag for the key: that loses
+    // the point where the text was saved.)
     if (Typed(*event)) {
         const QString text = event->text();
         owner_.EditAsStep(true, [&](QTextCursor& cursor) { cursor.insertText(text); });
@@ -290,12 +290,10 @@ void MemoEditor::TypeAsStep(QKeyEvent* event)
         event->accept();
         return;
     }
-    QTextDocument* doc = document();
-    const bool modified = doc->isModified();
-    doc->setModified(false);
+    QTextCursor block = textCursor();
+    block.beginEditBlock();
     QPlainTextEdit::keyPressEvent(event);
-    if (modified)
-        doc->setModified(true);
+    block.endEditBlock();
 }
 
 void MemoEditor::EnsureLayoutWidth() const
@@ -449,6 +447,17 @@ void TMemo::ClearUndo()
 {
     runOpen_ = false;
     editor_->document()->clearUndoRedoStacks();
+}
+
+bool TMemo::Modified() const
+{
+    return editor_->document()->isModified();
+}
+
+void TMemo::SetModified(bool modified)
+{
+    runOpen_ = false;
+    editor_->document()->setModified(modified);
 }
 
 bool TMemo::JoinsTypingRun() const

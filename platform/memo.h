@@ -113,6 +113,12 @@ public:
     bool CanRedo() const;
     // Forgets every step, as when the text is new (after start-up).
     void ClearUndo();
+    // Whether the text has changed since it was last marked kept; undo or
+    // redo back to that text clears it again.
+    bool Modified() const;
+    // Marks the text as it stands kept (false) or changed (true). Typing
+    // after it starts a step of its own, so that undo comes back to it.
+    void SetModified(bool modified);
 
     // The visual line that holds the position; a position exactly at a wrap
     // point belongs to the line that starts there. Lays out only that
@@ -133,6 +139,8 @@ public:
 signals:
     // The font changed (family, height, style): what the keys write may follow it.
     void FontChanged();
+    // Modified() turned.
+    void ModifiedChanged(bool modified);
 
 protected:
     QWidget& ControlWidget() override;

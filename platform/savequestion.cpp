@@ -25,3 +25,18 @@ TSaveAnswer AskSaveChanges(const QString& question)
         return TSaveAnswer::Cancel;
     }
 }
+
+TRestoreAnswer AskRestore(const QString& question)
+{
+    if (const auto* answer = ScopedRestoreQuestionAnswer::Installed())
+        return (*answer)(question);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* restore = box.addButton(QMessageBox::tr("&Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QMessageBox::tr("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.exec();
+    // Only a click on Discard gives the text up.
+    return box.clickedButton() == discard ? TRestoreAnswer::Discard : TRestoreAnswer::Restore;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The question asked before changed text would be lost: save it, throw it
-// away, or go back to it.
+// away, or go back to it; and the one asked at start about text that a
+// program which ended without saving left behind.
 
 #include "platform/scopedanswer.h"
 
@@ -13,3 +14,11 @@ TSaveAnswer AskSaveChanges(const QString& question);
 
 // Tests answer the question instead of a user.
 using ScopedSaveQuestionAnswer = ScopedAnswer<struct SaveQuestionSeam, TSaveAnswer(const QString& question)>;
+
+enum class TRestoreAnswer { Restore, Discard };
+
+// A modal box with Restore (the default) and Discard; it cannot be closed
+// without an answer.
+TRestoreAnswer AskRestore(const QString& question);
+
+using ScopedRestoreQuestionAnswer = ScopedAnswer<struct RestoreQuestionSeam, TRestoreAnswer(const QString& question)>;

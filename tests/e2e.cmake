@@ -23,6 +23,15 @@ if(X11_FOUND)
     LABELS e2e
     TIMEOUT 300
     RESOURCE_LOCK xvfb)
+  # Nothing lost: Klip! and the close question, `mirong FILE` typing, and a
+  # killed program's text restored at the next start, under Openbox.
+  add_test(NAME e2e_xvfb_recovery
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_recovery.sh $<TARGET_FILE:mirong>
+      $<TARGET_FILE:wm_delete_window>)
+  set_tests_properties(e2e_xvfb_recovery PROPERTIES
+    LABELS e2e
+    TIMEOUT 300
+    RESOURCE_LOCK xvfb)
 else()
   message(STATUS "Xlib not found (libx11-dev): e2e_xvfb_files not built")
 endif()

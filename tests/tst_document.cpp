@@ -15,6 +15,9 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -45,34 +48,8 @@ QString TitleFor(const QString& name, bool changed)
     return (changed ? QStringLiteral("*") : QString()) + name + QStringLiteral(" \u2014 ") + kDesignedTitle;
 }
 
-// Hands argv to the application as main does, and takes it back when it goes.
-class ScopedArguments {
-public:
-    explicit ScopedArguments(const QStringList& arguments)
-    {
-        storage_ << QByteArray("mirong");
-        for (const QString& argument : arguments)
-            storage_ << QFile::encodeName(argument);
-        Set();
-    }
-    ~ScopedArguments()
-    {
-        storage_ = {QByteArray("mirong")};
-        Set();
-    }
-
-private:
-    void Set()
-    {
-        pointers_.clear();
-        for (QByteArray& argument : storage_)
-            pointers_.push_back(argument.data());
-        int argc = int(pointers_.size());
-        Application->Initialize(argc, pointers_.data(), QString());
-    }
-    QList<QByteArray> storage_;
-    std::vector<char*> pointers_;
-};
+// A new text that has changed since start-up.
+const QString kChangedNewTitle = TitleFor(QStringLiteral("Untitled"), true);
 
 } // namespace
 
@@ -212,6 +189,7 @@ private slots:
         QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Open);
         QCOMPARE(Spelled(Memo().Text()), Spelled(expectedText));
         QCOMPARE(Memo().SelStart(), qsizetype(0));
+        QVERIFY(Memo().Focused());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), false));
         QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
 
@@ -232,7 +210,7 @@ private slots:
         ShowActive();
         form->Button3->Click();
         Memo().SetText(QStringLiteral("x\r\ny"));
-        QCOMPARE(form->Caption(), kDesignedTitle);
+        QCOMPARE(form->Caption(), kChangedNewTitle);
         const QString path = dir.filePath(QStringLiteral("new.txt"));
         dialogAnswer = path;
         Shortcut(Qt::Key_S);
@@ -323,6 +301,121 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere/kept.txt"))));
     }
 
+    // Saving onto a folder says so in our own words, and leaves it alone.
+    void saveOntoAFolderIsRefused()
+    {
+        const QString folder = dir.filePath(QStringLiteral("a folder.txt"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a folder.txt")));
+        Edit();
+        dialogAnswer = folder;
+        QVERIFY(!form->Document().SaveAs());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("it is a folder, not a file. Nothing was saved.")),
+                 qPrintable(messages[0]));
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(form->Document().Modified());
+        QCOMPARE(form->Document().Path(), QString());
+    }
+
+    // What each file dialog is asked: its kind, caption, filter and the
+    // name it suggests.
+    void fileDialogsAreAskedWithTheRightNames_data()
+    {
+        QTest::addColumn<QString>("command"); // "open", "save as", "pdf"
+        QTest::addColumn<QString>("file");    // the file opened before, or none
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suggested"); // in the test's folder
+        const int open = int(TFileDialogRequest::Kind::Open), save = int(TFileDialogRequest::Kind::Save);
+        const QString text = QStringLiteral("Text files (*.txt);;All files (*)");
+        const QString pdf = QStringLiteral("PDF files (*.pdf)");
+        QTest::newRow("Open, no file") << "open" << "" << open << "Open a text file" << text << "";
+        QTest::newRow("Open after a file") << "open" << "notes.txt" << open << "Open a text file" << text << "notes.txt";
+        QTest::newRow("Save As, a new text") << "save as" << "" << save << "Save the text as" << text << "";
+        QTest::newRow("Save As after a file") << "save as" << "notes.v2.txt" << save << "Save the text as" << text
+                                              << "notes.v2.txt";
+        QTest::newRow("PDF, two dots") << "pdf" << "notes.v2.txt" << save << "Save the printed pages as a PDF file"
+                                       << pdf << "notes.v2.pdf";
+        QTest::newRow("PDF, no suffix") << "pdf" << "notes" << save << "Save the printed pages as a PDF file" << pdf
+                                        << "notes.pdf";
+        QTest::newRow("PDF, a dot file") << "pdf" << ".notes" << save << "Save the printed pages as a PDF file" << pdf
+                                         << ".notes.pdf";
+        QTest::newRow("PDF, a new text") << "pdf" << "" << save << "Save the printed pages as a PDF file" << pdf
+                                         << "";
+    }
+    void fileDialogsAreAskedWithTheRightNames()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, filter);
+        QFETCH(QString, suggested);
+        if (!file.isEmpty())
+            QVERIFY(form->Document().OpenFile(WriteFile(file, "x"), false));
+        dialogAnswer.clear(); // Cancel
+        if (command == QLatin1String("open"))
+            form->Document().Open();
+        else if (command == QLatin1String("save as"))
+            form->Document().SaveAs();
+        else
+            form->Document().SaveAsPdf();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(int(dialogs[0].kind), kind);
+        QCOMPARE(dialogs[0].caption, caption);
+        QCOMPARE(dialogs[0].filter, filter);
+        QCOMPARE(dialogs[0].suggestedPath, suggested.isEmpty() ? QString() : dir.filePath(suggested));
+    }
+
+    // The save dialogs add the extension of their first filter to a name
+    // without one, in the dialog itself, so that it asks before replacing
+    // that file.
+    void saveDialogsAddTheExtension_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Save As, no extension") << false << "plain" << "plain.txt";
+        QTest::newRow("Save As, an extension of its own") << false << "plain.md" << "plain.md";
+        QTest::newRow("PDF, no extension") << true << "pages" << "pages.pdf";
+    }
+    void saveDialogsAddTheExtension()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        // A folder of the row's own: the dialog's completer offers no other name.
+        QTemporaryDir folder;
+        form->Button3->Click();
+        Memo().SetText(QStringLiteral("x"));
+        AnswerFileDialogs({}); // the real dialog, answered as a user would
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            dialog->setDirectory(folder.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        answer.start(20);
+        const bool saved = pdf ? form->Document().SaveAsPdf() : form->Document().SaveAs();
+        AnswerFileDialogs([this](const TFileDialogRequest& request) {
+            dialogs << request;
+            return dialogAnswer;
+        });
+        QVERIFY(saved);
+        QVERIFY2(QFileInfo(folder.filePath(written)).isFile(), qPrintable(QDir(folder.path()).entryList().join(u' ')));
+        if (written != typed)
+            QVERIFY(!QFile::exists(folder.filePath(typed)));
+        if (!pdf)
+            QCOMPARE(form->Document().Path(), folder.filePath(written));
+    }
+
     // The four file commands lead the text area's context menu, with their
     // shortcuts shown; Qt's own entries follow.
     void fileCommandsLeadTheContextMenu()
@@ -362,8 +455,12 @@ private slots:
                   cancel = int(TSaveAnswer::Cancel);
         QTest::newRow("start-up text") << "none" << false << cancel << "" << false << true << QByteArray();
         QTest::newRow("opened, unchanged") << "none" << true << cancel << "" << false << true << QByteArray("old");
-        QTest::newRow("changed to empty") << "empty" << true << cancel << "" << false << true << QByteArray("old");
-        QTest::newRow("changed, then Klip!") << "klip" << true << cancel << "" << false << true << QByteArray("old");
+        QTest::newRow("new text emptied by AGREE") << "empty" << false << cancel << "" << false << true << QByteArray();
+        QTest::newRow("new text, changed, undone") << "undone" << false << cancel << "" << false << true << QByteArray();
+        QTest::newRow("file, changed, undone") << "undone" << true << cancel << "" << false << true << QByteArray("old");
+        QTest::newRow("file, changed to empty") << "empty" << true << cancel << "" << true << false << QByteArray("old");
+        QTest::newRow("file, changed, then Klip!") << "klip" << true << cancel << "" << true << false << QByteArray("old");
+        QTest::newRow("new text, changed, then Klip!") << "klip" << false << cancel << "" << true << false << QByteArray();
         QTest::newRow("Cancel") << "edit" << true << cancel << "" << true << false << QByteArray("old");
         QTest::newRow("Discard") << "edit" << true << discard << "" << true << true << QByteArray("old");
         QTest::newRow("Save") << "edit" << true << save << "" << true << true << QByteArray("  old");
@@ -387,7 +484,11 @@ private slots:
             QVERIFY(form->Document().OpenFile(path, false));
         if (change == QLatin1String("edit"))
             Edit();
-        else if (change == QLatin1String("empty"))
+        else if (change == QLatin1String("undone")) {
+            Edit();
+            form->btKa->Click();
+            Memo().Undo();
+        } else if (change == QLatin1String("empty"))
             form->Button3->Click();
         else if (change == QLatin1String("klip")) {
             Edit();
@@ -412,7 +513,7 @@ private slots:
             QCOMPARE(ReadBytes(dialogAnswer), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
         QCOMPARE(messages.size(), saveDialog == QLatin1String("bad") ? 1 : 0);
         if (!closed)
-            QCOMPARE(form->Caption().startsWith(u'*'), hasFile);
+            QVERIFY2(form->Caption().startsWith(u'*'), qPrintable(form->Caption()));
     }
 
     // Open and a dropped file ask the same question before they replace
@@ -446,7 +547,76 @@ private slots:
         // Open asks for a file only once the text may go.
         QCOMPARE(dialogs.size(), !drop && opened ? 1 : 0);
         QCOMPARE(Memo().Text(), opened ? QStringLiteral("next") : changed);
-        QCOMPARE(form->Caption(), opened ? TitleFor(QStringLiteral("next.txt"), false) : kDesignedTitle);
+        QCOMPARE(form->Caption(), opened ? TitleFor(QStringLiteral("next.txt"), false) : kChangedNewTitle);
+    }
+
+    // Discard at the question gives the text up only for what replaces it:
+    // when the file then fails to open, the text keeps its mark, its name
+    // and its question.
+    void discardThenAFailedOpenKeepsTheMark_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<bool>("hasFile");
+        QTest::newRow("Open, a file's text") << false << true;
+        QTest::newRow("Open, a new text") << false << false;
+        QTest::newRow("drop, a file's text") << true << true;
+    }
+    void discardThenAFailedOpenKeepsTheMark()
+    {
+        QFETCH(bool, drop);
+        QFETCH(bool, hasFile);
+        const QString kept = WriteFile(QStringLiteral("kept.txt"), "kept");
+        const QString broken = WriteFile(QStringLiteral("broken.txt"), QByteArray("\x00\x00", 2));
+        if (hasFile)
+            QVERIFY(form->Document().OpenFile(kept, false));
+        ShowActive();
+        Edit();
+        const QString changed = Memo().Text();
+        const QString title = form->Caption();
+        QVERIFY(title.startsWith(u'*'));
+
+        questionAnswer = TSaveAnswer::Discard;
+        dialogAnswer = broken;
+        if (drop)
+            Drop(broken);
+        else
+            Shortcut(Qt::Key_O);
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(Memo().Text(), changed);
+        QCOMPARE(form->Caption(), title);
+        QCOMPARE(form->Document().Path(), hasFile ? kept : QString());
+
+        questionAnswer = TSaveAnswer::Cancel;
+        QVERIFY(!form->close());
+        QCOMPARE(questions.size(), 2);
+    }
+
+    // Undo back to the text last opened or saved takes the mark away; redo
+    // and a new change bring it back.
+    void undoBackToTheSavedTextClearsTheMark()
+    {
+        const QString path = WriteFile(QStringLiteral("undo.txt"), "ab");
+        QVERIFY(form->Document().OpenFile(path, false));
+        form->btKa->Click();
+        form->btGa->Click();
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("undo.txt"), true));
+        QVERIFY(form->CaptionMarked());
+        Memo().Undo();
+        QCOMPARE(Memo().Text(), QStringLiteral("ab"));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("undo.txt"), false));
+        QVERIFY(!form->CaptionMarked());
+        Memo().Redo();
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("undo.txt"), true));
+
+        // Saved in the middle of typing: undo goes back to what was saved.
+        dialogAnswer.clear();
+        QVERIFY(form->Document().Save());
+        form->btBa->Click();
+        QVERIFY(form->Document().Modified());
+        Memo().Undo();
+        QVERIFY(!form->Document().Modified());
+        QCOMPARE(ReadBytes(path), Memo().Text().toUtf8());
     }
 
     // An unchanged text goes without a question; dropped text that is not
@@ -454,7 +624,10 @@ private slots:
     void dropOpensUnchangedTextWithoutAQuestion()
     {
         const QString path = WriteFile(QStringLiteral("dropped.txt"), "dropped\n");
+        ShowActive();
         Drop(path);
+        QVERIFY(Memo().Focused());
+        QCOMPARE(Memo().SelStart(), qsizetype(0));
         QVERIFY(questions.isEmpty());
         QCOMPARE(Memo().Text(), QStringLiteral("dropped\r\n"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("dropped.txt"), false));
@@ -482,6 +655,14 @@ private slots:
         }
         QVERIFY(!form->Document().Modified());
         QVERIFY(messages.isEmpty());
+
+        // The caret waits at the start of the text, and typing goes there.
+        ShowActive();
+        QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
+        QCOMPARE(Memo().SelStart(), qsizetype(0));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("horas "));
+        QCOMPARE(Memo().Text(), QStringLiteral("horas from the file\r\n"));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("start.txt"), true));
     }
 
     void commandLineFileThatFailsLeavesTheStartupText()
@@ -495,6 +676,9 @@ private slots:
         QCOMPARE(Memo().Text(), plain->TntMemo1->Text());
         QCOMPARE(form->Caption(), kDesignedTitle);
         QCOMPARE(form->Button3->Caption(), QStringLiteral("AGREE"));
+        // Without a file's text the notice's AGREE keeps the focus.
+        ShowActive();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Button3));
     }
 
     // ---- Save as PDF ---------------------------------------------------------------

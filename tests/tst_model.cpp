@@ -19,11 +19,13 @@
 #include "platform/savequestion.h"
 #include "platform/textfile.h"
 #include "window/layouttable.h"
+#include "window/startuptext.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +76,8 @@ struct SetTextEvent {
 struct OpenEvent {
     std::u16string text;
 };
+// The text saved through the window (a new text as "saved.txt").
+struct SaveEvent {};
 struct ClipboardEvent {
     std::u16string text;
 };
@@ -84,7 +88,8 @@ struct FontEvent {
 struct StyleEvent {
     TypingStyle style = TypingStyle::Keys;
 };
-using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, OpenEvent, ClipboardEvent, FontEvent, StyleEvent>;
+using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, OpenEvent, SaveEvent, ClipboardEvent,
+                           FontEvent, StyleEvent>;
 
 // Text in a replay: printable ASCII as it is, CR and LF as \r and \n,
 // everything else as \uXXXX.
@@ -137,6 +142,8 @@ std::string ToString(const Event& event)
         out << "text " << Escaped(e->text);
     } else if (auto* e = std::get_if<OpenEvent>(&event)) {
         out << "open " << Escaped(e->text);
+    } else if (std::holds_alternative<SaveEvent>(event)) {
+        out << "save";
     } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
         out << "clip " << Escaped(e->text);
     } else if (auto* e = std::get_if<FontEvent>(&event)) {
@@ -192,6 +199,8 @@ Event ParseEvent(std::string_view text)
         return SetTextEvent{Unescaped(rest)};
     if (verb == "open")
         return OpenEvent{Unescaped(rest)};
+    if (verb == "save")
+        return SaveEvent{};
     if (verb == "clip")
         return ClipboardEvent{Unescaped(rest)};
     if (verb == "font") {
@@ -296,7 +305,9 @@ public:
         } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
             model.SetText(e->text);
         } else if (auto* e = std::get_if<OpenEvent>(&event)) {
-            model.Open(e->text);
+            model.Open(e->text, u"opened.txt");
+        } else if (std::holds_alternative<SaveEvent>(event)) {
+            model.Save(u"saved.txt");
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
             model.SetClipboard(e->text);
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
@@ -432,10 +443,12 @@ private:
             const std::size_t anchor = RandomBoundary(model);
             return {SelectEvent{anchor, RandomBoundary(model)}};
         }
-        if (roll < 96)
+        if (roll < 95)
             return {FontEvent{RandomFont(), false}};
-        if (roll < 98)
+        if (roll < 97)
             return {ClipboardEvent{RandomText(2, 6)}};
+        if (roll < 98)
+            return {SaveEvent{}};
         if (Chance(50))
             return {OpenEvent{RandomText(4, 10)}};
         return {SetTextEvent{RandomText(4, 10)}};
@@ -489,6 +502,7 @@ class TestModel : public QObject {
         form->TypingStyleClick(TypingStyle::Keys);
         form->TntMemo1->Clear();
         form->TntMemo1->ClearUndo();
+        form->Document().MarkKept();
         QGuiApplication::clipboard()->clear();
         form->TntMemo1->SetFocus();
         messages.clear();
@@ -504,6 +518,7 @@ class TestModel : public QObject {
         }
         EditorModel model(captions, families, {U(kComposing), 18}, false);
         model.SetFontDialogAnswer(ModelFont{U(kComposing), 18});
+        model.Keep(U(QFileInfo(form->Document().Path()).fileName()));
         return model;
     }
 
@@ -536,6 +551,10 @@ class TestModel : public QObject {
             WriteTextFile(path, Q(e->text), format);
             ScopedSaveQuestionAnswer discard([](const QString&) { return TSaveAnswer::Discard; });
             form->Document().OpenFile(path, true);
+        } else if (std::holds_alternative<SaveEvent>(event)) {
+            const QString path = files.filePath(QStringLiteral("saved.txt"));
+            ScopedFileDialogAnswer name([path](const TFileDialogRequest&) { return path; });
+            form->Document().Save();
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
             QGuiApplication::clipboard()->setText(Q(e->text));
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
@@ -607,6 +626,11 @@ class TestModel : public QObject {
         number("text area font size", memo.Font.Size(), model.TextFont().size);
         number("TextFontSize", TextFontSize, model.TextFont().size);
         text("clipboard", QGuiApplication::clipboard()->text(), model.Clipboard());
+        name("title", form->Caption(), model.Title(kWindowTitle));
+        // The mark may stay on over a text that came back by editing rather
+        // than by undo, never off over a changed one.
+        if (!form->CaptionMarked() && memo.Text() != view(model.KeptText()))
+            out << "  no mark, yet the text differs from the one opened or saved\n";
         const std::vector<std::u16string> expected = model.TakeMessages();
         if (messages != expected) {
             out << "  messages: window";
@@ -749,6 +773,12 @@ private slots:
             << "key a | key b | select 1 1 | key c | select 0 0 | select 3 3 | key d | key z+ctrl | key z+ctrl | key z+ctrl";
         QTest::newRow("a paste at the very start, undone: the caret after the first line")
             << "clip ab | text 01\\r\\n23\\r\\n45 | key v+ctrl | key z+ctrl | key y+ctrl | select 0 0 | text 0123 | key v+ctrl | key z+ctrl";
+        QTest::newRow("undo back to the saved text clears the mark, redo sets it")
+            << "key a | save | key b | key c | key z+ctrl | key y+ctrl | key z+ctrl | click btKlip | key d | key z+ctrl";
+        QTest::newRow("a new text changed by AGREE; Klip! keeps nothing; Open keeps the file's text")
+            << "click Button3 | key z+ctrl | key y+ctrl | click btKa | click btKlip | open ab | key backspace | click btKlip";
+        QTest::newRow("a new edit after undo past the save: the mark stays until the next save")
+            << "text ab | save | key z+ctrl | key x | key z+ctrl | key y+ctrl | save | key backspace | key z+ctrl";
         QTest::newRow("Backspace and cut are a step each")
             << "text abcdef | select 6 6 | key backspace | key backspace | select 1 3 | key x+ctrl | key z+ctrl | key z+ctrl | key z+ctrl";
     }

@@ -2,16 +2,28 @@
 // A main window made the way the program makes it, and helpers to spell
 // expected text as code units.
 
+#include "platform/application.h"
 #include "platform/memoeditor.h"
 #include "testseams.h"
 #include "window/form1.h"
 
+#include <QFile>
 #include <QFont>
 #include <QString>
+#include <QTemporaryDir>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+// The windows of a test keep their recovery copies in a folder of the
+// test's own, made afresh for each run and gone when it ends: never the
+// user's, and none left over from an earlier run to be offered.
+inline const bool kTestStateHome = [] {
+    static QTemporaryDir folder;
+    qputenv("XDG_STATE_HOME", folder.path().toLocal8Bit());
+    return true;
+}();
 
 inline std::unique_ptr<TForm1> MakeStartedWindow()
 {
@@ -81,3 +93,32 @@ inline QString Spelled(const QString& text)
         units << QStringLiteral("U+%1").arg(unit.unicode(), 4, 16, QLatin1Char('0')).toUpper().replace("U+", "U+");
     return units.join(u' ');
 }
+
+// Hands argv to the application as main does, and takes it back when it goes.
+class ScopedArguments {
+public:
+    explicit ScopedArguments(const QStringList& arguments)
+    {
+        storage_ << QByteArray("mirong");
+        for (const QString& argument : arguments)
+            storage_ << QFile::encodeName(argument);
+        Set();
+    }
+    ~ScopedArguments()
+    {
+        storage_ = {QByteArray("mirong")};
+        Set();
+    }
+
+private:
+    void Set()
+    {
+        pointers_.clear();
+        for (QByteArray& argument : storage_)
+            pointers_.push_back(argument.data());
+        int argc = int(pointers_.size());
+        Application->Initialize(argc, pointers_.data(), QString());
+    }
+    QList<QByteArray> storage_;
+    std::vector<char*> pointers_;
+};

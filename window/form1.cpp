@@ -4,6 +4,7 @@
 #include "commands/editing.h"
 #include "commands/fontselection.h"
 #include "commands/printing.h"
+#include "commands/recovery.h"
 #include "keyset/accessiblekeys.h"
 #include "keyset/keyclick.h"
 #include "keyset/keytable.h"
@@ -147,8 +148,12 @@ void TForm1::BindEvents()
     TntMemo1->OnChange = [this](TObject* sender) { TntMemo1Change(sender); };
     OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
     OnDropFiles = [this](TObject* sender, const QStringList& paths) { FormDropFiles(sender, paths); };
-    // With a file's text in the window there is no notice to agree to.
-    document_->OnOpened = [this] { Button3->SetCaption(QStringLiteral("CLEAR")); };
+    // With a file's text in the window there is no notice to agree to, and
+    // the keys type into it.
+    document_->OnOpened = [this] {
+        Button3->SetCaption(QStringLiteral("CLEAR"));
+        TntMemo1->SetFocus();
+    };
 
     const auto bind = [this](TButton* button, void (TForm1::*handler)(TObject*)) {
         button->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
@@ -231,16 +236,16 @@ void TForm1::FormCreate(TObject*)
 
 void TForm1::OpenCommandLineFile()
 {
+    // Text left unsaved by a program that ended comes first.
     const QStringList arguments = Application->Arguments();
-    if (!arguments.isEmpty())
-        document_->OpenFile(arguments.first(), false);
+    const QString file = arguments.isEmpty() ? QString() : arguments.first();
+    if (!OfferLeftText(*document_, file) && !file.isEmpty())
+        document_->OpenFile(file, false);
 }
 
 void TForm1::btKlipClick(TObject*)
 {
     CopyWholeText(*TntMemo1);
-    // The text is on the clipboard: closing the window loses nothing.
-    document_->MarkKept();
 }
 
 void TForm1::Button1Click(TObject*)
@@ -297,6 +302,8 @@ void TForm1::Button5Click(TObject*)
 void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 {
     CanClose = document_->MaybeSave();
+    if (CanClose)
+        document_->Closing();
 }
 
 void TForm1::FormDropFiles(TObject*, const QStringList& Paths)

@@ -163,7 +163,11 @@ void EditorModel::Record(bool typing, bool join, std::size_t undoCaret)
     if (join) {
         history_[step_].text = text_;
         history_[step_].redoCaret = caret_;
+        if (keptStep_ == step_)
+            keptStep_.reset();
     } else {
+        if (keptStep_ && *keptStep_ > step_)
+            keptStep_.reset();
         history_.resize(step_ + 1);
         history_.push_back(Step{text_, undoCaret, caret_});
         ++step_;
@@ -253,10 +257,36 @@ void EditorModel::SetText(std::u16string text)
     history_[step_].redoCaret = text_.size();
 }
 
-void EditorModel::Open(std::u16string text)
+void EditorModel::Open(std::u16string text, std::u16string fileName)
 {
     SetText(std::move(text));
     captions_["Button3"] = u"CLEAR";
+    // The caret waits at the start of the file's text.
+    focus_ = "TntMemo1";
+    Keep(std::move(fileName));
+}
+
+void EditorModel::Save(std::u16string fileName)
+{
+    Keep(fileName_.empty() ? std::move(fileName) : fileName_);
+}
+
+void EditorModel::Keep(std::u16string fileName)
+{
+    fileName_ = std::move(fileName);
+    keptStep_ = step_;
+    keptText_ = text_;
+    runOpen_ = false;
+}
+
+std::u16string EditorModel::Title(std::u16string_view designed) const
+{
+    const std::u16string mark = Marked() ? u"*" : u"";
+    if (!fileName_.empty())
+        return mark + fileName_ + u" \u2014 " + std::u16string(designed);
+    if (Marked())
+        return mark + u"Untitled \u2014 " + std::u16string(designed);
+    return std::u16string(designed);
 }
 
 void EditorModel::MouseClick(std::string_view button)

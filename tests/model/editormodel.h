@@ -16,6 +16,11 @@
 // undo and redo. Undo and redo leave nothing selected; the caret goes where
 // Qt puts it (see Record).
 //
+// The unsaved mark follows the history, as the text area's modified flag
+// does: it is off exactly while the step shown is the one that was last
+// opened or saved. A step that replaces it (a new edit after undo went back
+// past it) leaves the mark on until the next Open or Save.
+//
 // Under a phonetic typing style it hands the typed letters to the program's
 // phonetic engine with the whole plain text before the caret, and applies
 // the edit to its own string: the window reads only a few code units before
@@ -63,9 +68,15 @@ public:
     void Select(std::size_t anchor, std::size_t caret);
     // The program writing the whole text: the caret goes to the start.
     void SetText(std::u16string text);
-    // A file opened with that text: it replaces the text as SetText does,
-    // and AGREE reads CLEAR, there being no notice to agree to.
-    void Open(std::u16string text);
+    // A file of that name opened with that text: it replaces the text as
+    // SetText does, and AGREE reads CLEAR, there being no notice to agree
+    // to. The text is kept.
+    void Open(std::u16string text, std::u16string fileName);
+    // The text saved; a new text gets that file name.
+    void Save(std::u16string fileName);
+    // The text as it stands is kept under that file name (empty: a new
+    // text); typing after it starts a step of its own.
+    void Keep(std::u16string fileName);
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y.
     void Undo();
     void Redo();
@@ -79,6 +90,11 @@ public:
     void SetFontDialogAnswer(std::optional<ModelFont> answer) { fontAnswer_ = std::move(answer); }
 
     const std::u16string& Text() const { return text_; }
+    // The unsaved mark, and the text last opened or saved.
+    bool Marked() const { return !keptStep_ || *keptStep_ != step_; }
+    const std::u16string& KeptText() const { return keptText_; }
+    // The title as the caption bar shows it, around the designed one.
+    std::u16string Title(std::u16string_view designed) const;
     std::size_t SelStart() const { return anchor_ < caret_ ? anchor_ : caret_; }
     std::size_t SelLength() const { return anchor_ < caret_ ? caret_ - anchor_ : anchor_ - caret_; }
     std::size_t Caret() const { return caret_; }
@@ -145,4 +161,7 @@ private:
     std::size_t step_ = 0;              // the entry shown now
     bool runOpen_ = false;
     std::size_t runCaret_ = 0;
+    std::optional<std::size_t> keptStep_ = 0; // the entry last opened or saved; none once it is gone
+    std::u16string keptText_;
+    std::u16string fileName_;
 };

@@ -1,0 +1,314 @@
+#include "platform/recoveryfile.h"
+
+#include "platform/errors.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+using Encoding = TextFileFormat::Encoding;
+using LineBreak = TextFileFormat::LineBreak;
+
+// Changes that rest this long are written; changes that go on are written
+// at least this often.
+constexpr int kRestMs = 1000;
+constexpr int kLongestWaitMs = 5000;
+
+const QByteArray kMagic = QByteArrayLiteral("Mirong recovery copy 1");
+const QString kCopySuffix = QStringLiteral(".recovery");
+const QString kLockSuffix = QStringLiteral(".lock");
+const QString kDamagedSuffix = QStringLiteral(".damaged");
+
+constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+QByteArray EncodingName(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf16LE:
+        return "utf-16le";
+    case Encoding::Utf16BE:
+        return "utf-16be";
+    case Encoding::Utf8:
+        break;
+    }
+    return "utf-8";
+}
+
+QByteArray BreakName(LineBreak lineBreak)
+{
+    switch (lineBreak) {
+    case LineBreak::CRLF:
+        return "crlf";
+    case LineBreak::CR:
+        return "cr";
+    case LineBreak::LF:
+        break;
+    }
+    return "lf";
+}
+
+// The text's code units as they are, so that even half a surrogate pair
+// comes back.
+QByteArray TextBytes(const QString& text)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (QChar unit : text) {
+        *out++ = char(unit.unicode() & 0xFF);
+        *out++ = char(unit.unicode() >> 8);
+    }
+    return bytes;
+}
+
+QByteArray Digest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+[[noreturn]] void Damaged(const QString& file, const QString& what)
+{
+    throw EPlatformError(QStringLiteral("The recovery copy \"%1\" cannot be read: %2.")
+                             .arg(QDir::toNativeSeparators(file), what));
+}
+
+// Makes the folder if it is missing, for its owner only.
+void MakeFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return;
+    const QString parent = info.absolutePath();
+    if (!QDir().mkpath(parent) || !QDir().mkdir(folder, kOwnerOnlyFolder))
+        throw EPlatformError(QStringLiteral("Cannot make the folder \"%1\" for recovery copies.")
+                                 .arg(QDir::toNativeSeparators(folder)));
+}
+
+QString StemOf(const QString& copyFile)
+{
+    return copyFile.left(copyFile.size() - kCopySuffix.size());
+}
+
+} // namespace
+
+QString RecoveryFolder()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // The base directory spec asks for an absolute path and ignores others.
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/mirong");
+}
+
+void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy)
+{
+    const QByteArray text = TextBytes(copy.text);
+    QByteArray bytes = kMagic + '\n';
+    bytes += "path " + QUrl::toPercentEncoding(copy.path) + '\n';
+    bytes += "encoding " + EncodingName(copy.format.encoding) + '\n';
+    bytes += "mark " + QByteArray(copy.format.byteOrderMark ? "1" : "0") + '\n';
+    bytes += "breaks " + BreakName(copy.format.lineBreak) + '\n';
+    bytes += "written " + copy.written.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
+    bytes += "units " + QByteArray::number(copy.text.size()) + '\n';
+    bytes += "sha256 " + Digest(text) + '\n';
+    bytes += '\n';
+    bytes += text;
+
+    MakeFolder(QFileInfo(file).absolutePath());
+    QSaveFile out(file);
+    const auto failed = [&] {
+        throw EPlatformError(QStringLiteral("Cannot write the recovery copy \"%1\": %2.")
+                                 .arg(QDir::toNativeSeparators(file), out.errorString()));
+    };
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(kOwnerOnlyFile))
+        failed();
+    if (out.write(bytes) != bytes.size())
+        failed();
+    if (!out.commit())
+        failed();
+}
+
+TRecoveryCopy ReadRecoveryCopy(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        Damaged(file, in.errorString());
+    // A copy is the text of a file this editor opens, twice over at most.
+    if (in.size() > 2 * kMaxTextFileBytes + 4096)
+        Damaged(file, QStringLiteral("it is too large"));
+    const QByteArray bytes = in.readAll();
+    const qsizetype headerEnd = bytes.indexOf("\n\n");
+    if (!bytes.startsWith(kMagic + '\n') || headerEnd < 0)
+        Damaged(file, QStringLiteral("it is not a recovery copy"));
+
+    QHash<QByteArray, QByteArray> fields;
+    for (const QByteArray& line : bytes.left(headerEnd).split('\n').mid(1)) {
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0)
+            Damaged(file, QStringLiteral("its heading is damaged"));
+        fields.insert(line.left(space), line.mid(space + 1));
+    }
+    const QByteArray text = bytes.mid(headerEnd + 2);
+    bool numberOk = false;
+    const qsizetype units = fields.value("units").toLongLong(&numberOk);
+    if (!numberOk || units < 0 || text.size() != 2 * units)
+        Damaged(file, QStringLiteral("it is cut short or too long"));
+    if (Digest(text) != fields.value("sha256"))
+        Damaged(file, QStringLiteral("its text is damaged"));
+
+    TRecoveryCopy copy;
+    copy.path = QUrl::fromPercentEncoding(fields.value("path"));
+    const QByteArray encoding = fields.value("encoding");
+    const QByteArray breaks = fields.value("breaks");
+    const QByteArray mark = fields.value("mark");
+    copy.written = QDateTime::fromString(QString::fromLatin1(fields.value("written")), Qt::ISODateWithMs);
+    if ((encoding != "utf-8" && encoding != "utf-16le" && encoding != "utf-16be")
+        || (breaks != "lf" && breaks != "crlf" && breaks != "cr") || (mark != "0" && mark != "1")
+        || !copy.written.isValid())
+        Damaged(file, QStringLiteral("its heading is damaged"));
+    copy.format.encoding = encoding == "utf-16le"   ? Encoding::Utf16LE
+                           : encoding == "utf-16be" ? Encoding::Utf16BE
+                                                    : Encoding::Utf8;
+    copy.format.lineBreak = breaks == "crlf" ? LineBreak::CRLF : breaks == "cr" ? LineBreak::CR : LineBreak::LF;
+    copy.format.byteOrderMark = mark == "1";
+    copy.text.resize(units);
+    const auto* data = reinterpret_cast<const uchar*>(text.constData());
+    for (qsizetype i = 0; i < units; ++i)
+        copy.text[i] = QChar(char16_t(data[2 * i] | data[2 * i + 1] << 8));
+    return copy;
+}
+
+// ---- copies left behind ---------------------------------------------------------
+
+TLeftCopy::TLeftCopy(QString file, TRecoveryCopy copy, std::unique_ptr<QLockFile> lock)
+    : file_(std::move(file)), copy_(std::move(copy)), lock_(std::move(lock))
+{
+}
+
+TLeftCopy::TLeftCopy(TLeftCopy&&) noexcept = default;
+TLeftCopy& TLeftCopy::operator=(TLeftCopy&&) noexcept = default;
+TLeftCopy::~TLeftCopy() = default;
+
+void TLeftCopy::Delete()
+{
+    QFile::remove(file_);
+    lock_.reset(); // unlocking removes the lock file
+}
+
+std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged)
+{
+    const QDir folder(RecoveryFolder());
+    std::vector<TLeftCopy> found;
+    const QStringList names = folder.entryList({QStringLiteral("*") + kCopySuffix}, QDir::Files);
+    for (const QString& name : names) {
+        const QString file = folder.filePath(name);
+        auto lock = std::make_unique<QLockFile>(StemOf(file) + kLockSuffix);
+        // Only a program that still runs holds the lock, however old it is.
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0))
+            continue;
+        try {
+            found.emplace_back(file, ReadRecoveryCopy(file), std::move(lock));
+        } catch (const EPlatformError& error) {
+            const QString aside = file + kDamagedSuffix;
+            QFile::remove(aside);
+            QFile::rename(file, aside);
+            damaged << QString::fromUtf8(error.what()) + QStringLiteral(" It was set aside as \"%1\".").arg(QDir::toNativeSeparators(aside));
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const TLeftCopy& a, const TLeftCopy& b) { return a.Copy().written > b.Copy().written; });
+    return found;
+}
+
+// ---- this program's copy -----------------------------------------------------------
+
+TRecoveryKeeper::TRecoveryKeeper(std::function<std::optional<TRecoveryCopy>()> contents) : contents_(std::move(contents))
+{
+    // Several windows of one process (as in tests) keep a copy each.
+    static std::atomic<int> count = 0;
+    file_ = RecoveryFolder() + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(++count)
+            + kCopySuffix;
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &TRecoveryKeeper::TimeUp);
+}
+
+TRecoveryKeeper::~TRecoveryKeeper()
+{
+    Remove();
+}
+
+void TRecoveryKeeper::Changed()
+{
+    sinceChange_.start();
+    if (pending_)
+        return;
+    pending_ = true;
+    sincePending_.start();
+    timer_.start(kRestMs);
+}
+
+void TRecoveryKeeper::TimeUp()
+{
+    const qint64 rested = sinceChange_.elapsed();
+    if (rested < kRestMs && sincePending_.elapsed() < kLongestWaitMs) {
+        timer_.start(int(kRestMs - rested));
+        return;
+    }
+    WriteNow();
+}
+
+bool TRecoveryKeeper::TakeLock()
+{
+    if (lock_)
+        return true;
+    MakeFolder(RecoveryFolder());
+    auto lock = std::make_unique<QLockFile>(StemOf(file_) + kLockSuffix);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    lock_ = std::move(lock);
+    return true;
+}
+
+void TRecoveryKeeper::WriteNow()
+{
+    std::optional<TRecoveryCopy> copy = contents_();
+    if (!copy) {
+        Remove();
+        return;
+    }
+    pending_ = false;
+    timer_.stop();
+    try {
+        if (!TakeLock())
+            throw EPlatformError(QStringLiteral("Cannot lock \"%1\".").arg(StemOf(file_) + kLockSuffix));
+        copy->written = QDateTime::currentDateTimeUtc();
+        WriteRecoveryCopy(file_, *copy);
+    } catch (const EPlatformError& error) {
+        // Typing goes on; a box every second would stop it.
+        if (!reported_)
+            qWarning("%s", qPrintable(QString::fromUtf8(error.what())));
+        reported_ = true;
+    }
+}
+
+void TRecoveryKeeper::Remove()
+{
+    pending_ = false;
+    timer_.stop();
+    if (!lock_)
+        return;
+    QFile::remove(file_);
+    lock_.reset();
+}

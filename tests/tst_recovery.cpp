@@ -1,0 +1,360 @@
+// The recovery copy: a program that typed and was killed with SIGKILL once
+// its copy was on disk, then a new window that asks, restores the text code
+// unit for code unit with its file and format, and saves it byte for byte as
+// a normal save would. Also: Discard, copies of other files, programs still
+// running, damaged copies, and the copies' permissions.
+
+#include "commands/recovery.h"
+#include "platform/recoveryfile.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+QByteArray Hex(const QString& text)
+{
+    QByteArray hex;
+    for (QChar unit : text)
+        hex += QByteArray::number(unit.unicode(), 16).rightJustified(4, '0');
+    return hex;
+}
+
+QByteArray Utf16LE(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (QChar unit : text) {
+        bytes.append(char(unit.unicode() & 0xFF));
+        bytes.append(char(unit.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QString Beyond(char32_t code)
+{
+    return QString::fromUcs4(&code, 1);
+}
+
+// The mode bits, without what QFileInfo works out for the running user.
+constexpr QFile::Permissions kOwnerGroupOther =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+QStringList CopiesIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A program that typed, wrote its copy and still runs.
+struct Typist {
+    std::unique_ptr<QProcess> process;
+    QString copy; // its copy's path
+
+    void Kill()
+    {
+        ::kill(pid_t(process->processId()), SIGKILL);
+        process->waitForFinished(10000);
+    }
+};
+
+} // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir files;
+    QStringList messages;
+    QStringList questions;
+    QString dialogAnswer;
+
+    static QString Folder() { return RecoveryFolder(); }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write(bytes);
+        return path;
+    }
+
+    // Starts the program, types the text and waits for its copy.
+    Typist StartTyping(const QString& typed, const QString& file)
+    {
+        Typist typist;
+        typist.process = std::make_unique<QProcess>();
+        QStringList arguments{QString::fromLatin1(Hex(typed))};
+        if (!file.isEmpty())
+            arguments << file;
+        typist.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        typist.process->start(QStringLiteral(MIRONG_RECOVERY_CHILD), arguments);
+        QByteArray said;
+        while (!said.contains('\n') && typist.process->waitForReadyRead(20000))
+            said += typist.process->readAllStandardOutput();
+        if (said.startsWith("ready "))
+            typist.copy = QString::fromLocal8Bit(said.mid(6).trimmed());
+        return typist;
+    }
+
+    // A window started as `mirong [FILE]` would be.
+    std::unique_ptr<TForm1> Start(const QString& file = QString())
+    {
+        ScopedArguments arguments(file.isEmpty() ? QStringList() : QStringList{file});
+        return MakeStartedWindow();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(files.isValid());
+        RecordMessages([this](const QString& text) { messages << text; });
+        AnswerFileDialogs([this](const TFileDialogRequest&) { return dialogAnswer; });
+    }
+
+    void init()
+    {
+        QDir(Folder()).removeRecursively();
+        messages.clear();
+        questions.clear();
+        dialogAnswer.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        RecordMessages({});
+        AnswerFileDialogs({});
+    }
+
+    // Killed, restarted, restored, saved: the text, its file and its format
+    // come back exactly.
+    void textComesBackAfterAKill_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // none: a new text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("before"); // the file's text as the window holds it
+        QTest::newRow("a new text") << QByteArray() << QStringLiteral("\u1BD4\u1BEA\u1BD2\r\nhoras") << QString();
+        QTest::newRow("UTF-16 with CR LF") << Utf16LE(QStringLiteral("ab\r\ncd\r\n")) << QStringLiteral("\u1BC0\u1BD2\r\n")
+                                           << QStringLiteral("ab\r\ncd\r\n");
+        QTest::newRow("beyond U+FFFF, UTF-8 with a mark")
+            << QByteArray("\xEF\xBB\xBFx\ny") << Beyond(0x1F600) + Beyond(0x10000) + QStringLiteral("a")
+            << QStringLiteral("x\r\ny");
+    }
+    void textComesBackAfterAKill()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, typed);
+        QFETCH(QString, before);
+        const QString path = file.isEmpty() ? QString() : WriteFile(QStringLiteral("kept.txt"), file);
+
+        Typist typist = StartTyping(typed, path);
+        QVERIFY2(!typist.copy.isEmpty(), "the program wrote no recovery copy");
+        // Only the writer may read the copy, or enter its folder.
+        QCOMPARE(QFileInfo(typist.copy).permissions() & kOwnerGroupOther, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(QFileInfo(Folder()).permissions() & kOwnerGroupOther,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        typist.Kill();
+
+        ScopedRestoreQuestionAnswer restore([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Restore;
+        });
+        auto form = Start(); // the copy of a file is offered without a file named too
+        const QString expected = typed + before;
+        QCOMPARE(questions.size(), 1);
+        const QString name = path.isEmpty() ? QStringLiteral("a new text") : QStringLiteral("kept.txt");
+        const qsizetype characters = expected.toUcs4().size() - expected.count(QStringLiteral("\r\n"));
+        QVERIFY2(questions[0].startsWith(QStringLiteral("Mirong ended without saving %1 characters of %2 at ")
+                                             .arg(characters)
+                                             .arg(name)),
+                 qPrintable(questions[0]));
+        QVERIFY2(questions[0].endsWith(QStringLiteral(". Restore them?")), qPrintable(questions[0]));
+
+        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(expected));
+        QCOMPARE(form->Document().Path(), path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
+        QVERIFY(form->Document().Modified());
+        QVERIFY(form->Caption().startsWith(u'*'));
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        // The old copy went once this window had written its own.
+        QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(form->Document().Recovery().File()).fileName()});
+
+        // What a normal save of the same edit writes.
+        const QString reference = file.isEmpty() ? QString() : WriteFile(QStringLiteral("reference.txt"), file);
+        {
+            auto plain = Start(reference);
+            if (reference.isEmpty())
+                plain->Button3->Click();
+            plain->TntMemo1->SetSelText(typed);
+            dialogAnswer = files.filePath(QStringLiteral("reference-new.txt"));
+            QVERIFY(plain->Document().Save());
+        }
+        const QByteArray normal = ReadBytes(reference.isEmpty() ? dialogAnswer : reference);
+
+        dialogAnswer = files.filePath(QStringLiteral("restored-new.txt"));
+        QVERIFY(form->Document().Save());
+        QCOMPARE(ReadBytes(path.isEmpty() ? dialogAnswer : path).toHex(' '), normal.toHex(' '));
+        QVERIFY(!form->Caption().startsWith(u'*'));
+        QCOMPARE(CopiesIn(Folder()), QStringList());
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Discard deletes the copy: the next start asks nothing. A copy of one
+    // file waits while another file is opened.
+    void discardDeletesAndOtherFilesWait()
+    {
+        const QString mine = WriteFile(QStringLiteral("mine.txt"), "mine");
+        const QString other = WriteFile(QStringLiteral("other.txt"), "other");
+        Typist typist = StartTyping(QStringLiteral("x"), mine);
+        QVERIFY(!typist.copy.isEmpty());
+        typist.Kill();
+
+        ScopedRestoreQuestionAnswer discard([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Discard;
+        });
+        {
+            auto form = Start(other);
+            QCOMPARE(questions.size(), 0);
+            QCOMPARE(form->TntMemo1->Text(), QStringLiteral("other"));
+            QCOMPARE(CopiesIn(Folder()).size(), 1);
+        }
+        {
+            auto form = Start(mine);
+            QCOMPARE(questions.size(), 1);
+            QVERIFY2(questions[0].contains(QStringLiteral(" 5 characters of mine.txt at ")), qPrintable(questions[0]));
+            // Discarded: the file opens as it is on disk.
+            QCOMPARE(form->TntMemo1->Text(), QStringLiteral("mine"));
+            QVERIFY(!form->Document().Modified());
+            QCOMPARE(CopiesIn(Folder()), QStringList());
+        }
+        auto again = Start();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Two programs keep a copy each; neither is offered while its program
+    // runs, however old its lock; once both are killed, each is offered.
+    void twoProgramsKeepTheirOwnCopies()
+    {
+        Typist first = StartTyping(QStringLiteral("first"), QString());
+        Typist second = StartTyping(QStringLiteral("second"), QString());
+        QVERIFY(!first.copy.isEmpty() && !second.copy.isEmpty());
+        QVERIFY(first.copy != second.copy);
+        QCOMPARE(CopiesIn(Folder()).size(), 2);
+        for (const QString& lock : QDir(Folder()).entryList({QStringLiteral("*.lock")})) {
+            QFile file(QDir(Folder()).filePath(lock));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        }
+
+        ScopedRestoreQuestionAnswer answer([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Discard;
+        });
+        {
+            auto form = Start();
+            QCOMPARE(questions.size(), 0);
+            QCOMPARE(CopiesIn(Folder()).size(), 2);
+        }
+        first.Kill();
+        second.Kill();
+        auto form = Start();
+        QCOMPARE(questions.size(), 2);
+        QVERIFY2(questions[0].contains(QStringLiteral(" 6 characters of a new text ")), qPrintable(questions[0]));
+        QVERIFY2(questions[1].contains(QStringLiteral(" 5 characters of a new text ")), qPrintable(questions[1]));
+        QCOMPARE(CopiesIn(Folder()), QStringList());
+    }
+
+    // A copy that cannot be read is reported once and set aside; the
+    // window starts as usual.
+    void damagedCopyIsSetAside_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a copy") << "garbage";
+        QTest::newRow("cut short") << "cut";
+        QTest::newRow("a changed code unit") << "changed";
+        QTest::newRow("a heading with no value") << "heading";
+    }
+    void damagedCopyIsSetAside()
+    {
+        QFETCH(QString, damage);
+        const QString file = Folder() + QStringLiteral("/1-1.recovery");
+        TRecoveryCopy copy{QStringLiteral("lost text"), QString(), {}, QDateTime::currentDateTimeUtc()};
+        WriteRecoveryCopy(file, copy);
+        QByteArray bytes = ReadBytes(file);
+        if (damage == QLatin1String("garbage"))
+            bytes = "\x7F" "ELF and so on";
+        else if (damage == QLatin1String("cut"))
+            bytes.chop(1);
+        else if (damage == QLatin1String("changed"))
+            bytes[bytes.size() - 2] = 'X';
+        else
+            bytes.replace("\nmark 0\n", "\nmark\n");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+
+        ScopedRestoreQuestionAnswer answer([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Restore;
+        });
+        const auto plain = Start();
+        QCOMPARE(questions.size(), 0);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("cannot be read")) && messages[0].contains(QStringLiteral("set aside")),
+                 qPrintable(messages[0]));
+        QVERIFY(QFile::exists(file + QStringLiteral(".damaged")));
+        QCOMPARE(CopiesIn(Folder()), QStringList());
+        const auto again = Start();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(again->Caption(), plain->Caption());
+    }
+
+    // The copy follows the text: written about a second after a change,
+    // removed when undo comes back to the saved text, after a save, and
+    // when the window closes after Discard.
+    void copyFollowsTheText()
+    {
+        const QString path = WriteFile(QStringLiteral("follow.txt"), "abc");
+        auto form = Start(path);
+        const QString copy = form->Document().Recovery().File();
+        form->btKa->Click();
+        QVERIFY(!QFile::exists(copy)); // not on the key's path
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
+        QCOMPARE(ReadRecoveryCopy(copy).text, form->TntMemo1->Text());
+        form->TntMemo1->Undo();
+        QVERIFY(!QFile::exists(copy));
+
+        form->btGa->Click();
+        form->Document().Recovery().WriteNow();
+        QVERIFY(QFile::exists(copy));
+        QVERIFY(form->Document().Save());
+        QVERIFY(!QFile::exists(copy));
+
+        form->btGa->Click();
+        form->Document().Recovery().WriteNow();
+        ScopedSaveQuestionAnswer discard([](const QString&) { return TSaveAnswer::Discard; });
+        form->ShowDesigned();
+        QVERIFY(form->close());
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(CopiesIn(Folder()), QStringList());
+    }
+};
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
