@@ -108,12 +108,21 @@ bool TDocument::OpenFile(const QString& path, bool ask)
     if (ask && !MaybeSave())
         return false;
     TextFileContents contents;
+    bool fromWindows1252 = false;
     try {
-        contents = ReadTextFile(path);
+        try {
+            contents = ReadTextFile(path);
+        } catch (const ENotUtf8& error) {
+            if (!AskOpenAsWindows1252(QString::fromUtf8(error.what()) + u'\n' + ToQString(kOfferWindows1252)))
+                return false;
+            contents = ReadWindows1252File(path);
+            fromWindows1252 = true;
+        }
     } catch (const EPlatformError& error) {
         ReportHandlerError(error);
         return false;
     }
+    fromWindows1252_ = fromWindows1252;
     memo_.SetText(contents.text);
     memo_.SetSelStart(0);
     path_ = path;
@@ -185,6 +194,8 @@ bool TDocument::WriteTo(const QString& path)
         return false;
     }
     MarkKept();
+    if (std::exchange(fromWindows1252_, false))
+        ShowMessage(ToQString(kSavedAsUtf8) + FileName(path) + u'.');
     return true;
 }
 

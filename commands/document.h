@@ -76,6 +76,8 @@ private:
     TextFileFormat format_;
     QMetaObject::Connection modifiedChanged_;
     std::unique_ptr<TRecoveryKeeper> recovery_;
+    // Opened as Windows-1252 and not saved since: the first save says it writes UTF-8.
+    bool fromWindows1252_ = false;
 };
 
 // Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.

@@ -24,3 +24,10 @@ inline constexpr std::u16string_view kUntitledName = u"Untitled";
 inline constexpr std::u16string_view kRestoreQuestion =
     u"Mirong ended without saving %1 %2 of %3 at %4. Restore them?";
 inline constexpr std::u16string_view kNewTextName = u"a new text";
+
+// After the reason a file is not UTF-8.
+inline constexpr std::u16string_view kOfferWindows1252 =
+    u"It may be text from an older Windows editor (Windows-1252). Open it as Windows-1252? It will then be saved as "
+    u"UTF-8.";
+// The first save of a text opened as Windows-1252; followed by the file's name and a full stop.
+inline constexpr std::u16string_view kSavedAsUtf8 = u"The text was opened as Windows-1252 and is now saved as UTF-8: ";

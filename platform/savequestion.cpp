@@ -40,3 +40,16 @@ TRestoreAnswer AskRestore(const QString& question)
     // Only a click on Discard gives the text up.
     return box.clickedButton() == discard ? TRestoreAnswer::Discard : TRestoreAnswer::Restore;
 }
+
+bool AskOpenAsWindows1252(const QString& question)
+{
+    if (const auto* answer = ScopedWindows1252Answer::Installed())
+        return (*answer)(question);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question, QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* open = box.addButton(QMessageBox::tr("&Open as Windows-1252"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == open;
+}

@@ -22,3 +22,9 @@ enum class TRestoreAnswer { Restore, Discard };
 TRestoreAnswer AskRestore(const QString& question);
 
 using ScopedRestoreQuestionAnswer = ScopedAnswer<struct RestoreQuestionSeam, TRestoreAnswer(const QString& question)>;
+
+// A file that is not UTF-8 may still be opened as Windows-1252: the box
+// says why it is not UTF-8 and offers that. True for "Open as Windows-1252".
+bool AskOpenAsWindows1252(const QString& question);
+
+using ScopedWindows1252Answer = ScopedAnswer<struct Windows1252QuestionSeam, bool(const QString& question)>;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -24,8 +25,24 @@ QString Shown(const QString& path)
 
 [[noreturn]] void NotUtf8(const QString& path, const QString& what, qsizetype offset)
 {
-    CannotOpen(path, QStringLiteral("it is not valid UTF-8 text (byte offset %2: %1).")
-                         .arg(what, QString::number(offset)));
+    throw ENotUtf8(QStringLiteral("Cannot open \"%1\": it is not valid UTF-8 text (byte offset %3: %2).")
+                       .arg(Shown(path), what, QString::number(offset)));
+}
+
+// Text in UTF-16 has a NUL in every other byte while it stays in Latin.
+bool LooksLikeUtf16(const QByteArray& bytes)
+{
+    qsizetype nulAtEven = 0;
+    qsizetype nulAtOdd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == 0)
+            ++(i % 2 == 0 ? nulAtEven : nulAtOdd);
+    }
+    // Code units are whole, and the other half of each is mostly not NUL.
+    const qsizetype half = bytes.size() / 2;
+    if (half == 0 || bytes.size() % 2 != 0)
+        return false;
+    return (2 * nulAtOdd > half && 2 * nulAtEven < half) || (2 * nulAtEven > half && 2 * nulAtOdd < half);
 }
 
 [[noreturn]] void NotUtf16(const QString& path, const QString& what)
@@ -281,9 +298,27 @@ TextFileContents ReadTextFile(const QString& path)
         format.byteOrderMark = true;
         decoded = DecodeUtf16(bytes, bigEndian, path);
     } else {
+        if (LooksLikeUtf16(bytes))
+            CannotOpen(path, QStringLiteral("it looks like UTF-16 text without a byte-order mark (every other byte is "
+                                            "mostly NUL), which cannot be told apart from other text. Save it as "
+                                            "UTF-8, or as UTF-16 with a byte-order mark."));
         decoded = DecodeUtf8(bytes, 0, path);
     }
     contents.text = WithCrLf(decoded, format.lineBreak);
+    return contents;
+}
+
+TextFileContents ReadWindows1252File(const QString& path)
+{
+    const QByteArray bytes = ReadAllBytes(path);
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        HoldsNul(path, nul);
+    QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        CannotOpen(path, QStringLiteral("this system cannot read Windows-1252 text."));
+    const QString decoded = decoder(bytes);
+    TextFileContents contents;
+    contents.text = WithCrLf(decoded, contents.format.lineBreak);
     return contents;
 }
 

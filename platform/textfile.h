@@ -3,6 +3,8 @@
 // every line break as CR LF; a file keeps its own encoding, byte-order mark and
 // line-break style, which reading remembers so that saving can write them back.
 
+#include "platform/errors.h"
+
 #include <QString>
 
 struct TextFileFormat {
@@ -31,7 +33,22 @@ constexpr qint64 kMaxTextFileBytes = qint64(64) * 1024 * 1024;
 // user, that names the file; byte offsets in it are decimal and count from
 // the first byte of the file, mark included (for bad UTF-8, the offset of the
 // faulty sequence's first byte).
+//
+// A file without a mark in which most bytes at odd (or at even) offsets are
+// NUL is refused as UTF-16 without a mark, with a message saying so.
 TextFileContents ReadTextFile(const QString& path);
+
+// What ReadTextFile raises for a file that is not valid UTF-8 (and has no
+// UTF-16 mark): it may be text in Windows-1252, which ReadWindows1252File reads.
+class ENotUtf8 : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+// Reads the file as Windows-1252, what legacy Windows editors write, one
+// character per byte; the same limits and NUL check as ReadTextFile. The
+// format it returns is UTF-8 without a mark: the text is saved as UTF-8.
+TextFileContents ReadWindows1252File(const QString& path);
 
 // Saves the text's code units exactly, with each CR LF written in the format's
 // line-break style; other CR and LF are written as they are. The file is

@@ -27,6 +27,7 @@
 #include <QWindow>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -63,6 +64,8 @@ class TestDocument : public QObject {
     QList<TFileDialogRequest> dialogs;
     QString dialogAnswer;                  // what the file dialogs answer
     TSaveAnswer questionAnswer = TSaveAnswer::Cancel;
+    bool windows1252Answer = false; // the offer to open a file that is not UTF-8 as Windows-1252
+    std::optional<ScopedWindows1252Answer> windows1252;
 
     TMemo& Memo() { return *form->TntMemo1; }
 
@@ -126,6 +129,11 @@ private slots:
             questions << question;
             return questionAnswer;
         });
+        // The offer carries the reason the file is not UTF-8: it counts as a message.
+        windows1252.emplace([this](const QString& question) {
+            messages << question;
+            return windows1252Answer;
+        });
     }
 
     void init()
@@ -136,6 +144,7 @@ private slots:
         dialogs.clear();
         dialogAnswer.clear();
         questionAnswer = TSaveAnswer::Cancel;
+        windows1252Answer = false;
     }
 
     void cleanup() { form.reset(); }
@@ -145,6 +154,7 @@ private slots:
         RecordMessages({});
         AnswerFileDialogs({});
         AnswerSaveQuestion({});
+        windows1252.reset();
     }
 
     // ---- open, edit, save -------------------------------------------------------
@@ -268,6 +278,55 @@ private slots:
         QCOMPARE(form->Caption(), kDesignedTitle);
         QCOMPARE(form->Document().Path(), QString());
         QCOMPARE(form->Button3->Caption(), QStringLiteral("AGREE"));
+    }
+
+    // A file that is not UTF-8 is offered as Windows-1252; taken, its text
+    // is saved as UTF-8 and the first save says so, once. UTF-16 without a
+    // mark is refused in words that say what it looks like.
+    void notUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("take");
+        QTest::addColumn<QString>("inMessage");
+        QTest::addColumn<QString>("text"); // none: nothing opened
+        QTest::newRow("Windows-1252, taken") << QByteArray("caf\xE9 \x80\r\n\x93ok\x94") << true
+                                             << "Open it as Windows-1252?"
+                                             << QStringLiteral("caf\u00E9 \u20AC\r\n\u201Cok\u201D");
+        QTest::newRow("Windows-1252, declined") << QByteArray("caf\xE9") << false << "not valid UTF-8" << QString();
+        QTest::newRow("UTF-16 LE without a mark") << QByteArray("h\0i\0!\0", 6) << true
+                                                  << "looks like UTF-16 text without a byte-order mark" << QString();
+        QTest::newRow("UTF-16 BE without a mark") << QByteArray("\0h\0i", 4) << true
+                                                  << "looks like UTF-16 text without a byte-order mark" << QString();
+    }
+    void notUtf8()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, take);
+        QFETCH(QString, inMessage);
+        QFETCH(QString, text);
+        const QString path = WriteFile(QStringLiteral("legacy.txt"), bytes);
+        const QString before = Memo().Text();
+        windows1252Answer = take;
+        QCOMPARE(form->Document().OpenFile(path, false), !text.isEmpty());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(inMessage) && messages[0].contains(QStringLiteral("legacy.txt")),
+                 qPrintable(messages[0]));
+        if (text.isEmpty()) {
+            QCOMPARE(Memo().Text(), before);
+            QCOMPARE(form->Document().Path(), QString());
+            return;
+        }
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        QVERIFY(!form->Document().Modified());
+        Edit();
+        QVERIFY(form->Document().Save());
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[1].contains(QStringLiteral("now saved as UTF-8")), qPrintable(messages[1]));
+        // The file's own CR LF, in UTF-8 without a mark.
+        QCOMPARE(ReadBytes(path), QString(QStringLiteral("  ") + text).toUtf8());
+        Edit();
+        QVERIFY(form->Document().Save());
+        QCOMPARE(messages.size(), 2);
     }
 
     void failingSaveKeepsTheTextUnsaved_data()
