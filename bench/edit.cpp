@@ -10,6 +10,8 @@
 //   click-pu  btPU->Click() after btBa (untimed) vowel sign U composing
 //   type-b    key B on the window in Batak mode (through the key preview)
 //   type-u    key U after key B (untimed)
+//   write-copy  the recovery copy of the whole text written at once, as the
+//             program does about a second after typing rests
 //
 // The floor is a plain QPlainTextEdit of the same size, font, wrapping and
 // text, in a window of its own, inserting one character at the same place:
@@ -17,6 +19,7 @@
 // Batak character the program writes) for typing. For vowel sign U the
 // floor's untimed part also selects the consonant, so that its timed part
 // makes the same change as the program: the composed syllable replaces it.
+// The floor of write-copy is a plain save of the same text: QSaveFile, UTF-8.
 // Each runs in its own window, made active, with the focus (and so a drawn
 // caret) in its text area. The two take turns in rounds so that load from
 // other processes falls on both alike; each figure is the median of all rounds.
@@ -37,6 +40,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
@@ -50,7 +55,7 @@ struct Options {
     QStringList shapes{QStringLiteral("lines"), QStringLiteral("paragraph")};
     QStringList wheres{QStringLiteral("end"), QStringLiteral("middle")};
     QStringList ops{QStringLiteral("click-ba"), QStringLiteral("click-pu"), QStringLiteral("type-b"),
-                    QStringLiteral("type-u")};
+                    QStringLiteral("type-u"), QStringLiteral("write-copy")};
     int rounds = 5;
     int reps = 20;
     int budgetMs = 1500;
@@ -207,6 +212,9 @@ int main(int argc, char* argv[])
     // step and now not, in either subject.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     RegisterComposingFontIfAbsent();
+    // The recovery copies of the texts typed here go to a scratch folder.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
 
     // The program's window as it opens, in Batak mode for the typing steps.
     auto* form = new TForm1();
@@ -312,6 +320,13 @@ int main(int argc, char* argv[])
                             selectBack();
                         };
                         floor.step = [&] { typePlain(Qt::Key_U, 0x1C13); };
+                    } else if (op == QLatin1String("write-copy")) {
+                        program.step = [form] { form->Document().Recovery().WriteNow(); };
+                        floor.step = [&] {
+                            QSaveFile file(state.filePath(QStringLiteral("saved.txt")));
+                            if (!file.open(QIODevice::WriteOnly) || file.write(plainText.toUtf8()) < 0 || !file.commit())
+                                qFatal("cannot save");
+                        };
                     } else {
                         qFatal("unknown step %s", qPrintable(op));
                     }

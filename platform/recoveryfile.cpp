@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QUrl>
+#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
@@ -58,22 +59,22 @@ QByteArray BreakName(LineBreak lineBreak)
     return "lf";
 }
 
-// The text's code units as they are, so that even half a surrogate pair
-// comes back.
+// The text's code units as they are (UTF-16 LE), so that even half a
+// surrogate pair comes back; on a little-endian machine, the string's own
+// memory, uncopied.
 QByteArray TextBytes(const QString& text)
 {
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    char* out = bytes.data();
-    for (QChar unit : text) {
-        *out++ = char(unit.unicode() & 0xFF);
-        *out++ = char(unit.unicode() >> 8);
-    }
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
     return bytes;
 }
 
-QByteArray Digest(const QByteArray& bytes)
+// Finds damage, not tampering: only the owner can write the folder.
+QByteArray Digest(QByteArrayView bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
 }
 
 [[noreturn]] void Damaged(const QString& file, const QString& what)
@@ -120,9 +121,8 @@ void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy)
     bytes += "breaks " + BreakName(copy.format.lineBreak) + '\n';
     bytes += "written " + copy.written.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
     bytes += "units " + QByteArray::number(copy.text.size()) + '\n';
-    bytes += "sha256 " + Digest(text) + '\n';
+    bytes += "md5 " + Digest(text) + '\n';
     bytes += '\n';
-    bytes += text;
 
     MakeFolder(QFileInfo(file).absolutePath());
     QSaveFile out(file);
@@ -132,7 +132,7 @@ void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy)
     };
     if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(kOwnerOnlyFile))
         failed();
-    if (out.write(bytes) != bytes.size())
+    if (out.write(bytes) != bytes.size() || out.write(text) != text.size())
         failed();
     if (!out.commit())
         failed();
@@ -163,7 +163,7 @@ TRecoveryCopy ReadRecoveryCopy(const QString& file)
     const qsizetype units = fields.value("units").toLongLong(&numberOk);
     if (!numberOk || units < 0 || text.size() != 2 * units)
         Damaged(file, QStringLiteral("it is cut short or too long"));
-    if (Digest(text) != fields.value("sha256"))
+    if (Digest(text) != fields.value("md5"))
         Damaged(file, QStringLiteral("its text is damaged"));
 
     TRecoveryCopy copy;
@@ -182,9 +182,7 @@ TRecoveryCopy ReadRecoveryCopy(const QString& file)
     copy.format.lineBreak = breaks == "crlf" ? LineBreak::CRLF : breaks == "cr" ? LineBreak::CR : LineBreak::LF;
     copy.format.byteOrderMark = mark == "1";
     copy.text.resize(units);
-    const auto* data = reinterpret_cast<const uchar*>(text.constData());
-    for (qsizetype i = 0; i < units; ++i)
-        copy.text[i] = QChar(char16_t(data[2 * i] | data[2 * i + 1] << 8));
+    qFromLittleEndian<char16_t>(text.constData(), units, copy.text.data());
     return copy;
 }
 
