@@ -136,6 +136,7 @@ signals:
 
 protected:
     QWidget& ControlWidget() override;
+    void ApplyLayoutScale() override;
 
 private:
     friend class MemoEditor;
