@@ -45,6 +45,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <climits>
 #include <functional>
 
@@ -163,22 +164,31 @@ struct Subject {
     QString name;
     QWidget* window;
     PaintCounter* paints;
+    QTextDocument* document;
     std::function<void()> prepare; // untimed, before each step
     std::function<void()> step;    // timed
     int unpainted = 0;
+    // Of the unpainted steps, those that left the text as it was: nothing to
+    // show. An unpainted step that changed the text would be a view that
+    // does not follow an edit.
+    int unpaintedUnchanged = 0;
 
     double TimedStep()
     {
         prepare();
         Settle();
         const int before = paints->paints;
+        const int revision = document->revision();
         QElapsedTimer timer;
         timer.start();
         step();
         Settle();
         const double micros = double(timer.nsecsElapsed()) / 1000.0;
-        if (paints->paints == before)
+        if (paints->paints == before) {
             ++unpainted;
+            if (document->revision() == revision)
+                ++unpaintedUnchanged;
+        }
         return micros;
     }
 
@@ -296,8 +306,8 @@ int main(int argc, char* argv[])
                     const bool typing = op.startsWith(QLatin1String("type"));
                     if (typing && !form->KeyPreview())
                         form->Button4->Click(); // Batak mode, focus on the text area
-                    Subject program{QStringLiteral("mirong"), form, &memoPaints, none, none};
-                    Subject floor{QStringLiteral("floor"), &floorWindow, &plainPaints, none, none};
+                    Subject program{QStringLiteral("mirong"), form, &memoPaints, memo->QtView().document(), none, none};
+                    Subject floor{QStringLiteral("floor"), &floorWindow, &plainPaints, plain->document(), none, none};
                     if (op == QLatin1String("click-ba")) {
                         program.step = [form] { form->btBa->Click(); };
                         floor.step = [&] { insertPlain(0x1BC5); };
@@ -370,13 +380,16 @@ int main(int argc, char* argv[])
                     const double programMedian = bench::Median(programTimes);
                     const double floorMedian = bench::Median(floorTimes);
                     bench::Emit(label
-                                + QStringLiteral(" mirong_us=%1 floor_us=%2 ratio=%3 samples=%4 unpainted=%5/%6")
+                                + QStringLiteral(" mirong_us=%1 floor_us=%2 ratio=%3 samples=%4 unpainted=%5/%6"
+                                                 " unpainted_unchanged=%7/%8")
                                       .arg(programMedian, 0, 'f', 1)
                                       .arg(floorMedian, 0, 'f', 1)
                                       .arg(programMedian / floorMedian, 0, 'f', 2)
                                       .arg(programTimes.size())
                                       .arg(program.unpainted)
-                                      .arg(floor.unpainted));
+                                      .arg(floor.unpainted)
+                                      .arg(program.unpaintedUnchanged)
+                                      .arg(floor.unpaintedUnchanged));
                 }
             }
         }

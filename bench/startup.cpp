@@ -78,9 +78,12 @@ private:
     bool seen_ = false;
 };
 
-int RunProgram(int argc, char* argv[])
+int RunProgram(char* argv[])
 {
-    // main/main.cpp, line for line, plus the watcher on the text area.
+    // main/main.cpp, line for line, plus the watcher on the text area. The
+    // program is given only its own name: any further argument is a file for
+    // it to open. The toolkit keeps a reference to the count for its lifetime.
+    int argc = 1;
     Application->Initialize(argc, argv, QString());
     Application->CreateForm(Form1);
     FirstPaint watcher(Form1->TntMemo1->QtView().viewport());
@@ -121,9 +124,11 @@ QDataStream& operator>>(QDataStream& in, ShownWindow& shown)
     return in;
 }
 
-int RunDump(int argc, char* argv[], const char* path)
+int RunDump(char* argv[], const char* path)
 {
-    // A toolkit of our own that outlives the window: Initialize takes it.
+    // A toolkit of our own that outlives the window: Initialize takes it. As
+    // in RunProgram, the program sees no argument but its name.
+    int argc = 1;
     QApplication app(argc, argv);
     Application->Initialize(argc, argv, QString());
     Application->CreateForm(Form1);
@@ -243,9 +248,9 @@ int RunEmptyFloor(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "mirong") == 0)
-        return RunProgram(argc, argv);
+        return RunProgram(argv);
     if (argc >= 3 && std::strcmp(argv[1], "dump") == 0)
-        return RunDump(argc, argv, argv[2]);
+        return RunDump(argv, argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "floor") == 0)
         return RunFloor(argc, argv, argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "floor-empty") == 0)

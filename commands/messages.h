@@ -5,6 +5,12 @@
 
 inline constexpr std::u16string_view kCopiedMessage = u"sudah dicopy ke Klipboard";
 
+// Added below the printing service's message when there is no default
+// printer: the same pages can still go to a file.
+inline constexpr std::u16string_view kNoPrinterSaveAsPdf =
+    u"\"Save as PDF\u2026\" in the text's context menu (a right click on the text) writes the same pages to a "
+    u"PDF file.";
+
 inline constexpr std::u16string_view kAboutProduct = u"Mirong Editor versi 1.1 Beta";
 inline constexpr std::u16string_view kAboutMaker =
     u"Made by the Mirong developers; reach them through the project's issue tracker.";

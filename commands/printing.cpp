@@ -1,8 +1,10 @@
 #include "commands/printing.h"
 
+#include "commands/messages.h"
 #include "commands/textfont.h"
 #include "platform/memo.h"
 #include "platform/printer.h"
+#include "platform/textdata.h"
 
 #include <cstdlib>
 
@@ -13,7 +15,11 @@ constexpr int kFirstLineTop = 400;
 
 void PrintLines(TMemo& memo)
 {
-    PrintLines(memo, Printer());
+    try {
+        PrintLines(memo, Printer());
+    } catch (const ENoDefaultPrinter& error) {
+        throw EPlatformError(QString::fromUtf8(error.what()) + QStringLiteral("\n\n") + ToQString(kNoPrinterSaveAsPdf));
+    }
 }
 
 void PrintLines(TMemo& memo, TPrinter& printer)

@@ -74,6 +74,12 @@ void TButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+void TButton::ApplyLayoutScale()
+{
+    TControl::ApplyLayoutScale();
+    setFont(Font.ToQFont(LayoutScale()));
+}
+
 void TButton::mousePressEvent(QMouseEvent* event)
 {
     // The window says where the focus goes (the text, where the click writes)

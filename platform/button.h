@@ -16,7 +16,7 @@ class TButton : public QPushButton, public TControl {
 public:
     TButton(QWidget* parent, const QString& name);
 
-    TFont Font{[this] { setFont(Font.ToQFont()); }};
+    TFont Font{[this] { setFont(Font.ToQFont(LayoutScale())); }};
     TNotifyEvent OnClick;
 
     QString Caption() const { return text(); }
@@ -50,6 +50,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QWidget& ControlWidget() override { return *this; }
+    void ApplyLayoutScale() override;
 
 private:
     int tag_ = -1;

@@ -80,20 +80,21 @@ void TFont::SetColor(TColor color)
     Changed();
 }
 
-QFont TFont::ToQFont() const
+QFont TFont::ToQFont(double scale) const
 {
     QFont font;
     font.setFamilies({name_});
     font.setBold(bold_);
-    if (height_ < 0) {
-        font.setPixelSize(-height_);
-    } else if (height_ > 0) {
+    const int height = scale == 1.0 ? height_ : static_cast<int>(std::lround(height_ * scale));
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else if (height > 0) {
         // A cell height: scale the em so that ascent + descent fill the cell.
         QFont probe = font;
         probe.setPixelSize(100);
         const QFontMetricsF metrics(probe);
         const qreal cell = metrics.ascent() + metrics.descent();
-        const int em = cell > 0 ? qMax(1, qRound(height_ * 100.0 / cell)) : height_;
+        const int em = cell > 0 ? qMax(1, qRound(height * 100.0 / cell)) : height;
         font.setPixelSize(em);
     }
     return font;

@@ -43,8 +43,9 @@ public:
     void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
 
     // The Qt font for this description, sized in pixels of the device it is
-    // drawn on (logical pixels on screen, device pixels on a printer).
-    QFont ToQFont() const;
+    // drawn on (logical pixels on screen, device pixels on a printer), at a
+    // window's layout scale.
+    QFont ToQFont(double scale = 1.0) const;
 
 private:
     void Changed();

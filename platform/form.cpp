@@ -127,6 +127,7 @@ void TForm::ButtonPressedByMouse()
 
 void TForm::SetTabOrder(const std::vector<TControl*>& controls)
 {
+    controls_ = controls;
     for (std::size_t i = 1; i < controls.size(); ++i)
         setTabOrder(&controls[i - 1]->ControlWidget(), &controls[i]->ControlWidget());
 }
@@ -143,21 +144,47 @@ QString TForm::Caption() const
     return shown.replace(QStringLiteral("[*]"), isWindowModified() ? QStringLiteral("*") : QString());
 }
 
-void TForm::ShowDesigned()
+WindowPlacement TForm::Fitted(QMargins frame) const
 {
     QScreen* screen = QGuiApplication::screenAt(designedTopLeft_);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    WindowPlacement placement{designedTopLeft_, designedClientSize_};
-    if (screen) {
-        const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                             frameGeometry().right() - geometry().right(),
-                             frameGeometry().bottom() - geometry().bottom());
-        placement = FitOnScreen(placement, frame, screen->availableGeometry());
+    const WindowPlacement designed{designedTopLeft_, designedClientSize_};
+    return screen ? FitOnScreen(designed, frame, screen->availableGeometry()) : designed;
+}
+
+void TForm::Place(const WindowPlacement& placement)
+{
+    if (placement.scale != layoutScale_) {
+        layoutScale_ = placement.scale;
+        setFont(Font.ToQFont(layoutScale_));
+        for (TControl* control : controls_)
+            control->ApplyLayoutScale();
     }
     setMinimumSize(placement.clientSize);
     resize(placement.clientSize);
     move(placement.outerTopLeft);
+    placement_ = placement;
+}
+
+void TForm::CorrectPlacementForFrame()
+{
+    // Once: from here on the place is the user's. Where the frame changes
+    // nothing, the window is left alone.
+    const WindowPlacement fitted = Fitted(windowHandle()->frameMargins());
+    correctPlacement_ = false;
+    if (fitted != placement_)
+        Place(fitted);
+}
+
+void TForm::ShowDesigned()
+{
+    // Before the first show the frame is known only if the window was shown
+    // before; otherwise none is assumed until the window manager adds it.
+    Place(Fitted(QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                          frameGeometry().right() - geometry().right(),
+                          frameGeometry().bottom() - geometry().bottom())));
+    correctPlacement_ = true;
     if (!focusWidget()) {
         // Enabled controls in tab order; the chain starts after the window.
         for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
@@ -200,6 +227,10 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     // the window as a whole.
     if (event->type() == QEvent::KeyPress && keyPreview_ && OnKeyDown && watched == watchedWindow_.data())
         return PreviewKeyDown(*static_cast<QKeyEvent*>(event));
+    // The first exposure comes once the window manager has framed the window.
+    if (event->type() == QEvent::Expose && correctPlacement_ && watched == watchedWindow_.data()
+        && watchedWindow_->isExposed())
+        CorrectPlacementForFrame();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/events.h"
 #include "platform/font.h"
+#include "platform/windowplacement.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +23,7 @@ class TForm : public QWidget {
 public:
     TForm();
 
-    TFont Font{[this] { setFont(Font.ToQFont()); }};
+    TFont Font{[this] { setFont(Font.ToQFont(layoutScale_)); }};
     TNotifyEvent OnCreate;
     TKeyEvent OnKeyDown;
     // Asked before the window closes, by the user or by the end of the session.
@@ -53,15 +54,23 @@ public:
     // A button is being pressed with the mouse.
     void ButtonPressedByMouse();
 
-    // Tab and Shift+Tab visit the controls in this order.
+    // Tab and Shift+Tab visit the controls in this order. Every control of
+    // the window is in it, and so follows the window's layout scale.
     void SetTabOrder(const std::vector<TControl*>& controls);
+
+    // The factor the whole layout is drawn at: 1, or less on a screen too
+    // small for the designed window.
+    double LayoutScale() const { return layoutScale_; }
 
     // Runs OnCreate once the components exist.
     void DoCreate();
 
     // Shows the window where it was designed and gives the focus to the
-    // first enabled control in tab order. On a screen too small for it the
-    // window opens as large as fits, moved only as far as needed to stay on it.
+    // first enabled control in tab order. Where that place would put part of
+    // the window, frame included, off the available area, the window moves
+    // only as far as needed; on a screen too small for it the whole layout is
+    // drawn smaller. The frame is known only once the window manager has
+    // framed the window: the place is corrected once then if needed.
     void ShowDesigned();
 
     // True when OnCloseQuery lets the window close (or there is none).
@@ -82,10 +91,19 @@ protected:
 private:
     bool PreviewKeyDown(QKeyEvent& event);
     void WatchWindowHandle();
+    // The designed window fitted on its screen with this frame around it.
+    WindowPlacement Fitted(QMargins frame) const;
+    void Place(const WindowPlacement& placement);
+    void CorrectPlacementForFrame();
 
     bool keyPreview_ = false;
     QPoint designedTopLeft_;
     QSize designedClientSize_;
     TControl* mouseClickFocus_ = nullptr;
+    std::vector<TControl*> controls_;
+    double layoutScale_ = 1.0;
+    WindowPlacement placement_;
+    // Shown, but not yet placed for the frame the window manager gave it.
+    bool correctPlacement_ = false;
     QPointer<QWindow> watchedWindow_;
 };

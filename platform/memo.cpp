@@ -345,8 +345,15 @@ QWidget& TMemo::ControlWidget()
 
 void TMemo::ApplyFont()
 {
-    editor_->setFont(Font.ToQFont());
+    editor_->setFont(Font.ToQFont(LayoutScale()));
     emit FontChanged();
+}
+
+void TMemo::ApplyLayoutScale()
+{
+    TControl::ApplyLayoutScale();
+    // The same font drawn smaller or larger: no change of the font itself.
+    editor_->setFont(Font.ToQFont(LayoutScale()));
 }
 
 qsizetype TMemo::SelStart() const

@@ -144,6 +144,7 @@ signals:
 
 protected:
     QWidget& ControlWidget() override;
+    void ApplyLayoutScale() override;
 
 private:
     friend class MemoEditor;

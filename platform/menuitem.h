@@ -8,11 +8,13 @@
 #include <functional>
 #include <vector>
 
+// Every member has its initializer, so that an item may name only the
+// members it needs ({.caption = ..., .onClick = ...}).
 struct TMenuItem {
-    QString caption;                // "&Open…"; & marks the mnemonic
-    QString shortCut;               // portable text such as "Ctrl+Shift+S"; empty for none
-    std::function<void()> onClick;
-    std::function<bool()> enabled;  // none: always enabled
-    std::function<bool()> checked;  // none: not checkable; else shown as a radio item
-    std::vector<TMenuItem> subItems;
+    QString caption{};                // "&Open…"; & marks the mnemonic
+    QString shortCut{};               // portable text such as "Ctrl+Shift+S"; empty for none
+    std::function<void()> onClick{};
+    std::function<bool()> enabled{};  // none: always enabled
+    std::function<bool()> checked{};  // none: not checkable; else shown as a radio item
+    std::vector<TMenuItem> subItems{};
 };

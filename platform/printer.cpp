@@ -52,7 +52,7 @@ void TPrinter::BeginDoc()
         // With no default printer Qt quietly prints to a PDF with no file.
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (defaultPrinter.isNull())
-            throw EPlatformError(QStringLiteral("There is no default printer currently selected"));
+            throw ENoDefaultPrinter();
         printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
     }
 

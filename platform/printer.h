@@ -2,6 +2,7 @@
 // The printer object: one job at a time on the system's default printer, drawn
 // in the printer's device pixels from the top-left of the printable area.
 
+#include "platform/errors.h"
 #include "platform/font.h"
 
 #include <QString>
@@ -24,6 +25,12 @@ public:
 private:
     friend class TPrinter;
     QPainter* painter_ = nullptr;
+};
+
+// BeginDoc found no default printer to print on.
+class ENoDefaultPrinter : public EPlatformError {
+public:
+    ENoDefaultPrinter() : EPlatformError(QStringLiteral("There is no default printer currently selected")) {}
 };
 
 class TPrinter {

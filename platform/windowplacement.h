@@ -1,6 +1,6 @@
 #pragma once
-// Where a window opens: its designed place and size, kept on a screen that
-// may be too small for them.
+// Where a window opens: its designed place and size, kept whole on a screen
+// that may be too small for them.
 
 #include <QMargins>
 #include <QPoint>
@@ -10,11 +10,23 @@
 struct WindowPlacement {
     QPoint outerTopLeft; // the frame's top-left corner on the screen
     QSize clientSize;
+    // The factor every place, size and font height of the layout is drawn
+    // at: 1 where the designed window fits, less on a smaller screen.
+    double scale = 1.0;
 
     bool operator==(const WindowPlacement&) const = default;
 };
 
-// The client area as large as the available area lets it be (never larger
-// than designed), and the designed corner moved only as far as the whole
-// window, frame included, needs to stay inside the available area.
+// The smallest scale the layout is drawn at; below it text would no longer
+// be readable, and the window is cut off instead.
+inline constexpr double kSmallestLayoutScale = 0.5;
+
+// The designed window where it fits whole, frame and title bar included,
+// inside the available area (the screen without its panels). Otherwise the
+// corner moves only as far as it must; and where even the whole area is too
+// small, the layout is scaled down uniformly until it fits. The designed
+// placement is at scale 1.
 WindowPlacement FitOnScreen(WindowPlacement designed, QMargins frame, QRect available);
+
+// A designed length or place at a layout scale, rounded to whole pixels.
+int Scaled(int designed, double scale);

@@ -75,16 +75,16 @@ def run_startup(build, subject, env, shown):
     return (int(f["painted_ns"]) - start) / 1e6, int(f["hwm_kb"]), int(f["rss_kb"])
 
 
-def startup(build, runs, env, raw, tag, shown):
-    """Interleaved fresh processes, in turning order; the first two of each are warm-up."""
+def startup(build, runs, env, raw, tag, shown, warmup=2):
+    """Interleaved fresh processes, in turning order; the first `warmup` of each are not counted."""
     samples = {s: [] for s in STARTUP_SUBJECTS}
     with open(os.path.join(raw, f"startup-{tag}.txt"), "w") as log:
-        for i in range(runs + 2):
+        for i in range(runs + warmup):
             order = STARTUP_SUBJECTS[i % 3:] + STARTUP_SUBJECTS[:i % 3]
             for subject in order:
                 ms, hwm, rss = run_startup(build, subject, env, shown)
                 log.write(f"run={i} subject={subject} ms={ms:.2f} hwm_kb={hwm} rss_kb={rss}\n")
-                if i >= 2:
+                if i >= warmup:
                     samples[subject].append((ms, hwm, rss))
     return {s: tuple(statistics.median(x[k] for x in v) for k in range(3)) for s, v in samples.items()}
 
@@ -142,7 +142,7 @@ def edit_counted(build, env, raw, sizes):
     return per
 
 
-def printing(build, runs, env, raw):
+def printing(build, runs, env, raw, lines=10000):
     samples = {"mirong": [], "peer": []}
     tmp = tempfile.mkdtemp(prefix="mirong-bench-")
     try:
@@ -150,7 +150,7 @@ def printing(build, runs, env, raw):
             for i in range(runs):
                 for subject in (("mirong", "peer") if i % 2 == 0 else ("peer", "mirong")):
                     out = subprocess.run([os.path.join(build, "bench_print"), subject,
-                                          os.path.join(tmp, subject + ".pdf"), "10000", "600"],
+                                          os.path.join(tmp, subject + ".pdf"), str(lines), "600"],
                                          env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                          text=True, check=True, timeout=600).stdout
                     line = next(l for l in out.splitlines() if l.startswith("print_ms="))
@@ -178,13 +178,24 @@ def main():
     parser.add_argument("--sizes", default="1000,100000,1000000")
     parser.add_argument("--no-counts", action="store_true", help="skip the callgrind instruction counts")
     parser.add_argument("--no-xcb", action="store_true", help="skip start-up under Xvfb")
-    parser.add_argument("--only", choices=("startup", "edit"),
-                        help="run only the start-up or only the editing benchmarks (no printing)")
+    parser.add_argument("--only", choices=("startup", "edit", "print"),
+                        help="run only the start-up, the editing or the printing benchmarks")
+    parser.add_argument("--smoke", action="store_true",
+                        help="one short run of each program, offscreen and without callgrind: "
+                             "shows that the benchmarks still run, its figures mean nothing")
     args = parser.parse_args()
+    warmup, print_lines = 2, 10000
+    if args.smoke:
+        args.startup_runs, args.print_runs, args.rounds, args.budget_ms = 1, 1, 1, 1
+        args.sizes, args.no_counts, args.no_xcb = "1000", True, True
+        warmup, print_lines = 0, 200
 
     raw = os.path.join(args.out, "raw")
     os.makedirs(raw, exist_ok=True)
-    offscreen = dict(ENV, QT_QPA_PLATFORM="offscreen")
+    # A desktop's screen, as the tests have it: on Qt's default 800 x 600 the
+    # window would be drawn smaller than designed.
+    screen = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "offscreen-screen.json")
+    offscreen = dict(ENV, QT_QPA_PLATFORM="offscreen:configfile=" + os.path.normpath(screen))
     sizes = [int(s) for s in args.sizes.split(",")]
     m = machine()
     md = []
@@ -197,12 +208,12 @@ def main():
         subprocess.run([os.path.join(args.build, "bench_startup"), "dump", shown], env=offscreen,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=120)
         print("start-up (offscreen)...", file=sys.stderr)
-        up = {"offscreen": startup(args.build, args.startup_runs, offscreen, raw, "offscreen", shown)}
+        up = {"offscreen": startup(args.build, args.startup_runs, offscreen, raw, "offscreen", shown, warmup)}
         if not args.no_xcb and shutil.which("Xvfb"):
             print("start-up (xcb under Xvfb)...", file=sys.stderr)
             with Xvfb() as x:
                 up["xcb"] = startup(args.build, args.startup_runs, dict(ENV, QT_QPA_PLATFORM="xcb", DISPLAY=x.display),
-                                    raw, "xcb", shown)
+                                    raw, "xcb", shown, warmup)
         up_ir = {}
         if not args.no_counts:
             print("start-up (callgrind)...", file=sys.stderr)
@@ -269,18 +280,25 @@ def main():
                      f"| {cm / cb:.1f} {verdict(cm / cb <= 2)} |")
             say(f"| {r['op']} | {r['shape']} | {r['where']} | {int(r['size']):,} | {mus:.0f} | {fus:.0f} "
                 f"| {ratio:.2f} {verdict(ratio <= 1.5)} | {growth:.1f} {verdict(growth <= 2)} {instr}")
-        unpainted = [r for r in rows if not r["unpainted"].startswith("0/")]
+        unpainted = [r for r in rows if r["unpainted"] != "0/0"]
         if unpainted:
             say("")
-            say("Steps that caused no paint (program/floor): " + ", ".join(
-                f"{r['op']} {r['shape']} {r['where']} {r['size']}: {r['unpainted']}" for r in unpainted) + ".")
+            say("Steps that caused no paint (program/floor), and of them the steps that left the text "
+                "as it was: " + ", ".join(
+                    f"{r['op']} {r['shape']} {r['where']} {r['size']}: {r['unpainted']}, unchanged "
+                    f"{r.get('unpainted_unchanged', '?')}" for r in unpainted) + ".")
+            edited = [r for r in unpainted if r.get("unpainted_unchanged") != r["unpainted"]]
+            if edited:
+                say("")
+                say("**An edit that was not painted** (the view did not follow it): " + ", ".join(
+                    f"{r['op']} {r['shape']} {r['where']} {r['size']}" for r in edited) + ".")
 
-    if args.only is None:
+    if args.only in (None, "print"):
         # 4: printing.
         print("printing...", file=sys.stderr)
-        p = printing(args.build, args.print_runs, offscreen, raw)
+        p = printing(args.build, args.print_runs, offscreen, raw, print_lines)
         say("")
-        say(f"### Printing 10,000 lines to a 600 dpi PDF (median of {args.print_runs} fresh processes each)")
+        say(f"### Printing {print_lines:,} lines to a 600 dpi PDF (median of {args.print_runs} fresh processes each)")
         say("")
         say("| figure | mirong | peer (QTextDocument::print) | ratio |")
         say("| --- | ---: | ---: | ---: |")

@@ -12,5 +12,6 @@ MIRONG_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-b
   appstream desktop-file-utils unicode-data dbus-daemon at-spi2-core python3-pyatspi)
 # The end-to-end file test builds a small Xlib program that asks a window to close.
 MIRONG_TEST_PACKAGES+=(libx11-dev)
-# The recovery test runs the program under a real window manager.
+# The end-to-end placement and recovery tests run the program under a real
+# window manager, whose frame and title bar must stay on the screen.
 MIRONG_TEST_PACKAGES+=(openbox)

@@ -52,3 +52,12 @@ set_tests_properties(e2e_xvfb_phonetic PROPERTIES
   LABELS e2e
   TIMEOUT 300
   RESOURCE_LOCK xvfb)
+
+# The window under a real window manager on screens of common sizes: the
+# whole frame on the screen, every button whole, Klip! where it is.
+add_test(NAME e2e_xvfb_placement
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_placement.sh $<TARGET_FILE:mirong>)
+set_tests_properties(e2e_xvfb_placement PROPERTIES
+  LABELS e2e
+  TIMEOUT 400
+  RESOURCE_LOCK xvfb)

@@ -10,16 +10,18 @@
 #include "platform/printer.h"
 #include "platform/savequestion.h"
 
-#include <optional>
+#include <memory>
 
 // The one seam of that kind this test has installed; an empty answer removes it.
 template <class Seam>
 void InstallAnswer(typename Seam::Answer answer)
 {
-    static std::optional<Seam> installed;
+    // On the heap: GCC takes a static std::optional of a seam for one that
+    // may be read uninitialised (-Wmaybe-uninitialized).
+    static std::unique_ptr<Seam> installed;
     installed.reset();
     if (answer)
-        installed.emplace(std::move(answer));
+        installed = std::make_unique<Seam>(std::move(answer));
 }
 
 inline void AnswerFontDialog(ScopedFontDialogAnswer::Answer answer)
@@ -44,8 +46,8 @@ inline void AnswerSaveQuestion(ScopedSaveQuestionAnswer::Answer answer)
 
 inline void PrintToPdf(const QString& path, int dotsPerInch)
 {
-    static std::optional<ScopedPdfPrinter> installed;
+    static std::unique_ptr<ScopedPdfPrinter> installed;
     installed.reset();
     if (!path.isEmpty())
-        installed.emplace(path, dotsPerInch);
+        installed = std::make_unique<ScopedPdfPrinter>(path, dotsPerInch);
 }

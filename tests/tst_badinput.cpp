@@ -266,7 +266,10 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no default printer") << QString() << "There is no default printer currently selected";
+        QTest::newRow("no default printer")
+            << QString()
+            << QString::fromUtf16(u"There is no default printer currently selected\n\n\"Save as PDF\u2026\" in the text's context menu "
+            u"(a right click on the text) writes the same pages to a PDF file.");
         QTest::newRow("a printer that cannot be opened")
             << "/nonexistent-dir/x.pdf" << "Printer selected is not valid";
     }

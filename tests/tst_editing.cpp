@@ -2,12 +2,14 @@
 // Klip!, About and "i", on the started window, with selections made from
 // either end, and none of them moving the keyboard focus.
 
+#include "commands/conversion.h"
 #include "commands/messages.h"
 #include "platform/messagebox.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 
@@ -283,6 +285,70 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), target);
         KeyByName(*form, command.toStdString())->Click();
         QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    // Whatever the edit, the view follows it: the caret is in view afterwards,
+    // even when the user had scrolled the text elsewhere before.
+    void theCaretIsInViewAfterEveryEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("caretInMiddle");
+        for (const char* edit : {"key click", "vowel sign U", "Spasi", "ENTER", "typed key", "typed U",
+                                 "to standard Unicode", "to the composed form"}) {
+            QTest::addRow("%s, caret at the end", edit) << QString::fromLatin1(edit) << false;
+            QTest::addRow("%s, caret in the middle", edit) << QString::fromLatin1(edit) << true;
+        }
+    }
+    void theCaretIsInViewAfterEveryEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, caretInMiddle);
+        form->ShowDesigned();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // Sixty lines, far taller than the text area, each with a composed
+        // BU and a HU written apart, so that either conversion changes them.
+        const QString line = Units({0x1C13, 0x1BC2, 0x1BEE, 0x1BD1, 0x1BC9});
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << line;
+        Memo().SetText(lines.join(kCrLf));
+        const qsizetype caret = caretInMiddle ? 30 * (line.size() + 2) + 3 : Memo().Text().size();
+        Select(caret, caret);
+        MemoEditor& editor = Memo().QtView();
+        if (edit.startsWith(QLatin1String("typed"))) {
+            form->Button4->Click(); // Batak mode, the focus in the text
+            QTest::keyClick(form->windowHandle(), Qt::Key_B);
+        } else if (edit == QLatin1String("vowel sign U")) {
+            form->btBa->Click();
+        }
+        QScrollBar* bar = editor.verticalScrollBar();
+        bar->setValue(caretInMiddle ? bar->maximum() : 0);
+        QVERIFY(!editor.viewport()->rect().contains(editor.cursorRect()));
+        const QString before = Memo().Text();
+
+        if (edit == QLatin1String("key click"))
+            form->btBa->Click();
+        else if (edit == QLatin1String("vowel sign U"))
+            form->btPU->Click();
+        else if (edit == QLatin1String("Spasi"))
+            form->btSpasi->Click();
+        else if (edit == QLatin1String("ENTER"))
+            form->btEnter->Click();
+        else if (edit == QLatin1String("typed key"))
+            QTest::keyClick(form->windowHandle(), Qt::Key_B);
+        else if (edit == QLatin1String("typed U"))
+            QTest::keyClick(form->windowHandle(), Qt::Key_U);
+        else if (edit == QLatin1String("to standard Unicode"))
+            ConvertWholeText(Memo(), UnicodeForm::Standard);
+        else
+            ConvertWholeText(Memo(), UnicodeForm::Composed);
+        QVERIFY(Memo().Text() != before);
+        QApplication::processEvents();
+        QVERIFY2(editor.viewport()->rect().contains(editor.cursorRect()),
+                 qPrintable(QStringLiteral("caret at %1,%2 in a view of height %3")
+                                .arg(editor.cursorRect().x())
+                                .arg(editor.cursorRect().y())
+                                .arg(editor.viewport()->height())));
     }
 };
 

@@ -163,6 +163,31 @@ private slots:
         QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(written + QStringLiteral("ab  ")));
     }
 
+    // Only the left button clicks: a right or middle press on a key writes
+    // nothing and leaves the focus where it was.
+    void onlyTheLeftButtonMovesTheFocusToTheText_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("movesFocus");
+        QTest::newRow("left") << Qt::LeftButton << true;
+        QTest::newRow("right") << Qt::RightButton << false;
+        QTest::newRow("middle") << Qt::MiddleButton << false;
+    }
+
+    void onlyTheLeftButtonMovesTheFocusToTheText()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, movesFocus);
+        form->ShowDesigned();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->Button3);
+        QTest::mousePress(form->btRa, button);
+        QCOMPARE(QApplication::focusWidget(),
+                 movesFocus ? static_cast<QWidget*>(&form->TntMemo1->QtView()) : form->Button3);
+        QTest::mouseRelease(form->btRa, button);
+        QCOMPARE(form->TntMemo1->Text(), movesFocus ? Units({0x1BD2}) : QString());
+    }
+
     // The caret shows where the text goes: it blinks in the focused text.
     void theCaretBlinksAfterAMouseClick()
     {

@@ -135,7 +135,10 @@ private slots:
         form->TntMemo1->SetText(QStringLiteral("Nothing comes out"));
         const QStringList before = PdfsIn(outDir);
         form->btnPrint->Click();
-        QCOMPARE(messages, QStringList{QStringLiteral("There is no default printer currently selected")});
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("There is no default printer currently selected\n\n")),
+                 qPrintable(messages.first()));
+        QVERIFY(messages.first().contains(QStringLiteral("\"Save as PDF\u2026\"")));
         QVERIFY(!Printer().Printing());
 
         // The program goes on: keys write, and Print answers the same way again.

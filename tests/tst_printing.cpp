@@ -341,8 +341,12 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("message");
 
-        // The CUPS server does not exist, so there is no default printer.
-        QTest::newRow("no default printer") << QString() << QStringLiteral("There is no default printer currently selected");
+        // The CUPS server does not exist, so there is no default printer; the
+        // user learns where the same pages can still go.
+        QTest::newRow("no default printer")
+            << QString()
+            << QString::fromUtf16(u"There is no default printer currently selected\n\n\"Save as PDF\u2026\" in the text's context menu "
+            u"(a right click on the text) writes the same pages to a PDF file.");
         QTest::newRow("cannot open") << QStringLiteral("missing-folder/out.pdf") << QStringLiteral("Printer selected is not valid");
     }
 

@@ -59,41 +59,71 @@ private slots:
         QCOMPARE(placed, 67);
     }
 
-    void aSmallScreenGetsAWindowAsLargeAsFits_data()
+    // The designed window, frame included, kept whole inside the available
+    // area (the screen less its panels): at its designed place where that
+    // fits, moved as little as needed where not, and drawn smaller at one
+    // scale for width and height where even the whole area is too small.
+    void theWholeWindowStaysInTheAvailableArea_data()
     {
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QPoint>("corner");
         QTest::addColumn<QSize>("client");
-        const QMargins none, frame(4, 30, 4, 4);
-        QTest::newRow("roomy screen: as designed") << frame << QRect(0, 0, 1920, 1040) << QPoint(114, 193)
-                                                 << QSize(1126, 576);
+        QTest::addColumn<double>("scale");
+        // A frame's title bar makes it taller than wide, as openbox's does.
+        const QMargins none, thin(1, 26, 1, 1), thick(4, 30, 4, 4);
+        QTest::newRow("roomy screen: as designed") << thick << QRect(0, 0, 1920, 1040) << QPoint(114, 193)
+                                                 << QSize(1126, 576) << 1.0;
         QTest::newRow("exactly fits at the designed place")
-            << frame << QRect(0, 0, 114 + 1134, 193 + 610) << QPoint(114, 193) << QSize(1126, 576);
+            << thick << QRect(0, 0, 114 + 1134, 193 + 610) << QPoint(114, 193) << QSize(1126, 576) << 1.0;
         QTest::newRow("too narrow at the designed place: moved left")
-            << frame << QRect(0, 0, 1200, 900) << QPoint(66, 193) << QSize(1126, 576);
-        QTest::newRow("too low at the designed place: moved up")
-            << none << QRect(0, 0, 1366, 700) << QPoint(114, 124) << QSize(1126, 576);
-        QTest::newRow("narrower than the window: full width, smaller")
-            << frame << QRect(0, 0, 1024, 740) << QPoint(0, 130) << QSize(1016, 576);
-        QTest::newRow("lower than the window: full height, smaller")
-            << none << QRect(0, 0, 1280, 500) << QPoint(114, 0) << QSize(1126, 500);
-        QTest::newRow("available area beside a panel")
-            << none << QRect(200, 40, 1000, 560) << QPoint(200, 40) << QSize(1000, 560);
+            << thick << QRect(0, 0, 1200, 900) << QPoint(66, 193) << QSize(1126, 576) << 1.0;
+        QTest::newRow("1366 x 768: moved up by the title bar's height too")
+            << thin << QRect(0, 0, 1366, 768) << QPoint(114, 768 - 603) << QSize(1126, 576) << 1.0;
+        QTest::newRow("panel at the top: stays below it")
+            << thin << QRect(0, 100, 1366, 668) << QPoint(114, 165) << QSize(1126, 576) << 1.0;
+        QTest::newRow("panel at the left: stays right of it")
+            << thin << QRect(200, 0, 1720, 1080) << QPoint(200, 193) << QSize(1126, 576) << 1.0;
+        QTest::newRow("panels at the left and bottom, screen just large enough")
+            << thin << QRect(60, 0, 1128, 603) << QPoint(60, 0) << QSize(1126, 576) << 1.0;
+        QTest::newRow("1024 x 768: smaller, by the width")
+            << thin << QRect(0, 0, 1024, 768) << QPoint(0, 193) << QSize(1022, 522) << 1022.0 / 1126;
+        // A client height that lost the frame's width instead of its height
+        // would fit here unscaled and put the bottom 26 px off the screen.
+        QTest::newRow("lower than the window with its title bar: smaller, by the height")
+            << thin << QRect(0, 0, 1600, 600) << QPoint(114, 0) << QSize(1120, 573) << 573.0 / 576;
+        QTest::newRow("800 x 600 below a top panel")
+            << thick << QRect(0, 24, 800, 576) << QPoint(0, 161) << QSize(792, 405) << 792.0 / 1126;
+        QTest::newRow("1280 x 720, no frame") << none << QRect(0, 0, 1280, 720) << QPoint(114, 144)
+                                            << QSize(1126, 576) << 1.0;
+        QTest::newRow("second screen to the right, panel on top")
+            << thin << QRect(1920, 32, 1024, 736) << QPoint(1920, 193) << QSize(1022, 522) << 1022.0 / 1126;
     }
 
-    void aSmallScreenGetsAWindowAsLargeAsFits()
+    void theWholeWindowStaysInTheAvailableArea()
     {
         QFETCH(QMargins, frame);
         QFETCH(QRect, available);
         QFETCH(QPoint, corner);
         QFETCH(QSize, client);
+        QFETCH(double, scale);
         const WindowPlacement placed = FitOnScreen({QPoint(114, 193), QSize(1126, 576)}, frame, available);
         QCOMPARE(placed.outerTopLeft, corner);
         QCOMPARE(placed.clientSize, client);
-        const QRect outer(placed.outerTopLeft,
-                          placed.clientSize.grownBy(frame));
+        QVERIFY2(qAbs(placed.scale - scale) < 1e-9, qPrintable(QString::number(placed.scale)));
+        const QRect outer(placed.outerTopLeft, placed.clientSize.grownBy(frame));
         QVERIFY(available.contains(outer));
+    }
+
+    // Below the smallest scale the text would be unreadable: the window is
+    // cut off at the right and bottom instead, its corner still in the area.
+    void aTinyScreenGetsTheSmallestScale()
+    {
+        const QRect available(10, 20, 400, 300);
+        const WindowPlacement placed = FitOnScreen({QPoint(114, 193), QSize(1126, 576)}, QMargins(1, 26, 1, 1), available);
+        QCOMPARE(placed.scale, kSmallestLayoutScale);
+        QCOMPARE(placed.clientSize, QSize(563, 288));
+        QCOMPARE(placed.outerTopLeft, available.topLeft());
     }
 
     void everyComponentKeepsItsLogicalPlaceAndFont_data()

@@ -34,9 +34,10 @@ wait_until() { # seconds, command...
 }
 
 # Xvfb on a free display, the program's platform set to it, and a runtime
-# folder of the run's own.
+# folder of the run's own. The screen is 1280x1024 unless given as WxH.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   if ! wait_until 20 test -s "$work/display"; then
     cat "$work/xvfb.log" >&2

@@ -1,0 +1,90 @@
+// On a screen too small for the designed window the whole layout is drawn
+// smaller at one scale: every control whole and in view, in the same
+// proportions, the fonts with it. Run on a 1024 x 768 and an 800 x 600 screen.
+
+#include "platform/windowplacement.h"
+#include "window/layouttable.h"
+#include "windowfixture.h"
+
+#include <QScreen>
+#include <QTest>
+
+namespace {
+QString Latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where a designed rectangle is drawn at a scale: both edges scaled.
+QRect ScaledRect(const QRect& designed, double scale)
+{
+    const int left = Scaled(designed.left(), scale);
+    const int top = Scaled(designed.top(), scale);
+    return QRect(left, top, Scaled(designed.left() + designed.width(), scale) - left,
+                 Scaled(designed.top() + designed.height(), scale) - top);
+}
+} // namespace
+
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    WindowPlacement expected;
+
+private slots:
+    void init()
+    {
+        form = MakeStartedWindow();
+        form->ShowDesigned();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // The offscreen platform draws a thin frame, known once shown.
+        expected = FitOnScreen({QPoint(kWindowLayout.left, kWindowLayout.top), QSize(1126, 576)},
+                               form->windowHandle()->frameMargins(),
+                               QGuiApplication::primaryScreen()->availableGeometry());
+        QVERIFY(expected.scale < 1.0);
+    }
+
+    void theWindowIsWholeOnTheScreenAndGetsNoSmaller()
+    {
+        QCOMPARE(form->LayoutScale(), expected.scale);
+        QCOMPARE(form->size(), expected.clientSize);
+        QCOMPARE(form->minimumSize(), expected.clientSize);
+        QCOMPARE(form->pos(), expected.outerTopLeft);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(form->frameGeometry()));
+    }
+
+    void everyControlIsWholeAtItsScaledPlace()
+    {
+        for (const ComponentLayout& row : kComponentLayout) {
+            auto* widget = form->findChild<QWidget*>(Latin1(row.id.Name()), Qt::FindDirectChildrenOnly);
+            QVERIFY(widget);
+            QCOMPARE(widget->geometry(), ScaledRect(QRect(row.left, row.top, row.width, row.height), expected.scale));
+            QVERIFY2(form->rect().contains(widget->geometry()), row.id.Name().data());
+            QVERIFY2(widget->isVisible(), row.id.Name().data());
+        }
+    }
+
+    // The fonts shrink with the layout, also one chosen later; the text's
+    // size in points, which printing uses, stays the chosen one.
+    void theFontsFollowTheScale()
+    {
+        QCOMPARE(form->btGa->font().pixelSize(), Scaled(19, expected.scale));
+        QCOMPARE(form->Button1->font().pixelSize(), Scaled(13, expected.scale));
+        QCOMPARE(form->TntMemo1->QtView().font().pixelSize(), Scaled(24, expected.scale));
+        ChooseFontThroughButton(*form, QStringLiteral("DejaVu Sans"), 24);
+        QCOMPARE(form->TntMemo1->Font.Size(), 24);
+        QCOMPARE(form->TntMemo1->QtView().font().pixelSize(), Scaled(32, expected.scale));
+        QCOMPARE(form->btGa->font().pixelSize(), Scaled(19, expected.scale));
+    }
+
+    void aKeyClickStillWrites()
+    {
+        form->TntMemo1->Clear();
+        QTest::mouseClick(form->btRa, Qt::LeftButton);
+        QCOMPARE(form->TntMemo1->Text(), Units({0x1BD2}));
+        QCOMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
+    }
+};
+
+QTEST_MAIN(TestSmallScreen)
+#include "tst_smallscreen.moc"
