@@ -1,5 +1,6 @@
 #include "commands/conversion.h"
 
+#include "commands/editing.h"
 #include "platform/clipboard.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
@@ -32,5 +33,9 @@ std::vector<TMenuItem> ConversionMenuItems(TMemo& memo)
                      .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Standard); }});
     items.push_back({.caption = QStringLiteral("Convert to &composed form"),
                      .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Composed); }});
+    items.push_back({.caption = QStringLiteral("Klip! copies the composing font's own form"),
+                     .onClick = [] { SetKlipCopiesComposedForm(!KlipCopiesComposedForm()); },
+                     .checked = [] { return KlipCopiesComposedForm(); },
+                     .radio = false});
     return items;
 }

@@ -18,5 +18,6 @@ void CopyAsStandardUnicode(TMemo& memo);
 // the same character. A text already in that form is left alone.
 void ConvertWholeText(TMemo& memo, UnicodeForm to);
 
-// The text area's context-menu entries for the three commands above.
+// The text area's context-menu entries for the three commands above and the
+// check box that makes Klip! copy the composing font's own form.
 std::vector<TMenuItem> ConversionMenuItems(TMemo& memo);

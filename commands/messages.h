@@ -4,6 +4,7 @@
 #include <string_view>
 
 inline constexpr std::u16string_view kCopiedMessage = u"sudah dicopy ke Klipboard";
+inline constexpr std::u16string_view kConvertToStandardQuestion = u"Convert the text to standard Unicode?";
 
 inline constexpr std::u16string_view kAboutProduct = u"Mirong Editor versi 1.1 Beta";
 inline constexpr std::u16string_view kAboutMaker =

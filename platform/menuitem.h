@@ -9,10 +9,11 @@
 #include <vector>
 
 struct TMenuItem {
-    QString caption;                // "&Open…"; & marks the mnemonic
-    QString shortCut;               // portable text such as "Ctrl+Shift+S"; empty for none
-    std::function<void()> onClick;
-    std::function<bool()> enabled;  // none: always enabled
-    std::function<bool()> checked;  // none: not checkable; else shown as a radio item
-    std::vector<TMenuItem> subItems;
+    QString caption = {};                // "&Open…"; & marks the mnemonic
+    QString shortCut = {};               // portable text such as "Ctrl+Shift+S"; empty for none
+    std::function<void()> onClick = {};
+    std::function<bool()> enabled = {};  // none: always enabled
+    std::function<bool()> checked = {};  // none: not checkable; else a radio item
+    std::vector<TMenuItem> subItems = {};
+    bool radio = true;                   // with `checked`: false shows a check box of its own
 };
