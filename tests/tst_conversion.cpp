@@ -27,6 +27,7 @@ namespace {
 const QString kCopyAsStandard = QStringLiteral("Copy as standard Unicode");
 const QString kToStandard = QStringLiteral("Convert to standard Unicode");
 const QString kToComposed = QStringLiteral("Convert to composed form");
+const QString kFixOrder = QStringLiteral("Fix the order of Batak signs");
 const QString kKlipComposed = QStringLiteral("Klip! copies the composing font's own form");
 } // namespace
 
@@ -131,12 +132,13 @@ private slots:
         // File commands may come before them and the typing styles after.
         const qsizetype first = captions.indexOf(kCopyAsStandard);
         QVERIFY2(first >= 0, qPrintable(captions.join(u'|')));
-        QCOMPARE(captions.mid(first, 4), (QStringList{kCopyAsStandard, kToStandard, kToComposed, kKlipComposed}));
+        QCOMPARE(captions.mid(first, 5),
+                 (QStringList{kCopyAsStandard, kToStandard, kToComposed, kFixOrder, kKlipComposed}));
         // Qt's own entries, Undo first, come below.
         const auto undo = std::find_if(captions.cbegin(), captions.cend(),
                                        [](const QString& caption) { return caption.startsWith(u"Undo"); });
         QVERIFY(undo != captions.cend());
-        QVERIFY(undo - captions.cbegin() > first + 3);
+        QVERIFY(undo - captions.cbegin() > first + 4);
     }
 
     void convertWholeText_data()
@@ -287,6 +289,41 @@ private slots:
             }
         }
         QVERIFY(found);
+    }
+
+    // Signs in visual order are underlined as they come and go; the menu's
+    // fixer puts them in order as one undoable step.
+    void signsInVisualOrder()
+    {
+        using Spans = std::vector<std::pair<qsizetype, qsizetype>>;
+        const QString visual = Units({0x1BD6, 0x1BC7, 0x1BF2, 0x1BEA, u'\r', u'\n', u'a', 0x1BC5, 0x1BF0, 0x1BEA});
+        const QString stored = Units({0x1BD6, 0x1BEA, 0x1BC7, 0x1BF2, u'\r', u'\n', u'a', 0x1BC5, 0x1BEA, 0x1BF0});
+        SetTextAndSelection(visual, 7, 0);
+        QCOMPARE(Memo().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
+        // Text typed elsewhere moves the marks along.
+        Memo().SetSelStart(0);
+        Memo().SetSelText(QStringLiteral("xy"));
+        QCOMPARE(Memo().MarkedSpans(), (Spans{{2, 6}, {9, 12}}));
+        Memo().Undo();
+        QCOMPARE(Memo().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
+        Memo().ClearUndo();
+        Memo().SetSelStart(7);
+
+        QVERIFY(ClickContextEntry(QStringLiteral("Fix the order of Batak signs")));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(stored));
+        QCOMPARE(Memo().MarkedSpans(), Spans{});
+        QCOMPARE(Memo().SelStart(), qsizetype(7));
+        QVERIFY(messages.isEmpty());
+        Memo().Undo();
+        QCOMPARE(Spelled(Memo().Text()), Spelled(visual));
+        QVERIFY(!Memo().CanUndo());
+        QCOMPARE(Memo().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
+
+        // A text in order is left as it is: no step for undo to walk through.
+        SetTextAndSelection(stored, 3, 0);
+        QVERIFY(ClickContextEntry(QStringLiteral("Fix the order of Batak signs")));
+        QCOMPARE(Memo().Text(), stored);
+        QVERIFY(!Memo().CanUndo());
     }
 
     // Klip! copies standard Unicode, tells of the letters without one after
