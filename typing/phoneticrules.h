@@ -86,7 +86,7 @@ struct PhoneticVowelSigns {
 struct PhoneticVariety {
     std::span<const PhoneticLetter> ownLetters; // tried before kCommonLetters
     std::span<const PhoneticPair> ownPairs;     // besides n+g and n+y
-    char16_t letterA;                           // a starting a syllable
+    char16_t letterA;                           // a starting a syllable: A, SIMALUNGUN A
     PhoneticVowelSigns signs;
     char16_t uAfterSa;    // the vowel sign u right after the variety's SA; 0: as anywhere
     char16_t killer;
@@ -95,7 +95,7 @@ struct PhoneticVariety {
 };
 
 // The letters as Toba writes them; the other varieties start from these.
-inline constexpr std::array<PhoneticLetter, 17> kCommonLetters = {{
+inline constexpr std::array<PhoneticLetter, 16> kCommonLetters = {{
     {'b', u"\u1BC5"}, // BA
     {'c', u"\u1BE1"}, // CA
     {'d', u"\u1BD1"}, // DA
@@ -112,7 +112,6 @@ inline constexpr std::array<PhoneticLetter, 17> kCommonLetters = {{
     {'t', u"\u1BD6"}, // SOUTHERN TA
     {'w', u"\u1BCB"}, // WA
     {'y', u"\u1BDB"}, // YA
-    {'a', u"\u1BC0"}, // A, as the letter that starts a syllable
 }};
 
 inline constexpr std::array<PhoneticLetter, 4> kMandailingLetters = {{
@@ -135,8 +134,7 @@ inline constexpr std::array<PhoneticPair, 2> kKaroPairs = {{
     {0x1BD4, 'b', 0x1BE3}, // MA then b: MBA
 }};
 
-inline constexpr std::array<PhoneticLetter, 11> kSimalungunLetters = {{
-    {'a', u"\u1BC1"}, // SIMALUNGUN A
+inline constexpr std::array<PhoneticLetter, 10> kSimalungunLetters = {{
     {'h', u"\u1BC3"}, // SIMALUNGUN HA
     {'p', u"\u1BC8"}, // SIMALUNGUN PA
     {'w', u"\u1BCC"}, // SIMALUNGUN WA
