@@ -1,5 +1,7 @@
 #include "commands/conversion.h"
 
+#include "commands/editing.h"
+#include "keyset/signorder.h"
 #include "platform/clipboard.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
@@ -22,6 +24,26 @@ void ConvertWholeText(TMemo& memo, UnicodeForm to)
     memo.ReplaceAll(converted, PositionAfterConversion(old, memo.SelStart(), to));
 }
 
+void FixSignOrder(TMemo& memo)
+{
+    const QString old = memo.Text();
+    const QString fixed = InStoredOrder(old);
+    if (fixed == old)
+        return;
+    // Signs only change places: the caret keeps its position.
+    memo.ReplaceAll(fixed, memo.SelStart());
+}
+
+void MarkMisorderedSigns(TMemo& memo)
+{
+    memo.MarkSpans([](QStringView paragraph) {
+        std::vector<TMarkedSpan> spans;
+        for (const SignOrderSpan& span : MisorderedSigns(paragraph))
+            spans.push_back({span.start, span.length});
+        return spans;
+    });
+}
+
 std::vector<TMenuItem> ConversionMenuItems(TMemo& memo)
 {
     std::vector<TMenuItem> items;
@@ -32,5 +54,11 @@ std::vector<TMenuItem> ConversionMenuItems(TMemo& memo)
                      .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Standard); }});
     items.push_back({.caption = QStringLiteral("Convert to &composed form"),
                      .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Composed); }});
+    items.push_back({.caption = QStringLiteral("Fix the order of Batak signs"),
+                     .onClick = [&memo] { FixSignOrder(memo); }});
+    items.push_back({.caption = QStringLiteral("Klip! copies the composing font's own form"),
+                     .onClick = [] { SetKlipCopiesComposedForm(!KlipCopiesComposedForm()); },
+                     .checked = [] { return KlipCopiesComposedForm(); },
+                     .radio = false});
     return items;
 }

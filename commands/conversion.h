@@ -18,5 +18,13 @@ void CopyAsStandardUnicode(TMemo& memo);
 // the same character. A text already in that form is left alone.
 void ConvertWholeText(TMemo& memo, UnicodeForm to);
 
-// The text area's context-menu entries for the three commands above.
+// Puts Batak typed in visual order into the stored order as one undoable
+// step; a text that needs no change is left alone.
+void FixSignOrder(TMemo& memo);
+
+// Underlines, wavy, the Batak signs typed in visual order, as they come.
+void MarkMisorderedSigns(TMemo& memo);
+
+// The text area's context-menu entries for the four commands above and the
+// check box that makes Klip! copy the composing font's own form.
 std::vector<TMenuItem> ConversionMenuItems(TMemo& memo);

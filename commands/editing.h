@@ -11,6 +11,11 @@ void AppendLineBreak(TMemo& memo);
 // AGREE/CLEAR: empties the text; the button reads CLEAR from then on.
 void ClearText(TMemo& memo, TButton& clearButton);
 // Klip!: the whole text to the clipboard, left selected, then a confirmation.
+// It copies standard Unicode, so that other programs read Batak, and tells
+// of characters that have no standard form; with the setting [copy]
+// form=composed it copies the text as it stands, in the composing font's form.
 void CopyWholeText(TMemo& memo);
+bool KlipCopiesComposedForm();
+void SetKlipCopiesComposedForm(bool composed);
 // About: who made the program and which font it wants.
 void ShowAbout();

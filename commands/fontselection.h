@@ -21,7 +21,15 @@ inline constexpr std::array<ComponentId, 52> kFontSelectionKeys = {
 
 // Runs the dialog; on OK takes its family and size as the text font. Then,
 // confirmed or not, rewrites the font button's caption and applies the font.
+// A confirmed font that is not the composing font, over a text that holds
+// composed code points, brings the question whether to convert the text to
+// standard Unicode.
 void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TMemo& memo);
+
+// Asks once whether to convert the whole text to standard Unicode (one
+// undoable step) when the text area's font is not the composing font and the
+// text holds the composing font's own code points.
+void OfferStandardUnicode(TMemo& memo);
 
 // Gives the listed keys and the text area the text font's family, and the
 // text area its size.

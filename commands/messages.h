@@ -4,6 +4,7 @@
 #include <string_view>
 
 inline constexpr std::u16string_view kCopiedMessage = u"sudah dicopy ke Klipboard";
+inline constexpr std::u16string_view kConvertToStandardQuestion = u"Convert the text to standard Unicode?";
 
 // Added below the printing service's message when there is no default
 // printer: the same pages can still go to a file.

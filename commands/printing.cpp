@@ -2,6 +2,8 @@
 
 #include "commands/messages.h"
 #include "commands/textfont.h"
+#include "keyset/composingfontname.h"
+#include "keyset/standardunicode.h"
 #include "platform/memo.h"
 #include "platform/printer.h"
 #include "platform/textdata.h"
@@ -11,6 +13,15 @@
 namespace {
 constexpr int kLeft = 350;
 constexpr int kFirstLineTop = 400;
+
+// The composing font shapes the standard form of a syllable into the glyphs
+// of its composed code point, so drawing the standard form changes no pixel
+// and gives the PDF's text layer (search, copy, screen readers) Batak in
+// place of Lepcha letters. Other fonts draw what the text holds.
+QString PrintedForm(const QString& line)
+{
+    return IsComposingFont(TextFontName) ? ToStandardUnicode(line).text : line;
+}
 } // namespace
 
 void PrintLines(TMemo& memo)
@@ -45,7 +56,7 @@ void PrintLines(TMemo& memo, TPrinter& printer)
             printer.NewPage();
             y = kFirstLineTop;
         }
-        printer.Canvas().TextOut(kLeft, y, line);
+        printer.Canvas().TextOut(kLeft, y, PrintedForm(line));
         pageHasLines = true;
         y += std::abs(font.Height());
     }

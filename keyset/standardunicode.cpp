@@ -147,6 +147,22 @@ StandardText ToStandardUnicode(QStringView text)
     return standard;
 }
 
+StandardUnits StandardFormOf(char16_t codeUnit)
+{
+    const Step step = NextStep(QStringView(&codeUnit, 1), 0, UnicodeForm::Standard);
+    return {step.written, step.writtenCount};
+}
+
+bool HoldsComposedForm(QStringView text)
+{
+    for (QChar unit : text) {
+        const CodeUnitRole role = RoleOf(unit.unicode());
+        if (role.standardConsonant != 0 || role.standardForm != 0)
+            return true;
+    }
+    return false;
+}
+
 QString ToComposedForm(QStringView text)
 {
     return Convert(text, UnicodeForm::Composed);

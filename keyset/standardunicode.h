@@ -46,7 +46,19 @@ enum class UnicodeForm { Standard, Composed };
 
 StandardText ToStandardUnicode(QStringView text);
 
+// What one code unit stands for in standard Unicode: itself, or one of the
+// replacements above (one or two code units).
+struct StandardUnits {
+    std::array<char16_t, 2> units{};
+    qsizetype count = 1;
+};
+StandardUnits StandardFormOf(char16_t codeUnit);
+
 QString ToComposedForm(QStringView text);
+
+// Whether the text holds a code point that only the composing font draws as
+// Batak: a composed syllable or its KA.
+bool HoldsComposedForm(QStringView text);
 
 // Where a position (in code units, 0..text.size()) of the text before the
 // conversion to the given form lands afterwards, so that the caret stays at

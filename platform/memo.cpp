@@ -338,6 +338,22 @@ void TMemo::SetContextMenuItems(std::vector<TMenuItem> items)
     shortcutActions_ = AddShortcuts(*editor_, contextItems_);
 }
 
+void TMemo::MarkSpans(TSpanFinder finder)
+{
+    delete spanMarks_;
+    spanMarks_ = new SpanMarks(*editor_, std::move(finder));
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> TMemo::MarkedSpans() const
+{
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    if (spanMarks_) {
+        for (const auto& [start, end] : spanMarks_->Marked())
+            spans.emplace_back(editor_->FromDocument(start), editor_->FromDocument(end));
+    }
+    return spans;
+}
+
 QWidget& TMemo::ControlWidget()
 {
     return *editor_;

@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "platform/font.h"
 #include "platform/menuitem.h"
+#include "platform/spanmarks.h"
 
 #include <QObject>
 #include <QList>
@@ -133,6 +134,12 @@ public:
     // entries; their shortcuts work anywhere in the window.
     void SetContextMenuItems(std::vector<TMenuItem> items);
 
+    // Underlines, wavy, the spans of each paragraph that the finder names,
+    // now and after every change of the text.
+    void MarkSpans(TSpanFinder finder);
+    // The marked spans, as positions of the text (start, end), in text order.
+    std::vector<std::pair<qsizetype, qsizetype>> MarkedSpans() const;
+
     // Qt's editor, for tests and benchmarks that look at what Qt itself shows.
     MemoEditor& QtView() const { return *editor_; }
 
@@ -163,6 +170,7 @@ private:
     int updateDepth_ = 0;
     TMemoLines lines_{*this};
     std::vector<TMenuItem> contextItems_;
+    SpanMarks* spanMarks_ = nullptr;
     QList<QAction*> shortcutActions_;
     // The typing run that the next typing edit may join: open after a typing
     // edit, closed by any other step, undo, redo or a cleared history.

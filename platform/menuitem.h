@@ -15,6 +15,7 @@ struct TMenuItem {
     QString shortCut{};               // portable text such as "Ctrl+Shift+S"; empty for none
     std::function<void()> onClick{};
     std::function<bool()> enabled{};  // none: always enabled
-    std::function<bool()> checked{};  // none: not checkable; else shown as a radio item
+    std::function<bool()> checked{};  // none: not checkable; else a radio item
     std::vector<TMenuItem> subItems{};
+    bool radio = true;                // with `checked`: false shows a check box of its own
 };

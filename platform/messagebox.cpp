@@ -14,3 +14,15 @@ void ShowMessage(const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+bool AskYesNo(const QString& question)
+{
+    if (const auto* answer = ScopedYesNoAnswer::Installed())
+        return (*answer)(question);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

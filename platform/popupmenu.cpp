@@ -37,7 +37,11 @@ void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items)
             action->setShortcut(QKeySequence(item.shortCut, QKeySequence::PortableText));
         if (item.enabled)
             action->setEnabled(item.enabled());
-        if (item.checked) {
+        if (item.checked && !item.radio) {
+            action->setCheckable(true);
+            action->setChecked(item.checked());
+            radios = nullptr;
+        } else if (item.checked) {
             if (!radios) {
                 radios = new QActionGroup(&menu);
                 radios->setExclusive(true);

@@ -5,7 +5,27 @@
 
 namespace {
 const QString kTypingStyleKey = QStringLiteral("typing/style");
+const QString kCopyFormKey = QStringLiteral("copy/form");
+
+QString ReadString(const QString& key)
+{
+    const QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return {};
+    const QVariant value = settings.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
+
+void WriteString(const QString& key, const QString& value)
+{
+    // QSettings rewrites a file it could not parse with what it did read, and
+    // a write it cannot make (a folder in the file's place, no permission)
+    // only sets its status, which nobody needs to hear about.
+    QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+}
+} // namespace
 
 QString SettingsFilePath()
 {
@@ -18,19 +38,20 @@ QString SettingsFilePath()
 
 QString ReadTypingStyleSetting()
 {
-    const QSettings settings(SettingsFilePath(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return {};
-    const QVariant value = settings.value(kTypingStyleKey);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+    return ReadString(kTypingStyleKey);
 }
 
 void WriteTypingStyleSetting(const QString& setting)
 {
-    // QSettings rewrites a file it could not parse with what it did read, and
-    // a write it cannot make (a folder in the file's place, no permission)
-    // only sets its status, which nobody needs to hear about.
-    QSettings settings(SettingsFilePath(), QSettings::IniFormat);
-    settings.setValue(kTypingStyleKey, setting);
-    settings.sync();
+    WriteString(kTypingStyleKey, setting);
+}
+
+QString ReadCopyFormSetting()
+{
+    return ReadString(kCopyFormKey);
+}
+
+void WriteCopyFormSetting(const QString& form)
+{
+    WriteString(kCopyFormKey, form);
 }

@@ -14,3 +14,8 @@ QString SettingsFilePath();
 // when none is stored or the file cannot be read.
 QString ReadTypingStyleSetting();
 void WriteTypingStyleSetting(const QString& setting);
+
+// The form Klip! copies the text in: "composed" for the composing font's own
+// form; anything else (the default) for standard Unicode.
+QString ReadCopyFormSetting();
+void WriteCopyFormSetting(const QString& form);

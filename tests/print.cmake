@@ -18,3 +18,8 @@ set_tests_properties(e2e_cups_print PROPERTIES
   LABELS "e2e;root"
   TIMEOUT 300
   RESOURCE_LOCK cups)
+# The PDF's text layer under the composing font needs that font.
+if(TARGET composing_font)
+  add_dependencies(tst_printing composing_font)
+  target_compile_definitions(tst_printing PRIVATE MIRONG_COMPOSING_FONT_DIR="${MIRONG_COMPOSING_FONT_DIR}")
+endif()

@@ -44,6 +44,11 @@ inline void AnswerSaveQuestion(ScopedSaveQuestionAnswer::Answer answer)
     InstallAnswer<ScopedSaveQuestionAnswer>(std::move(answer));
 }
 
+inline void AnswerYesNo(ScopedYesNoAnswer::Answer answer)
+{
+    InstallAnswer<ScopedYesNoAnswer>(std::move(answer));
+}
+
 inline void PrintToPdf(const QString& path, int dotsPerInch)
 {
     static std::unique_ptr<ScopedPdfPrinter> installed;

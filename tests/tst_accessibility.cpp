@@ -60,11 +60,17 @@ class TestAccessibility : public QObject {
     std::unique_ptr<TForm1> form;
 
 private slots:
-    void init() { form = MakeStartedWindow(); }
+    void init()
+    {
+        form = MakeStartedWindow();
+        // The start-up text holds composed syllables: keep it as it is.
+        AnswerYesNo([](const QString&) { return false; });
+    }
     void cleanup()
     {
         form.reset();
         AnswerFontDialog({});
+        AnswerYesNo({});
     }
 
     void everyCharacterKeyTellsWhatItWrites_data()

@@ -100,11 +100,14 @@ private slots:
         QVERIFY(memo->Text() == u'<' + text + u'>');
         QCOMPARE(memo->SelStart(), text.size() + 1);
 
-        // The keys still write at the caret, and Klip! copies it all.
+        // The keys still write at the caret, and Klip! copies it all, KA in
+        // standard Unicode.
         form->btKa->Click();
         QCOMPARE(memo->Text().at(text.size() + 1), QChar(0x1BF4));
         form->btKlip->Click();
-        QVERIFY(QGuiApplication::clipboard()->text() == memo->Text());
+        QString standard = memo->Text();
+        standard[text.size() + 1] = QChar(0x1BC2);
+        QVERIFY(QGuiApplication::clipboard()->text() == standard);
         QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
     }
 

@@ -2,16 +2,22 @@
 // the selection or the whole text in standard Unicode without touching either
 // and tells only when something had no standard form; the two conversions
 // change the whole text as one undoable step and keep the caret at its
-// character; Klip! still copies the code units exactly.
+// character; Klip! copies standard Unicode too, or, with its check box in
+// the context menu (the setting [copy] form=composed), the code units exactly.
 
 #include "commands/messages.h"
 #include "keyset/standardunicode.h"
+#include "platform/settings.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +27,8 @@ namespace {
 const QString kCopyAsStandard = QStringLiteral("Copy as standard Unicode");
 const QString kToStandard = QStringLiteral("Convert to standard Unicode");
 const QString kToComposed = QStringLiteral("Convert to composed form");
+const QString kFixOrder = QStringLiteral("Fix the order of Batak signs");
+const QString kKlipComposed = QStringLiteral("Klip! copies the composing font's own form");
 } // namespace
 
 class TestConversion : public QObject {
@@ -28,6 +36,7 @@ class TestConversion : public QObject {
 
     std::unique_ptr<TForm1> form;
     QStringList messages;
+    QTemporaryDir config; // XDG_CONFIG_HOME: the Klip! setting is the test's own
 
     TMemo& Memo() const { return *form->TntMemo1; }
 
@@ -64,9 +73,38 @@ class TestConversion : public QObject {
         Memo().SetSelLength(length);
     }
 
+    // The check box's state as the context menu shows it; false if missing.
+    bool KlipComposedChecked()
+    {
+        bool checked = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions()) {
+                if (action->text() == kKlipComposed) {
+                    QVERIFY(action->isCheckable());
+                    QVERIFY(!action->actionGroup());
+                    checked = action->isChecked();
+                }
+            }
+            menu->close();
+        });
+        MemoEditor& editor = Memo().QtView();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), editor.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&editor, &event);
+        return checked;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+
     void init()
     {
+        QFile::remove(SettingsFilePath());
         form = MakeStartedWindow();
         messages.clear();
         RecordMessages([this](const QString& text) { messages << text; });
@@ -94,12 +132,13 @@ private slots:
         // File commands may come before them and the typing styles after.
         const qsizetype first = captions.indexOf(kCopyAsStandard);
         QVERIFY2(first >= 0, qPrintable(captions.join(u'|')));
-        QCOMPARE(captions.mid(first, 3), (QStringList{kCopyAsStandard, kToStandard, kToComposed}));
+        QCOMPARE(captions.mid(first, 5),
+                 (QStringList{kCopyAsStandard, kToStandard, kToComposed, kFixOrder, kKlipComposed}));
         // Qt's own entries, Undo first, come below.
         const auto undo = std::find_if(captions.cbegin(), captions.cend(),
                                        [](const QString& caption) { return caption.startsWith(u"Undo"); });
         QVERIFY(undo != captions.cend());
-        QVERIFY(undo - captions.cbegin() > first + 2);
+        QVERIFY(undo - captions.cbegin() > first + 4);
     }
 
     void convertWholeText_data()
@@ -252,14 +291,115 @@ private slots:
         QVERIFY(found);
     }
 
-    void klipStillCopiesTheCodeUnitsExactly()
+    // Signs in visual order are underlined as they come and go; the menu's
+    // fixer puts them in order as one undoable step.
+    void signsInVisualOrder()
+    {
+        using Spans = std::vector<std::pair<qsizetype, qsizetype>>;
+        const QString visual = Units({0x1BD6, 0x1BC7, 0x1BF2, 0x1BEA, u'\r', u'\n', u'a', 0x1BC5, 0x1BF0, 0x1BEA});
+        const QString stored = Units({0x1BD6, 0x1BEA, 0x1BC7, 0x1BF2, u'\r', u'\n', u'a', 0x1BC5, 0x1BEA, 0x1BF0});
+        SetTextAndSelection(visual, 7, 0);
+        QCOMPARE(Memo().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
+        // Text typed elsewhere moves the marks along.
+        Memo().SetSelStart(0);
+        Memo().SetSelText(QStringLiteral("xy"));
+        QCOMPARE(Memo().MarkedSpans(), (Spans{{2, 6}, {9, 12}}));
+        Memo().Undo();
+        QCOMPARE(Memo().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
+        Memo().ClearUndo();
+        Memo().SetSelStart(7);
+
+        QVERIFY(ClickContextEntry(QStringLiteral("Fix the order of Batak signs")));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(stored));
+        QCOMPARE(Memo().MarkedSpans(), Spans{});
+        QCOMPARE(Memo().SelStart(), qsizetype(7));
+        QVERIFY(messages.isEmpty());
+        Memo().Undo();
+        QCOMPARE(Spelled(Memo().Text()), Spelled(visual));
+        QVERIFY(!Memo().CanUndo());
+        QCOMPARE(Memo().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
+
+        // A text in order is left as it is: no step for undo to walk through.
+        SetTextAndSelection(stored, 3, 0);
+        QVERIFY(ClickContextEntry(QStringLiteral("Fix the order of Batak signs")));
+        QCOMPARE(Memo().Text(), stored);
+        QVERIFY(!Memo().CanUndo());
+    }
+
+    // Klip! copies standard Unicode, tells of the letters without one after
+    // its own message, and leaves the text and its selection of the whole.
+    void klipCopiesStandardUnicode()
     {
         const QString text = Units({0x1C13, 0x1BF4, u'\r', u'\n', 0x1BF7});
         SetTextAndSelection(text, 1, 0);
+        QVERIFY(!KlipComposedChecked());
+        form->btKlip->Click();
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()),
+                 Spelled(Units({0x1BC5, 0x1BEE, 0x1BC2, u'\r', u'\n', 0x1BF7})));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.front(), QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size()));
+        QCOMPARE(messages.back(), NoStandardFormMessage(ToStandardUnicode(text)));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        QCOMPARE(Memo().SelStart(), qsizetype(0));
+        QCOMPARE(Memo().SelLength(), text.size());
+
+        // Nothing without a standard form: the confirmation alone.
+        messages.clear();
+        SetTextAndSelection(Units({0x1C13}), 0, 0);
+        form->btKlip->Click();
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(Units({0x1BC5, 0x1BEE})));
+        QCOMPARE(messages, QStringList{QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size())});
+
+        // An empty text copies nothing.
+        SetTextAndSelection(QString(), 0, 0);
+        form->btKlip->Click();
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(Units({0x1BC5, 0x1BEE})));
+    }
+
+    // With the check box on, Klip! copies the code units exactly, as the
+    // composing font's documents want them; the setting outlives the window.
+    void klipCopiesTheComposedFormWhenChecked()
+    {
+        const QString text = Units({0x1C13, 0x1BF4, u'\r', u'\n', 0x1BF7});
+        SetTextAndSelection(text, 1, 0);
+        QVERIFY(ClickContextEntry(kKlipComposed));
+        QVERIFY(KlipComposedChecked());
+        QCOMPARE(ReadCopyFormSetting(), QStringLiteral("composed"));
         form->btKlip->Click();
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
         QCOMPARE(messages, QStringList{QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size())});
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+
+        form = MakeStartedWindow();
+        QVERIFY(KlipComposedChecked());
+        QVERIFY(ClickContextEntry(kKlipComposed));
+        QVERIFY(!KlipComposedChecked());
+        QCOMPARE(ReadCopyFormSetting(), QStringLiteral("standard"));
+    }
+
+    void klipFormSetting_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("composed");
+        QTest::newRow("composed") << QByteArray("[copy]\nform=composed\n") << true;
+        QTest::newRow("standard") << QByteArray("[copy]\nform=standard\n") << false;
+        QTest::newRow("other case") << QByteArray("[copy]\nform=Composed\n") << false;
+        QTest::newRow("unknown") << QByteArray("[copy]\nform=lepcha\n") << false;
+        QTest::newRow("broken") << QByteArray("\xff[copy\nform=\x01composed\n[[") << false;
+    }
+    void klipFormSetting()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, composed);
+        QVERIFY(QDir().mkpath(QFileInfo(SettingsFilePath()).path()));
+        QFile config(SettingsFilePath());
+        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(file);
+        config.close();
+        SetTextAndSelection(Units({0x1C13}), 0, 0);
+        form->btKlip->Click();
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()),
+                 Spelled(composed ? Units({0x1C13}) : Units({0x1BC5, 0x1BEE})));
+        QCOMPARE(KlipComposedChecked(), composed);
     }
 };
 

@@ -93,6 +93,7 @@ class TestFontSelection : public QObject {
 
     std::unique_ptr<TForm1> form;
     ScriptedDialog dialog;
+    QStringList questions; // the Yes/No questions asked, each answered No
 
 private slots:
     void init()
@@ -101,11 +102,17 @@ private slots:
         form->DoCreate();
         dialog = {};
         dialog.Install();
+        questions.clear();
+        AnswerYesNo([this](const QString& question) {
+            questions << question;
+            return false;
+        });
     }
 
     void cleanup()
     {
         AnswerFontDialog({});
+        AnswerYesNo({});
         form.reset();
     }
 
@@ -154,6 +161,56 @@ private slots:
         QCOMPARE(form->FontDialog1->Font.Size(), 12);
         QCOMPARE(TextFontName, QStringLiteral("DejaVu Sans"));
         QCOMPARE(TextFontSize, 12);
+    }
+
+    // A font other than the composing one over composed code points brings
+    // one question; Yes converts the whole text as one undoable step.
+    void otherFontOffersStandardUnicode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family"); // empty: Cancel
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("after");
+        const QString composed = Units({0x1C13, 0x1BF4, u' ', 0x1BC0});
+        const QString standard = Units({0x1BC5, 0x1BEE, 0x1BC2, u' ', 0x1BC0});
+        QTest::newRow("another font, No") << composed << "DejaVu Sans" << false << true << composed;
+        QTest::newRow("another font, Yes") << composed << "DejaVu Sans" << true << true << standard;
+        QTest::newRow("only KA") << Units({0x1BF4}) << "DejaVu Sans" << true << true << Units({0x1BC2});
+        QTest::newRow("the composing font") << composed << kComposing << true << false << composed;
+        QTest::newRow("Cancel") << composed << QString() << true << false << composed;
+        QTest::newRow("standard text") << standard << "DejaVu Sans" << true << false << standard;
+        QTest::newRow("no Batak") << QStringLiteral("abc") << "DejaVu Sans" << true << false << QStringLiteral("abc");
+    }
+    void otherFontOffersStandardUnicode()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(bool, yes);
+        QFETCH(bool, asked);
+        QFETCH(QString, after);
+        TMemo& memo = *form->TntMemo1;
+        memo.SetText(text);
+        memo.ClearUndo();
+        memo.SetSelStart(2);
+        AnswerYesNo([this, yes](const QString& question) {
+            questions << question;
+            return yes;
+        });
+        if (!family.isEmpty())
+            dialog.answers = {Chosen(family, 12)};
+        form->Button2->Click();
+        QCOMPARE(questions, asked ? QStringList{QStringLiteral("Convert the text to standard Unicode?")} : QStringList());
+        QCOMPARE(Spelled(memo.Text()), Spelled(after));
+        if (after == text) {
+            QVERIFY(!memo.CanUndo());
+            return;
+        }
+        // The caret keeps its character: after the composed KA, now after HA.
+        QCOMPARE(memo.SelStart(), qsizetype(text.size() == 1 ? 1 : 3));
+        memo.Undo();
+        QCOMPARE(Spelled(memo.Text()), Spelled(text));
+        QVERIFY(!memo.CanUndo());
     }
 
     void cancelKeepsTheFontButStillRewritesAndApplies()

@@ -84,6 +84,7 @@ struct ClipboardEvent {
 struct FontEvent {
     std::optional<ModelFont> answer; // none: Cancel
     bool mouse = false;
+    bool convert = false; // the answer to converting the text to standard Unicode
 };
 struct StyleEvent {
     TypingStyle style = TypingStyle::Keys;
@@ -147,7 +148,7 @@ std::string ToString(const Event& event)
     } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
         out << "clip " << Escaped(e->text);
     } else if (auto* e = std::get_if<FontEvent>(&event)) {
-        out << "font " << (e->mouse ? "mouse " : "click ");
+        out << "font " << (e->mouse ? "mouse " : "click ") << (e->convert ? "convert " : "");
         if (e->answer)
             out << e->answer->size << ' ' << Escaped(e->answer->family);
         else
@@ -206,7 +207,10 @@ Event ParseEvent(std::string_view text)
     if (verb == "font") {
         FontEvent font;
         font.mouse = rest.substr(0, 6) == "mouse ";
-        const std::string_view answer = rest.substr(6);
+        std::string_view answer = rest.substr(6);
+        font.convert = answer.substr(0, 8) == "convert ";
+        if (font.convert)
+            answer.remove_prefix(8);
         if (answer != "cancel") {
             const std::size_t gap = answer.find(' ');
             font.answer = ModelFont{Unescaped(answer.substr(gap + 1)), std::stoi(std::string(answer.substr(0, gap)))};
@@ -271,7 +275,7 @@ public:
             Push(model, events, ClipboardEvent{RandomText(2, 6)});
         // Many sequences type in a phonetic style from the start.
         if (Chance(40)) {
-            Push(model, events, StyleEvent{Chance(50) ? TypingStyle::PhoneticToba : TypingStyle::PhoneticMandailing});
+            Push(model, events, StyleEvent{kTypingStyles[1 + Below(kTypingStyles.size() - 1)].style});
             Push(model, events, ClickEvent{"Button4", false});
         }
         while (int(events.size()) < length) {
@@ -312,6 +316,7 @@ public:
             model.SetClipboard(e->text);
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
             model.SetFontDialogAnswer(e->answer);
+            model.SetConvertAnswer(e->convert);
             e->mouse ? model.MouseClick("Button2") : model.Click("Button2");
         } else if (auto* e = std::get_if<StyleEvent>(&event)) {
             model.ChooseTypingStyle(e->style);
@@ -374,7 +379,7 @@ private:
             // Typed text: letters, digits, spaces and line breaks.
             const int kind = int(Below(10));
             // Half the letters from those the phonetic rules join or replace.
-            static constexpr std::string_view kJoining = "nngghyaiueoEx";
+            static constexpr std::string_view kJoining = "nngghyaiueoExdmbsqf";
             const char letter = Chance(50) ? char('a' + Below(26)) : kJoining[Below(kJoining.size())];
             event.key = kind < 6 ? std::string(1, char(letter == 'E' ? 'e' : letter))
                         : kind < 7 ? std::string(1, char('0' + Below(10)))
@@ -420,7 +425,7 @@ private:
                 button = Pick(ButtonNames());
             while (button == "btnPrint");
             if (button == "Button2")
-                return {FontEvent{RandomFont(), true}};
+                return {FontEvent{RandomFont(), true, Chance(50)}};
             return {ClickEvent{button, true}};
         }
         if (roll < 44)
@@ -444,7 +449,7 @@ private:
             return {SelectEvent{anchor, RandomBoundary(model)}};
         }
         if (roll < 95)
-            return {FontEvent{RandomFont(), false}};
+            return {FontEvent{RandomFont(), false, Chance(50)}};
         if (roll < 97)
             return {ClipboardEvent{RandomText(2, 6)}};
         if (roll < 98)
@@ -567,6 +572,11 @@ class TestModel : public QObject {
                 font.setFamilies({Q(answer->family)});
                 font.setPointSize(answer->size);
                 return font;
+            });
+            const bool convert = e->convert;
+            const ScopedYesNoAnswer question([this, convert](const QString& text) {
+                messages.push_back(U(text));
+                return convert;
             });
             if (e->mouse)
                 QTest::mouseClick(form->Button2, Qt::LeftButton);
@@ -753,6 +763,20 @@ private slots:
         QTest::newRow("phonetic Mandailing: a selection, Backspace and a backslash")
             << "style phonetic-mandailing | text ab\\r\\ncd | click Button4 | select 1 5 | key k | key u | key backspace"
                " | key backslash | key x | key backslash | select 0 0 | key x | key e+caps";
+        QTest::newRow("phonetic Karo, Simalungun and Pakpak: finals, pairs and capitals")
+            << "style phonetic-karo | click Button4 | key p | key e | key d | key a | key h | key m | key b+caps"
+               " | style phonetic-simalungun | key s | key u | key n | key g | key a+shift | key h"
+               " | style phonetic-pakpak | key c | key e | key h | key x";
+        QTest::newRow("phonetic after composed syllables: the syllable read is written in standard form")
+            << "click btBa | click btPU | click btKa | click Button4 | style phonetic-toba | key n | key g"
+               " | style phonetic-karo | click btGa | click btPU | key h";
+        QTest::newRow("Klip! copies standard Unicode and tells of the letters without one")
+            << "click Button3 | click btBa | click btPU | click btKa | click btXa | click btP2 | click btPU | click btKlip"
+               " | select 0 0 | key v+ctrl";
+        QTest::newRow("a font other than the composing one: convert, undo, redo; then keep")
+            << "click btBa | click btPU | click btKa | select 1 1 | font click convert 12 DejaVu Sans | key z+ctrl"
+               " | key y+ctrl | font mouse 18 Kelimantra FreeSerif Medium | click btBa | click btPU"
+               " | font click 12 DejaVu Sans | font click cancel";
         QTest::newRow("style chosen in Latin mode, then Caps Lock letters in Batak mode")
             << "style phonetic-toba | key a | click Button4 | key b+caps | key e+caps | key a+ctrl | key n | key g";
         QTest::newRow("Shift+Return breaks the line as Return does")

@@ -30,6 +30,9 @@ namespace {
 constexpr TypingStyle kKeys = TypingStyle::Keys;
 constexpr TypingStyle kToba = TypingStyle::PhoneticToba;
 constexpr TypingStyle kMandailing = TypingStyle::PhoneticMandailing;
+constexpr TypingStyle kKaro = TypingStyle::PhoneticKaro;
+constexpr TypingStyle kSimalungun = TypingStyle::PhoneticSimalungun;
+constexpr TypingStyle kPakpak = TypingStyle::PhoneticPakpak;
 
 // Key names of tests/model/physicalkeys.h, each with "+shift", "+caps" or
 // "+ctrl" as needed: "h o r a s", "b e+shift".
@@ -179,7 +182,19 @@ private slots:
         QTest::newRow("Toba buku") << kToba << "b u k u" << Units({0x1BC5, 0x1BEE, 0x1BC2, 0x1BEE});
         QTest::newRow("Toba ba") << kToba << "b a" << Units({0x1BC5});
         QTest::newRow("Mandailing horas") << kMandailing << "h o r a s"
-                                          << Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BDA, 0x1BF2});
+                                          << Units({0x1BC4, 0x1BEC, 0x1BD2, 0x1BDA, 0x1BF2});
+        // The window hands the rules all four code units before g: MANDAILING
+        // HA, tompi, NA, pangolat.
+        QTest::newRow("Mandailing kang") << kMandailing << "k a n g" << Units({0x1BC4, 0x1BE6, 0x1BF0});
+        QTest::newRow("Toba aek") << kToba << "a e k" << Units({0x1BC0, 0x1BC0, 0x1BE9, 0x1BC2, 0x1BF2});
+        QTest::newRow("Karo pedah") << kKaro << "p e d a h" << Units({0x1BC7, 0x1BE7, 0x1BD1, 0x1BF1});
+        QTest::newRow("Karo kam") << kKaro << "k a m" << Units({0x1BC2, 0x1BD4, 0x1BF3});
+        QTest::newRow("Simalungun podah") << kSimalungun << "p o d a h" << Units({0x1BC8, 0x1BEC, 0x1BD1, 0x1BF1});
+        QTest::newRow("Pakpak pedah") << kPakpak << "p e d a h" << Units({0x1BC7, 0x1BE8, 0x1BD1, 0x1BF1});
+        QTest::newRow("Mandailing sampe with Caps Lock") << kMandailing << "s+caps a+caps m+caps p+caps e+caps"
+                                                         << Units({0x1BDA, 0x1BD4, 0x1BF2, 0x1BC7, 0x1BE9});
+        QTest::newRow("Karo pedah with Shift") << kKaro << "p+shift e+shift d+shift a+shift h+shift"
+                                               << Units({0x1BC7, 0x1BE7, 0x1BD1, 0x1BF1});
         QTest::newRow("Mandailing tangan") << kMandailing << "t a n g a n" << Units({0x1BD6, 0x1BDD, 0x1BCA, 0x1BF2});
         QTest::newRow("Mandailing buku") << kMandailing << "b u k u"
                                          << Units({0x1BC5, 0x1BEE, 0x1BC4, 0x1BE6, 0x1BEE});
@@ -191,11 +206,13 @@ private slots:
                                          << Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
         QTest::newRow("Toba with Caps Lock") << kToba << "h+caps o+caps r+caps a+caps s+caps"
                                              << Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
-        QTest::newRow("Toba Shift+E is EE") << kToba << "b e+shift" << Units({0x1BC5, 0x1BE9});
-        QTest::newRow("Toba Caps Lock e is EE") << kToba << "b e+caps" << Units({0x1BC5, 0x1BE9});
-        QTest::newRow("Toba Caps Lock and Shift e is E") << kToba << "b e+caps+shift" << Units({0x1BC5, 0x1BE7});
+        QTest::newRow("Toba e, Shift+E and Caps Lock e are EE")
+            << kToba << "b e b e+shift b e+caps b e+caps+shift"
+            << Units({0x1BC5, 0x1BE9, 0x1BC5, 0x1BE9, 0x1BC5, 0x1BE9, 0x1BC5, 0x1BE9});
+        QTest::newRow("Toba x is E") << kToba << "b x b x+shift" << Units({0x1BC5, 0x1BE7, 0x1BC5, 0x1BE7});
         QTest::newRow("Mandailing e is EE, x is E") << kMandailing << "b e b x" << Units({0x1BC5, 0x1BE9, 0x1BC5, 0x1BE7});
-        QTest::newRow("Toba x and z write nothing") << kToba << "x z" << QString();
+        QTest::newRow("Karo e is E, x is EE") << kKaro << "p e p x" << Units({0x1BC7, 0x1BE7, 0x1BC7, 0x1BE9});
+        QTest::newRow("Toba z writes nothing") << kToba << "z" << QString();
         // A backslash writes the next character itself, once.
         QTest::newRow("backslash letter") << kToba << "backslash x b" << Units({u'x', 0x1BC5, 0x1BF2});
         QTest::newRow("backslash sign") << kToba << "backslash minus backslash 1" << QStringLiteral("-1");
@@ -248,6 +265,37 @@ private slots:
         QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BC9, 0x1BF2, u'\r', u'\n', 0x1BCE, 0x1BF2})));
     }
 
+    // A syllable the composing font composed reads as the standard code units
+    // it stands for, and the rules write it so.
+    void afterAComposedSyllable()
+    {
+        OpenInBatakMode(kToba);
+        form->btBa->Click();
+        form->btPU->Click();
+        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1C13})));
+        Memo().SetFocus();
+        Type(QStringLiteral("n g"));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1BF0})));
+        QCOMPARE(Memo().SelStart(), qsizetype(3));
+    }
+
+    // Delete after a backslash keeps its meaning, as Enter and Backspace do.
+    void backslashThenDelete()
+    {
+        OpenInBatakMode(kToba);
+        Memo().SetText(QStringLiteral("abc"));
+        Memo().SetSelStart(1);
+        Type(QStringLiteral("backslash"));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, 119, 0, 0, QStringLiteral("\x7F"));
+        QCoreApplication::sendEvent(form->windowHandle(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, 119, 0, 0, QStringLiteral("\x7F"));
+        QCoreApplication::sendEvent(form->windowHandle(), &release);
+        QCOMPARE(Memo().Text(), QStringLiteral("ac"));
+        // The backslash is gone with it: the next letter is Batak.
+        Type(QStringLiteral("b"));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({u'a', 0x1BC5, 0x1BF2, u'c'})));
+    }
+
     // Only the last few code units before the caret count, however long the text.
     void longTextBeforeTheCaret()
     {
@@ -275,7 +323,7 @@ private slots:
                                                    << Units({0x1BC5, 0x1BF2});
         QTest::newRow("in the middle") << QStringLiteral("abc") << 1 << 2 << "b a" << Units({u'a', 0x1BC5, u'c'});
         // A key that writes nothing leaves the selection as it is.
-        QTest::newRow("x writes nothing") << QStringLiteral("abc") << 0 << 3 << "x" << QStringLiteral("abc");
+        QTest::newRow("z writes nothing") << QStringLiteral("abc") << 0 << 3 << "z" << QStringLiteral("abc");
         QTest::newRow("backslash then a letter") << QStringLiteral("abc") << 0 << 3 << "backslash q"
                                                  << QStringLiteral("q");
     }
@@ -323,7 +371,7 @@ private slots:
         } else {
             QTest::keyClick(form->windowHandle(), Qt::Key_Left);
         }
-        Type(QStringLiteral("x"));
+        Type(QStringLiteral("z"));
         QCOMPARE(Memo().Text(), QStringLiteral("ab"));
     }
 
@@ -457,14 +505,21 @@ private slots:
         QTest::addColumn<QString>("horas");
         const QString keys = Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8});
         const QString toba = keys + QChar(0x1BF2);
-        const QString mandailing = Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BDA, 0x1BF2});
+        const QString mandailing = Units({0x1BC4, 0x1BEC, 0x1BD2, 0x1BDA, 0x1BF2});
+        const QString karo = Units({0x1BC0, 0x1BED, 0x1BD2, 0x1BD8, 0x1BF3});
+        const QString simalungun = Units({0x1BC3, 0x1BEC, 0x1BD3, 0x1BD9, 0x1BF3});
+        const QString pakpak = Units({0x1BC0, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
         QTest::newRow("missing") << QByteArray("-") << kKeys << keys;
         QTest::newRow("folder in place of the file") << QByteArray("dir") << kKeys << keys;
         QTest::newRow("keys") << QByteArray("[typing]\nstyle=keys\n") << kKeys << keys;
         QTest::newRow("Toba") << QByteArray("[typing]\nstyle=phonetic-toba\n") << kToba << toba;
         QTest::newRow("Mandailing") << QByteArray("[typing]\nstyle=phonetic-mandailing\n") << kMandailing
                                     << mandailing;
-        QTest::newRow("unknown") << QByteArray("[typing]\nstyle=phonetic-karo\n") << kKeys << keys;
+        QTest::newRow("Karo") << QByteArray("[typing]\nstyle=phonetic-karo\n") << kKaro << karo;
+        QTest::newRow("Simalungun") << QByteArray("[typing]\nstyle=phonetic-simalungun\n") << kSimalungun
+                                    << simalungun;
+        QTest::newRow("Pakpak") << QByteArray("[typing]\nstyle=phonetic-pakpak\n") << kPakpak << pakpak;
+        QTest::newRow("unknown") << QByteArray("[typing]\nstyle=phonetic-angkola\n") << kKeys << keys;
         QTest::newRow("other case") << QByteArray("[typing]\nstyle=Phonetic-Toba\n") << kKeys << keys;
         QTest::newRow("empty") << QByteArray("[typing]\nstyle=\n") << kKeys << keys;
         QTest::newRow("a list") << QByteArray("[typing]\nstyle=phonetic-toba, keys\n") << kKeys << keys;

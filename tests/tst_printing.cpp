@@ -3,6 +3,9 @@
 // and the errors when there is nothing to print on.
 
 #include "commands/textfont.h"
+#include "keyset/composingfontname.h"
+#include "keyset/vowelsignu.h"
+#include "platform/composingfont.h"
 #include "platform/font.h"
 #include "platform/fontdialog.h"
 #include "platform/messagebox.h"
@@ -10,6 +13,8 @@
 #include "pdfcheck.h"
 #include "windowfixture.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -26,6 +31,41 @@ using pdfcheck::PrintedLine;
 using pdfcheck::Run;
 using pdfcheck::Word;
 using pdfcheck::Words;
+
+// The top-left of the first page of the PDF rendered in grey at that
+// resolution; ink is what is darker than mid-grey.
+QImage InkOfFirstPage(const QString& pdf, int dotsPerInch, QSize size)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-gray"), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), QStringLiteral("-W"), QString::number(size.width()), QStringLiteral("-H"),
+         QString::number(size.height()), pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// How many ink pixels of `a` have no ink of `b` within one pixel of them.
+int InkFarFrom(const QImage& a, const QImage& b)
+{
+    const auto ink = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.constScanLine(y)[x] < 128;
+    };
+    int far = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!ink(a, x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = ink(b, x + dx, y + dy);
+            }
+            far += near ? 0 : 1;
+        }
+    }
+    return far;
+}
 
 // A font every test machine has (fonts-dejavu-core); text extraction of
 // Latin text is reliable, which it is not for Batak.
@@ -126,6 +166,9 @@ private slots:
         qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath(QStringLiteral("no-cups-server.sock"))));
         QVERIFY(dir.isValid());
         QVERIFY2(!Run(QStringLiteral("fc-list"), {kFamily}).isEmpty(), "the test font is not installed");
+#ifdef MIRONG_COMPOSING_FONT_DIR
+        RegisterComposingFontIfAbsent({QStringLiteral(MIRONG_COMPOSING_FONT_DIR)});
+#endif
         RecordMessages([this](const QString& text) { messages << text; });
     }
 
@@ -334,6 +377,79 @@ private slots:
             }
         }
         QVERIFY2(dark > 100, "no text on the page");
+    }
+
+    // Under the composing font the pages look as the composed text does, but
+    // the text layer (search, copy, screen readers) reads standard Batak:
+    // every composed syllable as its letter and vowel sign U, KA as HA.
+    void composedTextPrintsAsStandardUnicode()
+    {
+        const QString family = QString::fromLatin1(kComposingFontFamily);
+        if (!QFontDatabase::families().contains(family))
+            QSKIP("the composing font was not built");
+        QString composed;
+        QString standard;
+        for (const ComposeRow& row : kComposeTable) {
+            if (row.replacement.size() != 1 || row.lookedFor == 0x1BF8)
+                continue; // the second PA has no standard form
+            // The syllable alone, then after A and with the sign NG after it.
+            const char16_t syllable = row.replacement.front();
+            composed += Units({syllable, 0x1BC0, syllable, 0x1BF0, u' '});
+            const char16_t letter = row.lookedFor == 0x1BF4 ? 0x1BC2 : row.lookedFor;
+            standard += Units({letter, 0x1BEE, 0x1BC0, letter, 0x1BEE, 0x1BF0, u' '});
+            if (composed.size() % 25 < 5) {
+                composed += QStringLiteral("\r\n");
+                standard += QStringLiteral("\r\n");
+            }
+        }
+        composed += QStringLiteral("\u1BF4\u1BF2\u1BC0\u1BF4");
+        standard += QStringLiteral("\u1BC2\u1BF2\u1BC0\u1BC2");
+        form->TntMemo1->SetText(composed);
+        QCOMPARE(TextFontName, family);
+
+        const QString printed = Print(600);
+        QString layer = Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), printed, QStringLiteral("-")});
+        // In content order; poppler puts blanks where marks overlap their letters.
+        static const QRegularExpression blank(QStringLiteral("\\s"));
+        layer.remove(blank);
+        QString wanted = standard;
+        wanted.remove(blank);
+        QCOMPARE(Spelled(layer), Spelled(wanted));
+
+        // The same lines drawn as they stand, the way the pages looked before.
+        const QString asTheyStand = dir.filePath(QStringLiteral("as-they-stand.pdf"));
+        {
+            TPrinter printer;
+            printer.SetPdfOutput(asTheyStand, 600);
+            printer.BeginDoc();
+            TFont& font = printer.Canvas().Font;
+            font.SetName(family);
+            font.SetSize(form->TntMemo1->Font.Size());
+            font.SetColor(TColor::Black);
+            int y = 400;
+            for (qsizetype i = 0; i < form->TntMemo1->Lines().Count(); ++i) {
+                printer.Canvas().TextOut(350, y, form->TntMemo1->Lines()[i]);
+                y += std::abs(font.Height());
+            }
+            printer.EndDoc();
+        }
+        QVERIFY(Run(QStringLiteral("pdftotext"), {asTheyStand, QStringLiteral("-")}).contains(QChar(0x1C13)));
+        // Drawn at the printer's own resolution, each page is the other to
+        // within one printer dot: a vowel sign U that the font places as a
+        // mark lands on whole dots, where the composed glyph keeps its
+        // fraction of one.
+        QCOMPARE(PageCount(printed), 1);
+        QCOMPARE(PageCount(asTheyStand), 1);
+        const QSize area(3000, 2000);
+        const QImage page = InkOfFirstPage(printed, 600, area);
+        const QImage before = InkOfFirstPage(asTheyStand, 600, area);
+        QCOMPARE(page.size(), area);
+        QCOMPARE(before.size(), area);
+        QImage white(area, QImage::Format_Grayscale8);
+        white.fill(Qt::white);
+        QVERIFY(InkFarFrom(page, white) > 10000);
+        QCOMPARE(InkFarFrom(page, before), 0);
+        QCOMPARE(InkFarFrom(before, page), 0);
     }
 
     void errorsAreReportedAndNothingIsPrinted_data()

@@ -80,6 +80,10 @@ private slots:
         QTest::newRow("Toba") << int(TypingStyle::PhoneticToba) << "phonetic-toba" << "Phonetic: Toba";
         QTest::newRow("Mandailing") << int(TypingStyle::PhoneticMandailing) << "phonetic-mandailing"
                                     << "Phonetic: Mandailing";
+        QTest::newRow("Karo") << int(TypingStyle::PhoneticKaro) << "phonetic-karo" << "Phonetic: Karo";
+        QTest::newRow("Simalungun") << int(TypingStyle::PhoneticSimalungun) << "phonetic-simalungun"
+                                    << "Phonetic: Simalungun";
+        QTest::newRow("Pakpak") << int(TypingStyle::PhoneticPakpak) << "phonetic-pakpak" << "Phonetic: Pakpak";
     }
     void styleNamesAndSettings()
     {
@@ -95,7 +99,7 @@ private slots:
     {
         QTest::addColumn<QString>("setting");
         QTest::newRow("empty") << QString();
-        QTest::newRow("unknown") << "phonetic-karo";
+        QTest::newRow("unknown") << "phonetic-angkola";
         QTest::newRow("other case") << "Phonetic-Toba";
         QTest::newRow("blank after") << "phonetic-toba ";
         QTest::newRow("menu text") << "Phonetic: Toba";
@@ -147,6 +151,9 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::newRow("Toba") << int(TypingStyle::PhoneticToba);
         QTest::newRow("Mandailing") << int(TypingStyle::PhoneticMandailing);
+        QTest::newRow("Karo") << int(TypingStyle::PhoneticKaro);
+        QTest::newRow("Simalungun") << int(TypingStyle::PhoneticSimalungun);
+        QTest::newRow("Pakpak") << int(TypingStyle::PhoneticPakpak);
         QTest::newRow("back to keys") << int(TypingStyle::Keys);
     }
     void choiceSurvivesARestart()
@@ -182,7 +189,7 @@ private slots:
             garbage += char((i * 7919 + 13) % 256);
         QTest::newRow("binary garbage") << garbage;
         QTest::newRow("zero bytes") << QByteArray(1000, '\0');
-        QTest::newRow("unknown value") << QByteArray("[typing]\nstyle=phonetic-simalungun\n");
+        QTest::newRow("unknown value") << QByteArray("[typing]\nstyle=phonetic-angkola\n");
         QTest::newRow("list value") << QByteArray("[typing]\nstyle=phonetic-toba, keys\n");
         QTest::newRow("empty value") << QByteArray("[typing]\nstyle=\n");
         QTest::newRow("empty file") << QByteArray();

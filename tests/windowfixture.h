@@ -33,8 +33,9 @@ inline std::unique_ptr<TForm1> MakeStartedWindow()
 }
 
 // Confirms the font dialog with that family and size through the font button,
-// as a user would. setFamilies keeps the name exactly as given.
-inline void ChooseFontThroughButton(TForm1& form, const QString& family, int points)
+// as a user would. setFamilies keeps the name exactly as given. Asked whether
+// to convert the text to standard Unicode, the user answers `convert`.
+inline void ChooseFontThroughButton(TForm1& form, const QString& family, int points, bool convert = false)
 {
     AnswerFontDialog([family, points](const QFont&) {
         QFont font;
@@ -42,6 +43,7 @@ inline void ChooseFontThroughButton(TForm1& form, const QString& family, int poi
         font.setPointSize(points);
         return std::optional<QFont>(font);
     });
+    const ScopedYesNoAnswer answer([convert](const QString&) { return convert; });
     form.Button2->Click();
     AnswerFontDialog({});
 }

@@ -1,154 +1,207 @@
 #pragma once
-// Phonetic Batak typing: Latin syllables spelled in Batak letters. Each rule
-// says what stands just before the caret, the key typed, and what replaces
-// that text. The first rule that fits wins, so the narrower rules come first.
-// Keys are lower-case letters, and 'E' (Shift+E) for the vowel sign EE.
+// Phonetic Batak typing: Latin syllables spelled in the letters of one Batak
+// variety. Every variety follows the same rules (typing/phonetictyper.cpp);
+// what differs between them is the data below: its letters, vowel signs,
+// killer and final h.
 //
-// A consonant comes with a pangolat, which silences its inherent a; the vowel
-// typed next takes the pangolat's place. So "horas" goes
+// A consonant comes with the variety's killer, which silences its inherent a;
+// the vowel typed next takes the killer's place. So Toba "horas" goes
 //   h  ᯂ᯲   HA + pangolat
 //   o  ᯂᯬ    the pangolat becomes the vowel sign O
 //   r  ᯂᯬᯒ᯲
 //   a  ᯂᯬᯒ    the pangolat goes: RA keeps its inherent a
 //   s  ᯂᯬᯒᯘ᯲
 //
-// Code points used below:
-//   A 1BC0, HA 1BC2, MANDAILING HA 1BC4, BA 1BC5, PA 1BC7, NA 1BC9,
-//   MANDAILING NA 1BCA, WA 1BCB, GA 1BCE, JA 1BD0, DA 1BD1, RA 1BD2, MA 1BD4,
-//   TA 1BD6, SA 1BD8, MANDAILING SA 1BDA, YA 1BDB, NGA 1BDD, LA 1BDE,
-//   NYA 1BE0, CA 1BE1, I 1BE4, U 1BE5, tompi 1BE6,
-//   vowel signs: E 1BE7, EE 1BE9, I 1BEA, O 1BEC, U 1BEE,
-//   consonant signs: NG 1BF0, H 1BF1, pangolat 1BF2, panongonan 1BF3.
+// The rules common to all varieties, in the order they are tried:
+//   - n then g: the sign NG when a vowel sounds before the n, else NGA;
+//     n then y: NYA where the variety has it; the variety's own pairs
+//     (Karo nd, mb) likewise join into one letter;
+//   - h after a sounding vowel: the variety's sign H, where it has one;
+//   - a vowel after a silenced consonant takes the killer's place (a just
+//     removes it); after the sign NG or H it turns that sign back into its
+//     letter (NGA; the variety's h) with the vowel; anywhere else it is a
+//     syllable of its own (A, I, U, or A with the vowel sign);
+//   - a consonant writes its letter and the killer;
+//   - q writes the killer, f the panongonan, v the tompi; q and f write
+//     nothing right after a vowel sign, where no killer may stand;
+//   - x is the variety's other e; z writes nothing; capitals are small letters.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
-// What has to stand in front of a rule's `before` text.
-enum class Preceding {
-    Anything,
-    // A syllable that sounds its vowel: a consonant letter without pangolat
-    // (its inherent a), a vowel sign or a vowel letter. A tompi between it
-    // and `before` belongs to that consonant and is looked past.
-    Vowel,
-};
+namespace batak {
+inline constexpr char16_t kA = 0x1BC0;
+inline constexpr char16_t kSimalungunA = 0x1BC1;
+inline constexpr char16_t kI = 0x1BE4;
+inline constexpr char16_t kU = 0x1BE5;
+inline constexpr char16_t kNga = 0x1BDD;
+inline constexpr char16_t kNya = 0x1BE0;
+inline constexpr char16_t kTompi = 0x1BE6;
+inline constexpr char16_t kSignNg = 0x1BF0;
+inline constexpr char16_t kSignH = 0x1BF1;
+inline constexpr char16_t kPangolat = 0x1BF2;
+inline constexpr char16_t kPanongonan = 0x1BF3;
 
-struct PhoneticRule {
-    Preceding preceding;
-    std::u16string_view before; // just before the caret; replaced by `written`
-    char16_t key;
-    std::u16string_view written;
-};
-
-// Toba. Mandailing uses these too, after its own rules below.
-inline constexpr std::array<PhoneticRule, 47> kTobaRules = {{
-    // n then g or y: the n joins the next consonant ...
-    {Preceding::Vowel, u"\u1BC9\u1BF2", 'g', u"\u1BF0"},            // but after a vowel ng closes the syllable: NA+pangolat -> sign NG
-    {Preceding::Anything, u"\u1BC9\u1BF2", 'g', u"\u1BDD\u1BF2"},   // NA+pangolat -> NGA+pangolat
-    {Preceding::Anything, u"\u1BC9\u1BF2", 'y', u"\u1BE0\u1BF2"},   // NA+pangolat -> NYA+pangolat
-    // h closing a syllable
-    {Preceding::Vowel, u"", 'h', u"\u1BF1"},                        // sign H
-
-    // A vowel in place of the pangolat before the caret.
-    {Preceding::Anything, u"\u1BF2", 'a', u""},                     // the inherent a
-    {Preceding::Anything, u"\u1BF2", 'i', u"\u1BEA"},               // vowel sign I
-    {Preceding::Anything, u"\u1BF2", 'u', u"\u1BEE"},               // vowel sign U
-    {Preceding::Anything, u"\u1BF2", 'o', u"\u1BEC"},               // vowel sign O
-    {Preceding::Anything, u"\u1BF2", 'e', u"\u1BE7"},               // vowel sign E
-    {Preceding::Anything, u"\u1BF2", 'E', u"\u1BE9"},               // vowel sign EE
-
-    // A vowel after a closing ng or h: it was the next syllable's consonant.
-    {Preceding::Anything, u"\u1BF0", 'a', u"\u1BDD"},               // sign NG -> NGA
-    {Preceding::Anything, u"\u1BF0", 'i', u"\u1BDD\u1BEA"},         //         -> NGA + I
-    {Preceding::Anything, u"\u1BF0", 'u', u"\u1BDD\u1BEE"},         //         -> NGA + U
-    {Preceding::Anything, u"\u1BF0", 'o', u"\u1BDD\u1BEC"},         //         -> NGA + O
-    {Preceding::Anything, u"\u1BF0", 'e', u"\u1BDD\u1BE7"},         //         -> NGA + E
-    {Preceding::Anything, u"\u1BF0", 'E', u"\u1BDD\u1BE9"},         //         -> NGA + EE
-    {Preceding::Anything, u"\u1BF1", 'a', u"\u1BC2"},               // sign H -> HA
-    {Preceding::Anything, u"\u1BF1", 'i', u"\u1BC2\u1BEA"},         //        -> HA + I
-    {Preceding::Anything, u"\u1BF1", 'u', u"\u1BC2\u1BEE"},         //        -> HA + U
-    {Preceding::Anything, u"\u1BF1", 'o', u"\u1BC2\u1BEC"},         //        -> HA + O
-    {Preceding::Anything, u"\u1BF1", 'e', u"\u1BC2\u1BE7"},         //        -> HA + E
-    {Preceding::Anything, u"\u1BF1", 'E', u"\u1BC2\u1BE9"},         //        -> HA + EE
-
-    // A vowel anywhere else is a syllable of its own.
-    {Preceding::Anything, u"", 'a', u"\u1BC0"},                     // A
-    {Preceding::Anything, u"", 'i', u"\u1BE4"},                     // I
-    {Preceding::Anything, u"", 'u', u"\u1BE5"},                     // U
-    {Preceding::Anything, u"", 'o', u"\u1BC0\u1BEC"},               // A + O
-    {Preceding::Anything, u"", 'e', u"\u1BC0\u1BE7"},               // A + E
-    {Preceding::Anything, u"", 'E', u"\u1BC0\u1BE9"},               // A + EE
-
-    // Consonants, each with a pangolat until a vowel follows.
-    {Preceding::Anything, u"", 'b', u"\u1BC5\u1BF2"},               // BA
-    {Preceding::Anything, u"", 'c', u"\u1BE1\u1BF2"},               // CA
-    {Preceding::Anything, u"", 'd', u"\u1BD1\u1BF2"},               // DA
-    {Preceding::Anything, u"", 'g', u"\u1BCE\u1BF2"},               // GA
-    {Preceding::Anything, u"", 'h', u"\u1BC2\u1BF2"},               // HA
-    {Preceding::Anything, u"", 'j', u"\u1BD0\u1BF2"},               // JA
-    {Preceding::Anything, u"", 'k', u"\u1BC2\u1BF2"},               // Toba writes k with HA
-    {Preceding::Anything, u"", 'l', u"\u1BDE\u1BF2"},               // LA
-    {Preceding::Anything, u"", 'm', u"\u1BD4\u1BF2"},               // MA
-    {Preceding::Anything, u"", 'n', u"\u1BC9\u1BF2"},               // NA
-    {Preceding::Anything, u"", 'p', u"\u1BC7\u1BF2"},               // PA
-    {Preceding::Anything, u"", 'r', u"\u1BD2\u1BF2"},               // RA
-    {Preceding::Anything, u"", 's', u"\u1BD8\u1BF2"},               // SA
-    {Preceding::Anything, u"", 't', u"\u1BD6\u1BF2"},               // TA
-    {Preceding::Anything, u"", 'w', u"\u1BCB\u1BF2"},               // WA
-    {Preceding::Anything, u"", 'y', u"\u1BDB\u1BF2"},               // YA
-
-    // Signs typed on their own.
-    {Preceding::Anything, u"", 'q', u"\u1BF2"},                     // pangolat
-    {Preceding::Anything, u"", 'f', u"\u1BF3"},                     // panongonan
-    {Preceding::Anything, u"", 'v', u"\u1BE6"},                     // tompi
-}};
-
-// Where Mandailing differs: its own NA, SA and KA (MANDAILING HA with tompi),
-// e for the vowel sign EE and x for the vowel sign E. Tried before kTobaRules.
-inline constexpr std::array<PhoneticRule, 14> kMandailingRules = {{
-    {Preceding::Vowel, u"\u1BCA\u1BF2", 'g', u"\u1BF0"},            // MANDAILING NA+pangolat -> sign NG
-    {Preceding::Anything, u"\u1BCA\u1BF2", 'g', u"\u1BDD\u1BF2"},   //                        -> NGA+pangolat
-    {Preceding::Anything, u"\u1BCA\u1BF2", 'y', u"\u1BE0\u1BF2"},   //                        -> NYA+pangolat
-
-    {Preceding::Anything, u"\u1BF2", 'e', u"\u1BE9"},               // vowel sign EE
-    {Preceding::Anything, u"\u1BF2", 'x', u"\u1BE7"},               // vowel sign E
-    {Preceding::Anything, u"\u1BF0", 'e', u"\u1BDD\u1BE9"},         // sign NG -> NGA + EE
-    {Preceding::Anything, u"\u1BF0", 'x', u"\u1BDD\u1BE7"},         //         -> NGA + E
-    {Preceding::Anything, u"\u1BF1", 'e', u"\u1BC2\u1BE9"},         // sign H -> HA + EE
-    {Preceding::Anything, u"\u1BF1", 'x', u"\u1BC2\u1BE7"},         //        -> HA + E
-    {Preceding::Anything, u"", 'e', u"\u1BC0\u1BE9"},               // A + EE
-    {Preceding::Anything, u"", 'x', u"\u1BC0\u1BE7"},               // A + E
-
-    {Preceding::Anything, u"", 'k', u"\u1BC4\u1BE6\u1BF2"},         // MANDAILING HA + tompi
-    {Preceding::Anything, u"", 'n', u"\u1BCA\u1BF2"},               // MANDAILING NA
-    {Preceding::Anything, u"", 's', u"\u1BDA\u1BF2"},               // MANDAILING SA
-}};
-
-constexpr bool IsBatakVowelLetter(char16_t unit)
+constexpr bool IsVowelLetter(char16_t unit)
 {
-    return unit == 0x1BC0 || unit == 0x1BC1 || unit == 0x1BE4 || unit == 0x1BE5;
+    return unit == kA || unit == kSimalungunA || unit == kI || unit == kU;
 }
 
-constexpr bool IsBatakConsonantLetter(char16_t unit)
+constexpr bool IsConsonantLetter(char16_t unit)
 {
     return unit >= 0x1BC2 && unit <= 0x1BE3;
 }
 
-constexpr bool IsBatakVowelSign(char16_t unit)
+constexpr bool IsVowelSign(char16_t unit)
 {
     return unit >= 0x1BE7 && unit <= 0x1BEF;
 }
 
-inline constexpr char16_t kTompi = 0x1BE6;
+constexpr bool IsKiller(char16_t unit)
+{
+    return unit == kPangolat || unit == kPanongonan;
+}
+} // namespace batak
 
-// How far back the rules look: the longest `before`, a tompi and the
-// syllable in front of it. Callers may pass just that much text.
-inline constexpr std::size_t kPhoneticLookBehind = [] {
-    std::size_t longest = 0;
-    for (const PhoneticRule& rule : kTobaRules)
-        longest = std::max(longest, rule.before.size());
-    for (const PhoneticRule& rule : kMandailingRules)
-        longest = std::max(longest, rule.before.size());
-    return longest + 2;
-}();
+// A key and what it writes (a consonant's letter, without the killer).
+struct PhoneticLetter {
+    char16_t key;
+    std::u16string_view letter;
+};
+
+// Two consonants typed one after the other that the variety writes as one
+// letter: `first` silenced, then `key`.
+struct PhoneticPair {
+    char16_t first;
+    char16_t key;
+    char16_t letter;
+};
+
+struct PhoneticVowelSigns {
+    char16_t e, x, i, u, o;
+};
+
+struct PhoneticVariety {
+    std::span<const PhoneticLetter> ownLetters; // tried before kCommonLetters
+    std::span<const PhoneticPair> ownPairs;     // besides n+g and n+y
+    char16_t letterA;                           // a starting a syllable: A, SIMALUNGUN A
+    PhoneticVowelSigns signs;
+    char16_t uAfterSa;    // the vowel sign u right after the variety's SA; 0: as anywhere
+    char16_t killer;
+    char16_t signH;       // h closing a syllable; 0: h is always a consonant
+    char16_t nya;         // 0: ny is n then y
+};
+
+// The letters as Toba writes them; the other varieties start from these.
+inline constexpr std::array<PhoneticLetter, 16> kCommonLetters = {{
+    {'b', u"\u1BC5"}, // BA
+    {'c', u"\u1BE1"}, // CA
+    {'d', u"\u1BD1"}, // DA
+    {'g', u"\u1BCE"}, // GA
+    {'h', u"\u1BC2"}, // HA
+    {'j', u"\u1BD0"}, // JA
+    {'k', u"\u1BC2"}, // HA: Toba writes k and h alike
+    {'l', u"\u1BDE"}, // LA
+    {'m', u"\u1BD4"}, // MA
+    {'n', u"\u1BC9"}, // NA
+    {'p', u"\u1BC7"}, // PA
+    {'r', u"\u1BD2"}, // RA
+    {'s', u"\u1BD8"}, // SA
+    {'t', u"\u1BD6"}, // SOUTHERN TA
+    {'w', u"\u1BCB"}, // WA
+    {'y', u"\u1BDB"}, // YA
+}};
+
+inline constexpr std::array<PhoneticLetter, 4> kMandailingLetters = {{
+    {'h', u"\u1BC4"},       // MANDAILING HA
+    {'k', u"\u1BC4\u1BE6"}, // MANDAILING HA + tompi
+    {'n', u"\u1BCA"},       // MANDAILING NA
+    {'s', u"\u1BDA"},       // MANDAILING SA
+}};
+
+inline constexpr std::array<PhoneticLetter, 5> kKaroLetters = {{
+    {'h', u"\u1BC0"}, // A
+    {'k', u"\u1BC2"}, // HA
+    {'b', u"\u1BC6"}, // KARO BA
+    {'t', u"\u1BD7"}, // NORTHERN TA
+    {'c', u"\u1BE1"}, // CA
+}};
+
+inline constexpr std::array<PhoneticPair, 2> kKaroPairs = {{
+    {0x1BC9, 'd', 0x1BE2}, // NA then d: NDA
+    {0x1BD4, 'b', 0x1BE3}, // MA then b: MBA
+}};
+
+inline constexpr std::array<PhoneticLetter, 10> kSimalungunLetters = {{
+    {'h', u"\u1BC3"}, // SIMALUNGUN HA
+    {'p', u"\u1BC8"}, // SIMALUNGUN PA
+    {'w', u"\u1BCC"}, // SIMALUNGUN WA
+    {'g', u"\u1BCF"}, // SIMALUNGUN GA
+    {'r', u"\u1BD3"}, // SIMALUNGUN RA
+    {'m', u"\u1BD5"}, // SIMALUNGUN MA
+    {'s', u"\u1BD9"}, // SIMALUNGUN SA
+    {'y', u"\u1BDC"}, // SIMALUNGUN YA
+    {'l', u"\u1BDF"}, // SIMALUNGUN LA
+    {'t', u"\u1BD6"}, // SOUTHERN TA
+}};
+
+inline constexpr std::array<PhoneticLetter, 5> kPakpakLetters = {{
+    {'h', u"\u1BC0"}, // A
+    {'k', u"\u1BC2"}, // HA
+    {'t', u"\u1BD7"}, // NORTHERN TA
+    {'w', u"\u1BCD"}, // PAKPAK WA
+    {'c', u"\u1BD8"}, // SA
+}};
+
+// Vowel signs E 1BE7, PAKPAK E 1BE8, EE 1BE9, I 1BEA, KARO I 1BEB, O 1BEC,
+// KARO O 1BED, U 1BEE, U FOR SIMALUNGUN SA 1BEF.
+inline constexpr PhoneticVariety kToba = {
+    {}, {}, batak::kA, {0x1BE9, 0x1BE7, 0x1BEA, 0x1BEE, 0x1BEC}, 0, batak::kPangolat, 0, batak::kNya};
+inline constexpr PhoneticVariety kMandailing = {
+    kMandailingLetters, {}, batak::kA, {0x1BE9, 0x1BE7, 0x1BEA, 0x1BEE, 0x1BEC}, 0, batak::kPangolat, 0,
+    batak::kNya};
+inline constexpr PhoneticVariety kKaro = {
+    kKaroLetters, kKaroPairs, batak::kA, {0x1BE7, 0x1BE9, 0x1BEB, 0x1BEC, 0x1BED}, 0, batak::kPanongonan,
+    batak::kSignH, 0};
+inline constexpr PhoneticVariety kSimalungun = {
+    kSimalungunLetters, {}, batak::kSimalungunA, {0x1BE9, 0x1BE7, 0x1BEB, 0x1BEE, 0x1BEC}, 0x1BEF,
+    batak::kPanongonan, batak::kSignH, batak::kNya};
+inline constexpr PhoneticVariety kPakpak = {
+    kPakpakLetters, {}, batak::kA, {0x1BE8, 0x1BE9, 0x1BEA, 0x1BEE, 0x1BEC}, 0, batak::kPangolat,
+    batak::kSignH, batak::kNya};
+
+// The letter a key writes in the variety; empty when it writes none.
+constexpr std::u16string_view LetterOf(const PhoneticVariety& variety, char16_t key)
+{
+    for (const PhoneticLetter& row : variety.ownLetters) {
+        if (row.key == key)
+            return row.letter;
+    }
+    for (const PhoneticLetter& row : kCommonLetters) {
+        if (row.key == key)
+            return row.letter;
+    }
+    return {};
+}
+
+// The rules look back at most this far: the silenced NA before g (two code
+// units) and, before it, the sounding vowel, a tompi after it included. Code
+// points read as two standard ones only lengthen what these cover.
+inline constexpr std::size_t kPhoneticLookBehind = 4;
+
+// The look-behind holds because every letter a pair or the ng rule looks
+// back at is one code unit.
+constexpr bool PairsLookAtOneUnit(const PhoneticVariety& variety)
+{
+    if (LetterOf(variety, 'n').size() != 1 || LetterOf(variety, 's').size() != 1)
+        return false;
+    for (const PhoneticLetter& row : variety.ownLetters) {
+        if (row.letter.empty() || row.letter.size() > 2 || (row.letter.size() == 2 && row.letter[1] != batak::kTompi))
+            return false;
+    }
+    return true;
+}
+static_assert(PairsLookAtOneUnit(kToba) && PairsLookAtOneUnit(kMandailing) && PairsLookAtOneUnit(kKaro)
+              && PairsLookAtOneUnit(kSimalungun) && PairsLookAtOneUnit(kPakpak));

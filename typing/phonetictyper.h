@@ -23,10 +23,12 @@ public:
     // The edit for a character typed in a phonetic style, given the text
     // before the caret (its last kPhoneticLookBehind code units are enough).
     // Every ASCII letter and the backslash are the engine's; a letter that no
-    // rule has (z; x in Toba) writes nothing, so no Latin letter slips into
-    // Batak text. A backslash writes nothing itself and makes the next
+    // rule has (z) writes nothing, so no Latin letter slips into Batak text.
+    // The engine reads composed code points and U+1BF4 as the standard code
+    // units they stand for, rewrites those it acts on, and writes only
+    // standard Unicode. A backslash writes nothing itself and makes the next
     // character, whatever it is, write itself. Anything else (digits,
-    // punctuation, space, Enter, Backspace) gives nullopt: the caller handles
+    // punctuation, space, Enter, Backspace, Delete) gives nullopt: the caller handles
     // it as the keys style does. So does every character in the keys style.
     // Call it for no Ctrl combination: those go to the text area untouched.
     std::optional<PhoneticEdit> Type(TypingStyle style, QStringView beforeCaret, char16_t typed);

@@ -82,6 +82,7 @@ TForm1::TForm1()
     BindEvents();
     DescribeKeys();
     BuildMenus();
+    MarkMisorderedSigns(*TntMemo1);
     phoneticTyping_.SetStyle(RememberedTypingStyle());
     DescribeModeButton(*Button4, phoneticTyping_.Style());
 }

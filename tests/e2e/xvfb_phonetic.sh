@@ -89,6 +89,7 @@ check_word() {
 HA="e1 af 82" HA_MANDAILING="e1 af 84" BA="e1 af 85" RA="e1 af 92" SA="e1 af 98" SA_MANDAILING="e1 af 9a"
 NGA="e1 af 9d" NA="e1 af 89" TA="e1 af 96"
 TOMPI="e1 af a6" SIGN_O="e1 af ac" SIGN_U="e1 af ae" SIGN_EE="e1 af a9" PANGOLAT="e1 af b2"
+PA="e1 af 87" PA_SIMALUNGUN="e1 af 88" DA="e1 af 91" SIGN_E="e1 af a7" SIGN_E_PAKPAK="e1 af a8" SIGN_H="e1 af b1"
 
 check_word "Toba: horas" $'[typing]\nstyle=phonetic-toba' "h o r a s" \
   "$HA $SIGN_O $RA $SA $PANGOLAT"
@@ -97,8 +98,13 @@ check_word "Toba: tangan, Shift+E and an escaped digit" $'[typing]\nstyle=phonet
   "$TA $NGA $NA $PANGOLAT 20 20 $BA $SIGN_EE 31"
 check_word "Mandailing: buku, horas with Caps Lock" $'[typing]\nstyle=phonetic-mandailing' \
   "b u k u Caps_Lock h o r a s Caps_Lock" \
-  "$BA $SIGN_U $HA_MANDAILING $TOMPI $SIGN_U $HA $SIGN_O $RA $SA_MANDAILING $PANGOLAT"
-check_word "an unknown style is the keys style" $'[typing]\nstyle=phonetic-karo' "h o r a s" \
+  "$BA $SIGN_U $HA_MANDAILING $TOMPI $SIGN_U $HA_MANDAILING $SIGN_O $RA $SA_MANDAILING $PANGOLAT"
+check_word "Karo: pedah" $'[typing]\nstyle=phonetic-karo' "p e d a h" "$PA $SIGN_E $DA $SIGN_H"
+check_word "Simalungun: podah" $'[typing]\nstyle=phonetic-simalungun' "p o d a h" \
+  "$PA_SIMALUNGUN $SIGN_O $DA $SIGN_H"
+check_word "Pakpak: pedah with Shift" $'[typing]\nstyle=phonetic-pakpak' "P E D A H" \
+  "$PA $SIGN_E_PAKPAK $DA $SIGN_H"
+check_word "an unknown style is the keys style" $'[typing]\nstyle=phonetic-angkola' "h o r a s" \
   "$HA $SIGN_O $RA $SA"
 check_word "no configuration file is the keys style" - "h o r a s" "$HA $SIGN_O $RA $SA"
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Typing, the editing commands, undo and copy as standard Unicode end to end:
+# Typing, the editing commands, undo, Klip! in both its forms and copy as
+# standard Unicode end to end:
 # the real program on a real X server (Xvfb), driven by XTEST key and mouse
 # events from xdotool, with the clipboard read by xclip from another process.
 # Starts its own Xvfb on a free display and stops it and the program by
@@ -29,14 +30,17 @@ start_xvfb
 export XDG_CONFIG_HOME="$work/config"
 echo "Xvfb on $DISPLAY"
 
-"$mirong" >"$work/mirong.log" 2>&1 &
-mirong_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mirong Editor' | head -n1) || true
-if [ -z "$window" ]; then
-  cat "$work/mirong.log" >&2
-  echo "the window did not show" >&2
-  exit 1
-fi
+start_mirong() {
+  "$mirong" >"$work/mirong.log" 2>&1 &
+  mirong_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mirong Editor' | head -n1) || true
+  if [ -z "$window" ]; then
+    cat "$work/mirong.log" >&2
+    echo "the window did not show" >&2
+    exit 1
+  fi
+}
+start_mirong
 
 # No window manager: we hand the window the keyboard focus ourselves.
 focus_window() { xdotool windowfocus --sync "$window"; }
@@ -98,6 +102,7 @@ click_klip() {
 
 # Byte spellings of the characters the checks expect.
 KA_U="e1 b0 80"  # U+1C00, KA with vowel sign U
+HA="e1 af 82"    # U+1BC2, how standard Unicode writes KA
 KA="e1 af b4"    # U+1BF4, KA under the composing font
 NGA="e1 af 9d"   # U+1BDD
 NDA="e1 af a2"   # U+1BE2
@@ -130,7 +135,7 @@ key space
 click "${mode_button[@]}"
 key k u
 click_klip
-check "space presses AGREE; Mode, K, U write KA with U; Klip! copies it" "$KA_U"
+check "space presses AGREE; Mode, K, U write KA with U; Klip! copies it as HA and U" "$HA $VOWEL_U"
 
 # Klip! left the whole text selected: put the caret at the end of the text.
 click "${text_area_below_text[@]}"
@@ -157,7 +162,7 @@ click "${mode_button[@]}"
 key k shift+a space
 click_klip
 check "ENTER appends CR LF; Latin mode types kA; Klip! keeps CR LF" \
-  "$KA_U $NGA 2c $NDA 2e $KA $NGA 21 $EH 7e 20 20 $CRLF 6b 41 20"
+  "$HA $VOWEL_U $NGA 2c $NDA 2e $HA $NGA 21 $EH 7e 20 20 $CRLF 6b 41 20"
 
 # Holding a key down repeats its click with every repeated key-down.
 click "${agree_button[@]}"
@@ -192,7 +197,7 @@ click "${agree_button[@]}"
 click "${text_area_below_text[@]}"
 key k u space
 click_klip
-check "the text to keep: KA with U and two spaces" "$KA_U 20 20"
+check "the text to keep: KA with U and two spaces" "$HA $VOWEL_U 20 20"
 
 # Another program's text on the clipboard, so that only a Klip! of the text
 # brought back can put the text there again.
@@ -209,7 +214,7 @@ put_marker
 click "${text_area_below_text[@]}"
 key ctrl+z
 click_klip
-check "Klip!, then K replaces the text; Ctrl+Z brings it back" "$KA_U 20 20"
+check "Klip!, then K replaces the text; Ctrl+Z brings it back" "$HA $VOWEL_U 20 20"
 
 # CLEAR empties the text; Ctrl+Z brings it back.
 click "${agree_button[@]}"
@@ -217,7 +222,7 @@ put_marker
 click "${text_area_below_text[@]}"
 key ctrl+z
 click_klip
-check "CLEAR, then Ctrl+Z brings the text back" "$KA_U 20 20"
+check "CLEAR, then Ctrl+Z brings the text back" "$HA $VOWEL_U 20 20"
 
 # A mouse click on a key leaves the keyboard in the text: in Latin mode the
 # letters and the space bar type after the key's character, not into the key.
@@ -227,6 +232,22 @@ click "${ra_button[@]}"
 key a b space space
 click_klip
 check "a clicked key keeps the typing in the text" "$RA 61 62 20 20"
+
+# With [copy] form=composed Klip! copies the code units as they stand, for
+# documents written for the composing font. The program reads the setting
+# at each Klip!; a fresh start shows it holds from the start too.
+stop "$mirong_pid"
+mkdir -p "$XDG_CONFIG_HOME/mirong"
+printf '[copy]\nform=composed\n' >"$XDG_CONFIG_HOME/mirong/mirong.conf"
+start_mirong
+focus_window
+key space
+click "${mode_button[@]}"
+key k u b u
+click_klip
+check "with form=composed Klip! copies KA and BU as composed" "$KA_U $BU"
+key ctrl+a ctrl+c
+check "the text itself holds the composed code points" "$KA_U $BU"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -2,12 +2,14 @@
 
 // Only the program's data tables come from its sources: the keys' labels and
 // code points, the vowel sign U compositions, the two key maps, the keys that
-// take the text font, the message texts and the window's tab order. What the events do is written
+// take the text font, the message texts (the note on letters without a
+// standard form among them) and the window's tab order. What the events do is written
 // here afresh, but for the phonetic styles' rules, which the program's engine
 // applies to the model's plain text.
 #include "commands/fontselection.h"
 #include "commands/messages.h"
 #include "keyset/keytable.h"
+#include "keyset/standardunicode.h"
 #include "keyset/vowelsignu.h"
 #include "typing/keymaps.h"
 #include "window/layouttable.h"
@@ -50,6 +52,46 @@ std::string_view Lookup(const std::array<KeyMapRow, N>& map, std::uint16_t code)
             return row.key.Name();
     }
     return {};
+}
+
+// The text in standard Unicode: a composed code point (a composition row
+// that writes one code unit; the last such row counts) becomes its consonant
+// and vowel sign U, and the composing font's KA becomes HA.
+std::u16string StandardForm(std::u16string_view text)
+{
+    const auto standardLetter = [](char16_t unit) -> char16_t {
+        for (const KeyRow& row : kKeyTable) {
+            if (row.composingCodePoint != 0 && row.composingCodePoint == unit)
+                return row.codePoint;
+        }
+        return unit;
+    };
+    std::u16string out;
+    for (char16_t unit : text) {
+        char16_t consonant = 0;
+        for (const ComposeRow& row : kComposeTable) {
+            if (row.replacement.size() == 1 && row.replacement.front() == unit)
+                consonant = row.lookedFor;
+        }
+        if (consonant != 0) {
+            out += standardLetter(consonant);
+            out += kVowelSignUnit;
+        } else {
+            out += standardLetter(unit);
+        }
+    }
+    return out;
+}
+
+// What Klip! adds when the copied text holds letters without a standard form.
+std::u16string WithoutStandardFormNote(std::u16string_view copied)
+{
+    const QString text = QString::fromUtf16(copied.data(), qsizetype(copied.size()));
+    StandardText standard{text, 0};
+    for (char16_t unit : kWithoutStandardForm)
+        standard.withoutStandardForm += int(text.count(QChar(unit)));
+    const QString note = NoStandardFormMessage(standard);
+    return std::u16string(reinterpret_cast<const char16_t*>(note.utf16()), std::size_t(note.size()));
 }
 
 // Text as it goes into the text area: every CR LF, lone CR and lone LF is a break.
@@ -337,8 +379,10 @@ void EditorModel::Click(std::string_view button)
         anchor_ = 0;
         caret_ = text_.size();
         if (!text_.empty())
-            clipboard_ = text_;
+            clipboard_ = StandardForm(text_);
         messages_.emplace_back(kCopiedMessage);
+        if (const std::u16string note = WithoutStandardFormNote(clipboard_); !text_.empty() && !note.empty())
+            messages_.push_back(note);
     } else if (button == "Button1") {
         messages_.push_back(std::u16string(kAboutProduct) + u' ' + std::u16string(kAboutMaker) + u' '
                             + std::u16string(kAboutFont));
@@ -353,11 +397,31 @@ void EditorModel::Click(std::string_view button)
         captions_["Button2"] = u"Font:" + textFont_.family + u'(' + Number(textFont_.size) + u')';
         for (ComponentId key : kFontSelectionKeys)
             families_[std::string(key.Name())] = textFont_.family;
+        if (fontAnswer_)
+            OfferStandardUnicode();
     } else if (button == "Button5") {
         // The "i" button does nothing.
     } else {
         throw std::invalid_argument("the model has no button " + std::string(button));
     }
+}
+
+void EditorModel::OfferStandardUnicode()
+{
+    const std::u16string standard = StandardForm(text_);
+    if (ComposingFont() || standard == text_)
+        return;
+    messages_.emplace_back(kConvertToStandardQuestion);
+    if (!convertAnswer_)
+        return;
+    // One step, as the program's whole-text writes are; the caret keeps its
+    // character.
+    const std::size_t undoCaret = caret_ != 0 ? caret_ : text_.size();
+    const std::size_t caret = StandardForm(text_.substr(0, SelStart())).size();
+    text_ = standard;
+    Place(caret);
+    Record(false, false, undoCaret);
+    history_[step_].redoCaret = text_.size();
 }
 
 void EditorModel::CharacterKey(std::string_view key)

@@ -88,6 +88,8 @@ public:
     void SetClipboard(std::u16string text) { clipboard_ = std::move(text); }
     // What the font dialog answers from now on: a font, or Cancel.
     void SetFontDialogAnswer(std::optional<ModelFont> answer) { fontAnswer_ = std::move(answer); }
+    // What the user answers when asked to convert the text to standard Unicode.
+    void SetConvertAnswer(bool convert) { convertAnswer_ = convert; }
 
     const std::u16string& Text() const { return text_; }
     // The unsaved mark, and the text last opened or saved.
@@ -135,6 +137,8 @@ private:
     void Place(std::size_t position) { anchor_ = caret_ = position; }
     void MoveFocusInTabOrder(bool forward);
     bool ComposingFont() const;
+    // Offered after a confirmed font that is not the composing font.
+    void OfferStandardUnicode();
 
     std::u16string text_;
     std::size_t anchor_ = 0;
@@ -150,6 +154,7 @@ private:
     std::optional<std::pair<std::size_t, std::size_t>> afterPhoneticEdit_;
     std::u16string clipboard_;
     std::optional<ModelFont> fontAnswer_;
+    bool convertAnswer_ = false;
     std::vector<std::u16string> messages_;
     std::string focus_ = "TntMemo1";
     struct Step {
