@@ -2,6 +2,9 @@
 # What the editor needs to build and run.
 MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools)
+# The Fcitx 5 input method builds against Fcitx's headers; the module headers
+# bring its test frontend for the in-process tests.
+MIRONG_BUILD_PACKAGES+=(libfcitx5core-dev fcitx5-modules-dev)
 # What the tests need on top: an X server and its tools, a printing system that
 # writes PDF, poppler to read the PDF back, the validators of the desktop
 # files, the Unicode names the key descriptions are checked against, and a
@@ -12,3 +15,5 @@ MIRONG_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-b
   appstream desktop-file-utils unicode-data dbus-daemon at-spi2-core python3-pyatspi)
 # The end-to-end file test builds a small Xlib program that asks a window to close.
 MIRONG_TEST_PACKAGES+=(libx11-dev)
+# The input method end to end: the fcitx5 daemon and its Qt 6 input context.
+MIRONG_TEST_PACKAGES+=(fcitx5 fcitx5-frontend-qt6)

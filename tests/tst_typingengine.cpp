@@ -4,6 +4,7 @@
 // the action each one gives.
 
 #include "keyset/keytable.h"
+#include "typing/preedittyping.h"
 #include "typing/typingengine.h"
 #include "typing/typingmode.h"
 
@@ -40,6 +41,7 @@ constexpr UsKey kUsKeys[] = {
     {"comma", 188, u',', u'<'}, {"period", 190, u'.', u'>'}, {"grave", 192, u'`', u'~'},
     {"minus", 189, u'-', u'_'}, {"backslash", 220, u'\\', u'|'}, {"space", 32, u' ', u' '},
     {"return", 13, u'\r', u'\r'}, {"backspace", 8, u'\b', u'\b'}, {"left", 37, 0, 0},
+    {"escape", 27, 0x1B, 0x1B}, {"shiftkey", 16, 0, 0},
 };
 
 // "k", "e+shift", "a+caps+shift", "k+ctrl", "k+alt".
@@ -310,6 +312,57 @@ private slots:
         }
         const TypingAction x = engine.KeyDown(QString(), StrokeNamed("x"));
         QVERIFY(x == TypingAction(PhoneticEdit{0, between.isEmpty() ? QStringLiteral("x") : QString()}));
+    }
+
+    // The engine as input methods use it: the word in a preedit of its own,
+    // committed by the keys the rules do not take.
+    void preeditTyping_data()
+    {
+        QTest::addColumn<TypingStyle>("style");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("committed");
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<bool>("lastTaken");
+        const QString horas = Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
+        QTest::newRow("word") << kToba << "h o r a s" << QStringList() << horas << true;
+        QTest::newRow("space commits") << kToba << "h o r a s space" << QStringList{horas} << QString() << false;
+        QTest::newRow("Shift alone keeps the word") << kToba << "b shiftkey e+shift" << QStringList()
+                                                    << Units({0x1BC5, 0x1BE9}) << true;
+        QTest::newRow("Ctrl commits") << kToba << "b a c+ctrl" << QStringList{Units({0x1BC5})} << QString() << false;
+        QTest::newRow("Alt commits") << kToba << "b a f+alt" << QStringList{Units({0x1BC5})} << QString() << false;
+        QTest::newRow("Left commits") << kToba << "b a left" << QStringList{Units({0x1BC5})} << QString() << false;
+        QTest::newRow("Backspace") << kToba << "h o backspace" << QStringList() << Units({0x1BC2}) << true;
+        QTest::newRow("Backspace when empty") << kToba << "backspace" << QStringList() << QString() << false;
+        QTest::newRow("Escape") << kToba << "h o escape" << QStringList() << QString() << true;
+        QTest::newRow("Caps Lock digit commits and passes") << kToba << "b a 1+caps" << QStringList{Units({0x1BC5})}
+                                                            << QString() << false;
+        QTest::newRow("Mandailing") << kMandailing << "s a period" << QStringList{Units({0x1BDA})} << QString() << false;
+        QTest::newRow("layout") << kKeys << "k u" << QStringList{Units({0x1BC2}), Units({0x1BEE})} << QString() << true;
+        QTest::newRow("layout Caps Lock comma") << kKeys << "comma+caps" << QStringList{Units({0x1BDD, u','})}
+                                                << QString() << true;
+        QTest::newRow("layout unmapped letter") << kKeys << "a" << QStringList() << QString() << true;
+        QTest::newRow("layout space") << kKeys << "space" << QStringList() << QString() << false;
+        QTest::newRow("layout Shift+1") << kKeys << "1+shift" << QStringList() << QString() << false;
+    }
+    void preeditTyping()
+    {
+        QFETCH(TypingStyle, style);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, committed);
+        QFETCH(QString, preedit);
+        QFETCH(bool, lastTaken);
+        PreeditTyping typing(style);
+        QStringList commits;
+        bool taken = false;
+        for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
+            const PreeditStep step = typing.KeyDown(StrokeNamed(word));
+            if (!step.commit.isEmpty())
+                commits << step.commit;
+            taken = step.taken;
+        }
+        QCOMPARE(commits, committed);
+        QCOMPARE(typing.Preedit(), preedit);
+        QCOMPARE(taken, lastTaken);
     }
 
     // What the keys write for other programs: standard Unicode or nothing.
