@@ -12,6 +12,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     -DBINDIR=${CMAKE_INSTALL_BINDIR}
     -DDATADIR=${CMAKE_INSTALL_DATADIR}
     -DWITH_FONT=$<TARGET_EXISTS:composing_font>
+    -DWITH_FCITX5=$<TARGET_EXISTS:mirong_fcitx5>
+    -DFCITX5_ADDON_DIR=${MIRONG_FCITX5_ADDON_DIR}
+    -DFCITX5_INPUT_METHODS=${MIRONG_FCITX5_INPUT_METHOD_LIST}
     -P ${CMAKE_CURRENT_LIST_FILE})
   set_tests_properties(install PROPERTIES LABELS e2e TIMEOUT 300)
   return()
@@ -37,6 +40,15 @@ if(WITH_FONT)
   list(APPEND expected "${PREFIX}/${DATADIR}/mirong/fonts/KelimantraFreeSerifMedium.ttf"
     "${PREFIX}/${DATADIR}/mirong/fonts/KelimantraFreeSerif.ttf"
     "${PREFIX}/${DATADIR}/mirong/fonts/OFL.txt" "${PREFIX}/${DATADIR}/doc/mirong/OFL.txt")
+endif()
+# The input method comes along: the addon where Fcitx looks, its files and icon.
+if(WITH_FCITX5)
+  list(APPEND expected "${PREFIX}/${FCITX5_ADDON_DIR}/mirong.so" "${PREFIX}/${DATADIR}/fcitx5/addon/mirong.conf"
+    "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/mirong-fcitx5.svg")
+  string(REPLACE "," ";" input_methods "${FCITX5_INPUT_METHODS}")
+  foreach(name ${input_methods})
+    list(APPEND expected "${PREFIX}/${DATADIR}/fcitx5/inputmethod/${name}.conf")
+  endforeach()
 endif()
 foreach(file ${expected})
   if(NOT EXISTS "${file}")
