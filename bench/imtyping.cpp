@@ -1,18 +1,26 @@
 // The Fcitx 5 input method's cost per keystroke: the same keys typed into an
 // input context of Fcitx's test frontend through our Batak Toba input method
 // and through Fcitx's test input method with a handler that takes nothing (a
-// pass-through engine), in turns, many times. Prints one line per subject
-// with the median wall time per key, and the ratio; under valgrind
-// (callgrind, --collect-atstart=no) one dump per subject counts instructions.
+// pass-through engine), one that takes every key and does nothing else, and
+// one that keeps the letters in a client preedit as they come and commits
+// them at a space (the least a preedit engine does, with no rules), in turns,
+// many times.
+// Prints one line per subject with the median wall time per key, and the
+// ratios; under valgrind (callgrind, --collect-atstart=no) one dump per
+// subject counts instructions.
 //
 // Usage: bench_imtyping [ROUNDS]   (default 200)
 
 #include "benchsupport.h"
 #include "fcitx5harness.h"
 
+#include <fcitx-utils/log.h>
+#include <fcitx/text.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,8 +54,35 @@ int main(int argc, char* argv[])
     Fcitx5InProcess fcitx;
     if (!fcitx.Loaded())
         return 1;
+    // Fcitx's test frontend and test input method log every key and commit;
+    // the log would be most of what is measured.
+    fcitx::Log::setLogRule("*=1");
+    enum Subject { Mirong, PassThrough, TakeAll, PlainPreedit };
+    Subject floor = PassThrough;
+    std::string plainPreedit;
     fcitx.Instance().addonManager().addon("testim")->call<fcitx::ITestIM::setHandler>(
-        [](const fcitx::InputMethodEntry&, fcitx::KeyEvent&) {});
+        [&floor, &plainPreedit](const fcitx::InputMethodEntry&, fcitx::KeyEvent& event) {
+            if (event.isRelease() || floor == PassThrough)
+                return;
+            if (floor == TakeAll) {
+                event.filterAndAccept();
+                return;
+            }
+            fcitx::InputContext& context = *event.inputContext();
+            if (event.key().isSimple() && !event.key().check(FcitxKey_space)) {
+                plainPreedit += fcitx::Key::keySymToUTF8(event.key().sym());
+                event.filterAndAccept();
+            } else if (!plainPreedit.empty()) {
+                context.commitString(plainPreedit);
+                plainPreedit.clear();
+            } else {
+                return;
+            }
+            fcitx::Text text(plainPreedit, fcitx::TextFormatFlag::Underline);
+            text.setCursor(int(plainPreedit.size()));
+            context.inputPanel().setClientPreedit(text);
+            context.updatePreedit();
+        });
     fcitx.CreateContext();
     const std::vector<fcitx::Key> keys = Keys();
     const QString toba = QStringLiteral("mirong-phonetic-toba"), passThrough = QStringLiteral("keyboard-us");
@@ -63,30 +98,42 @@ int main(int argc, char* argv[])
     fcitx.Use(passThrough);
     TypeOnce(fcitx, keys);
 
-    std::vector<double> ours, floor;
+    const QString names[] = {QStringLiteral("mirong"), QStringLiteral("passthrough"), QStringLiteral("takeall"),
+                             QStringLiteral("plainpreedit")};
+    const auto use = [&](Subject subject) {
+        fcitx.Use(subject == Mirong ? toba : passThrough);
+        floor = subject;
+    };
+    constexpr Subject kSubjects[] = {Mirong, PassThrough, TakeAll, PlainPreedit};
+    std::vector<double> times[4];
     for (int round = 0; round < rounds; ++round) {
-        // Taking turns lets load from elsewhere fall on both alike.
-        for (const bool mirong : {round % 2 == 0, round % 2 != 0}) {
-            fcitx.Use(mirong ? toba : passThrough);
-            (mirong ? ours : floor).push_back(TypeOnce(fcitx, keys));
+        // Taking turns lets load from elsewhere fall on all alike.
+        for (int i = 0; i < 4; ++i) {
+            const auto subject = Subject((round + i) % 4);
+            use(subject);
+            times[subject].push_back(TypeOnce(fcitx, keys));
         }
     }
     if (bench::UnderValgrind()) {
-        for (const bool mirong : {true, false}) {
-            fcitx.Use(mirong ? toba : passThrough);
+        for (const Subject subject : kSubjects) {
+            use(subject);
             fcitx.Commits().clear();
             bench::CountBegin();
             for (const fcitx::Key& key : keys)
                 fcitx.Press(key);
             bench::CountEnd();
-            bench::CountDump(mirong ? QStringLiteral("imtyping-mirong") : QStringLiteral("imtyping-passthrough"));
+            bench::CountDump(QStringLiteral("imtyping-") + names[subject]);
         }
     }
-    const double ourMedian = bench::Median(ours), floorMedian = bench::Median(floor);
-    bench::Emit(QStringLiteral("case=imtyping subject=mirong keys=%1 rounds=%2 ns_per_key=%3")
-                    .arg(keys.size()).arg(rounds).arg(ourMedian, 0, 'f', 0));
-    bench::Emit(QStringLiteral("case=imtyping subject=passthrough keys=%1 rounds=%2 ns_per_key=%3")
-                    .arg(keys.size()).arg(rounds).arg(floorMedian, 0, 'f', 0));
-    bench::Emit(QStringLiteral("case=imtyping ratio=%1").arg(ourMedian / floorMedian, 0, 'f', 3));
+    double medians[4];
+    for (const Subject subject : kSubjects) {
+        medians[subject] = bench::Median(times[subject]);
+        bench::Emit(QStringLiteral("case=imtyping subject=%1 keys=%2 rounds=%3 ns_per_key=%4")
+                        .arg(names[subject]).arg(keys.size()).arg(rounds).arg(medians[subject], 0, 'f', 0));
+    }
+    bench::Emit(QStringLiteral("case=imtyping ratio_passthrough=%1 ratio_takeall=%2 ratio_plainpreedit=%3")
+                    .arg(medians[Mirong] / medians[PassThrough], 0, 'f', 3)
+                    .arg(medians[Mirong] / medians[TakeAll], 0, 'f', 3)
+                    .arg(medians[Mirong] / medians[PlainPreedit], 0, 'f', 3));
     return 0;
 }

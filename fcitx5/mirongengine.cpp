@@ -78,11 +78,18 @@ MirongEngine::MirongEngine(fcitx::Instance* instance) : instance_(instance)
     instance_->inputContextManager().registerProperty("mirongTypingState", &stateFactory_);
 }
 
+std::optional<TypingStyle> MirongEngine::StyleOf(const fcitx::InputMethodEntry& entry)
+{
+    auto known = styles_.find(entry.uniqueName());
+    if (known == styles_.end())
+        known = styles_.emplace(entry.uniqueName(), StyleOfInputMethod(entry.uniqueName())).first;
+    return known->second;
+}
+
 TypingState& MirongEngine::StateOf(fcitx::InputContext& context, const fcitx::InputMethodEntry& entry)
 {
     TypingState& state = *context.propertyFor(&stateFactory_);
-    if (const std::optional<TypingStyle> style = StyleOfInputMethod(entry.uniqueName());
-        style && *style != state.typing.Style())
+    if (const std::optional<TypingStyle> style = StyleOf(entry); style && *style != state.typing.Style())
         state.typing.SetStyle(*style);
     return state;
 }
@@ -95,20 +102,21 @@ void MirongEngine::ShowPreedit(fcitx::InputContext& context, const QString& pree
         text.append(utf8, fcitx::TextFormatFlag::Underline);
         text.setCursor(int(utf8.size()));
     }
-    // Where the program shows no preedit of its own, Fcitx's panel shows it.
+    // Where the program shows no preedit of its own, Fcitx's panel shows it;
+    // otherwise the panel has nothing of ours to show again.
     if (context.capabilityFlags().test(fcitx::CapabilityFlag::Preedit)) {
         context.inputPanel().setClientPreedit(text);
         context.updatePreedit();
     } else {
         context.inputPanel().setPreedit(text);
+        context.updateUserInterface(fcitx::UserInterfaceComponent::InputPanel);
     }
-    context.updateUserInterface(fcitx::UserInterfaceComponent::InputPanel);
 }
 
 void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEvent& event)
 {
     // A modifier pressed on its own belongs to the key that follows.
-    if (event.isRelease() || event.rawKey().isModifier() || !StyleOfInputMethod(entry.uniqueName()))
+    if (event.isRelease() || event.rawKey().isModifier() || !StyleOf(entry))
         return;
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);

@@ -11,6 +11,8 @@
 #include <fcitx/instance.h>
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace mirong {
 
@@ -30,11 +32,14 @@ public:
     void reset(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event) override;
 
 private:
+    // The style of one of our input methods; worked out once per name.
+    std::optional<TypingStyle> StyleOf(const fcitx::InputMethodEntry& entry);
     TypingState& StateOf(fcitx::InputContext& context, const fcitx::InputMethodEntry& entry);
     static void ShowPreedit(fcitx::InputContext& context, const QString& preedit);
 
     fcitx::Instance* instance_;
     fcitx::FactoryFor<TypingState> stateFactory_{[](fcitx::InputContext&) { return new TypingState; }};
+    std::unordered_map<std::string, std::optional<TypingStyle>> styles_;
 };
 
 class MirongEngineFactory : public fcitx::AddonFactory {
