@@ -55,6 +55,8 @@ Keystroke KeystrokeOf(const fcitx::Key& key)
         stroke.text.clear();
     if (const std::uint16_t special = VirtualKeyOfSym(key.sym()))
         stroke.key = special;
+    else if (key.sym() >= FcitxKey_KP_0 && key.sym() <= FcitxKey_KP_9)
+        stroke.key = std::uint16_t(96 + (key.sym() - FcitxKey_KP_0)); // the keypad's own digits
     else if (key.code() != 0)
         stroke.key = VirtualKeyOfScanCode(std::uint32_t(key.code()));
     // Without a key code (a test frontend, some remote desktops) the

@@ -40,7 +40,13 @@ else()
 endif()
 
 # End to end: the fcitx5 daemon with our addon and a Qt window of another
-# program as its client, on Xvfb and a D-Bus session of the test's own.
+# program as its client, on Xvfb and a D-Bus session of the test's own. Not in
+# the sanitized build: Debian's fcitx5 cannot load an addon built with
+# AddressSanitizer (its runtime must come first); tst_fcitx5 runs the addon
+# under the sanitizers in process.
+if(MIRONG_SANITIZE)
+  return()
+endif()
 add_executable(imclient e2e/imclient.cpp)
 target_link_libraries(imclient PRIVATE Qt6::Widgets)
 add_dependencies(imclient mirong_fcitx5)

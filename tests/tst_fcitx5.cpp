@@ -108,6 +108,7 @@ private Q_SLOTS:
         QTest::newRow("layout Shift+A") << keys << "Shift+A" << QStringList{Units({0x1BC0})} << QString() << true;
         QTest::newRow("layout unmapped letter") << keys << "a" << QStringList() << QString() << true;
         QTest::newRow("layout key without a standard character") << keys << "x" << QStringList() << QString() << true;
+        QTest::newRow("layout keypad digit writes nothing") << keys << "KP_1" << QStringList() << QString() << true;
         QTest::newRow("layout space is the program's") << keys << "space" << QStringList() << QString() << false;
         QTest::newRow("layout Shift+1") << keys << "Shift+exclam" << QStringList() << QString() << false;
     }
