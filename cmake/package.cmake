@@ -1,6 +1,6 @@
 # Debian packages of what `cmake --install` puts under /usr, one per
-# component: mirong (the editor) and, when it is built, mirong-fcitx5 (the
-# Fcitx 5 input method).
+# component: mirong (the editor) and, when they are built, mirong-fcitx5 (the
+# Fcitx 5 input method) and mirong-ibus (the IBus engine).
 #   cpack -G DEB --config <build>/CPackConfig.cmake
 # The Qt libraries and the Noto fonts (the composing font is built from Noto
 # Sans Batak, and the window falls back on them) come from Debian.
@@ -51,6 +51,19 @@ the other Batak varieties as the typing engine has them), and Mirong's Batak
 keyboard layout, always writing standard Unicode.")
   install(FILES "${CMAKE_CURRENT_LIST_DIR}/../LICENSE"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mirong-fcitx5" RENAME copyright COMPONENT mirong-fcitx5)
+endif()
+
+if(TARGET mirong-ibus-engine)
+  list(APPEND CPACK_COMPONENTS_ALL mirong-ibus)
+  set(CPACK_DEBIAN_MIRONG-IBUS_PACKAGE_NAME mirong-ibus)
+  set(CPACK_DEBIAN_MIRONG-IBUS_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_MIRONG-IBUS_PACKAGE_DEPENDS ibus)
+  set(CPACK_DEBIAN_MIRONG-IBUS_DESCRIPTION "Batak script input method for IBus
+Types Batak in every program on GNOME and other IBus desktops, with the same
+typing engine, styles and behaviour as the Fcitx 5 input method, always
+writing standard Unicode.")
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/../LICENSE"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mirong-ibus" RENAME copyright COMPONENT mirong-ibus)
 endif()
 
 # Debian keeps each package's licence here.

@@ -5,6 +5,8 @@ MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools lib
 # The Fcitx 5 input method builds against Fcitx's headers; the module headers
 # bring its test frontend for the in-process tests.
 MIRONG_BUILD_PACKAGES+=(libfcitx5core-dev fcitx5-modules-dev)
+# The IBus engine builds against IBus's library.
+MIRONG_BUILD_PACKAGES+=(libibus-1.0-dev)
 # What the tests need on top: an X server and its tools, a printing system that
 # writes PDF, poppler to read the PDF back, the validators of the desktop
 # files, the Unicode names the key descriptions are checked against, and a
@@ -17,3 +19,6 @@ MIRONG_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-b
 MIRONG_TEST_PACKAGES+=(libx11-dev)
 # The input method end to end: the fcitx5 daemon and its Qt 6 input context.
 MIRONG_TEST_PACKAGES+=(fcitx5 fcitx5-frontend-qt6)
+# The IBus engine end to end: the daemon and its command line (Qt's own IBus
+# input context comes with libqt6gui6).
+MIRONG_TEST_PACKAGES+=(ibus)

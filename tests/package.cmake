@@ -16,6 +16,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       -DVERSION=${PROJECT_VERSION}
       -DWITH_FONT=$<TARGET_EXISTS:composing_font>
       -DWITH_FCITX5=$<TARGET_EXISTS:mirong_fcitx5>
+      -DWITH_IBUS=$<TARGET_EXISTS:mirong-ibus-engine>
       -DFCITX5_ADDON_DIR=${MIRONG_FCITX5_ADDON_DIR}
       -DFCITX5_INPUT_METHODS=${MIRONG_FCITX5_INPUT_METHOD_LIST}
       -P ${CMAKE_CURRENT_LIST_FILE})
@@ -33,7 +34,10 @@ list(LENGTH debs count)
 list(LENGTH all_debs all_count)
 set(expected_count 1)
 if(WITH_FCITX5)
-  set(expected_count 2)
+  math(EXPR expected_count "${expected_count} + 1")
+endif()
+if(WITH_IBUS)
+  math(EXPR expected_count "${expected_count} + 1")
 endif()
 if(NOT result EQUAL 0 OR NOT count EQUAL 1 OR NOT all_count EQUAL expected_count)
   message(FATAL_ERROR "cpack made ${all_count} packages (${result}):\n${output}")
@@ -92,9 +96,37 @@ if(WITH_FCITX5)
       message(FATAL_ERROR "mirong-fcitx5 lacks ${needed}:\n${contents}")
     endif()
   endforeach()
-  # The editor's package holds none of it.
-  execute_process(COMMAND "${DPKG_DEB}" --contents "${debs}" OUTPUT_VARIABLE contents)
-  if(contents MATCHES "fcitx5")
-    message(FATAL_ERROR "the editor's package holds input method files:\n${contents}")
+endif()
+
+# The IBus engine's package: the program in libexec, and a component file
+# that starts it from there.
+if(WITH_IBUS)
+  file(GLOB deb "${OUT}/mirong-ibus_*.deb")
+  execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Package Depends
+    RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE fields)
+  foreach(needed "Package: mirong-ibus" "ibus" "libibus-1.0")
+    string(FIND "${fields}" "${needed}" at)
+    if(NOT result EQUAL 0 OR at EQUAL -1)
+      message(FATAL_ERROR "mirong-ibus's control fields lack ${needed}:\n${fields}")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE "${OUT}/ibus-root")
+  execute_process(COMMAND "${DPKG_DEB}" -x "${deb}" "${OUT}/ibus-root" RESULT_VARIABLE result)
+  foreach(file "usr/libexec/mirong-ibus-engine" "usr/share/ibus/component/mirong.xml"
+      "usr/share/icons/hicolor/scalable/apps/mirong-ibus.svg" "usr/share/doc/mirong-ibus/copyright")
+    if(NOT EXISTS "${OUT}/ibus-root/${file}")
+      message(FATAL_ERROR "mirong-ibus lacks /${file}")
+    endif()
+  endforeach()
+  file(READ "${OUT}/ibus-root/usr/share/ibus/component/mirong.xml" component)
+  string(FIND "${component}" "<exec>/usr/libexec/mirong-ibus-engine --ibus</exec>" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "mirong-ibus's component does not start /usr/libexec/mirong-ibus-engine:\n${component}")
   endif()
+endif()
+
+# The editor's package holds no input method file.
+execute_process(COMMAND "${DPKG_DEB}" --contents "${debs}" OUTPUT_VARIABLE contents)
+if(contents MATCHES "fcitx5|ibus")
+  message(FATAL_ERROR "the editor's package holds input method files:\n${contents}")
 endif()
