@@ -116,8 +116,9 @@ void ShowPreedit(IBusEngine* engine, const QString& preedit)
     IBusText* text = ibus_text_new_from_string(utf8.c_str());
     const guint length = guint(g_utf8_strlen(utf8.c_str(), -1));
     ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0, length);
-    // The engine commits the word itself on focus out and reset.
-    ibus_engine_update_preedit_text_with_mode(engine, text, length, TRUE, IBUS_ENGINE_PREEDIT_CLEAR);
+    // When the field loses the focus the daemon commits the word shown: the
+    // engine's own commit would come after the daemon took the engine away.
+    ibus_engine_update_preedit_text_with_mode(engine, text, length, TRUE, IBUS_ENGINE_PREEDIT_COMMIT);
 }
 
 void Commit(IBusEngine* engine, const QString& text)
@@ -150,13 +151,15 @@ gboolean ProcessKeyEvent(IBusEngine* engine, guint keyval, guint keycode, guint 
 
 void FocusOut(IBusEngine* engine)
 {
-    CommitPreedit(engine);
+    // The daemon committed the preedit already (IBUS_ENGINE_PREEDIT_COMMIT).
+    TypingOf(engine).Clear();
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->focus_out(engine);
 }
 
 void Reset(IBusEngine* engine)
 {
-    CommitPreedit(engine);
+    // As on focus out, the daemon has committed the word shown.
+    TypingOf(engine).Clear();
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->reset(engine);
 }
 

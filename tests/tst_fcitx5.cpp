@@ -4,6 +4,7 @@
 // to the program and whether the last key was taken are checked.
 
 #include "fcitx5harness.h"
+#include "inputmethodtable.h"
 
 #include <QTest>
 
@@ -57,8 +58,8 @@ private Q_SLOTS:
         }
     }
 
-    // Keys typed one by one: what was committed, what stands in the preedit,
-    // and whether the input method took the last key.
+    // The table shared with the IBus engine (tests/inputmethodtable.h), and
+    // Shift and Ctrl pressed on their own while a word is in the preedit.
     void typing_data()
     {
         QTest::addColumn<QString>("inputMethod");
@@ -66,51 +67,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("committed");
         QTest::addColumn<QString>("preedit");
         QTest::addColumn<bool>("lastTaken");
+        for (const InputMethodRow& row : InputMethodTable())
+            QTest::newRow(row.name) << row.inputMethod << row.keys << row.committed << row.preedit << row.lastTaken;
         const QString toba = QStringLiteral("mirong-phonetic-toba");
-        const QString mandailing = QStringLiteral("mirong-phonetic-mandailing");
-        const QString keys = QStringLiteral("mirong-keys");
-        const QString horas = Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
-        QTest::newRow("Toba word in the preedit") << toba << "h o r a s" << QStringList() << horas << true;
-        QTest::newRow("Toba space commits") << toba << "h o r a s space" << QStringList{horas} << QString() << false;
-        QTest::newRow("Toba two words") << toba << "h o r a s space m a n g a n period"
-                                        << QStringList{horas, Units({0x1BD4, 0x1BDD, 0x1BC9, 0x1BF2})} << QString()
-                                        << false;
-        QTest::newRow("Toba Shift+E") << toba << "b +Shift_L Shift+E -Shift_L" << QStringList()
-                                      << Units({0x1BC5, 0x1BE9}) << true;
+        QTest::newRow("Toba Shift held") << toba << "b +Shift_L Shift+E -Shift_L" << QStringList()
+                                         << Units({0x1BC5, 0x1BE9}) << true;
         QTest::newRow("Toba Ctrl held alone") << toba << "b +Control_L" << QStringList() << Units({0x1BC5, 0x1BF2})
                                               << false;
-        QTest::newRow("Toba digit commits") << toba << "b a 1" << QStringList{Units({0x1BC5})} << QString() << false;
-        QTest::newRow("Toba Return commits") << toba << "b a Return" << QStringList{Units({0x1BC5})} << QString()
-                                             << false;
-        QTest::newRow("Toba Tab commits") << toba << "b a Tab" << QStringList{Units({0x1BC5})} << QString() << false;
-        QTest::newRow("Toba Ctrl commits") << toba << "b a Control+c" << QStringList{Units({0x1BC5})} << QString()
-                                           << false;
-        QTest::newRow("Toba x writes nothing") << toba << "x" << QStringList() << QString() << true;
-        QTest::newRow("Toba backslash writes the next") << toba << "backslash x" << QStringList() << QStringLiteral("x")
-                                                        << true;
-        QTest::newRow("Backspace takes a code unit") << toba << "h o BackSpace" << QStringList() << Units({0x1BC2})
-                                                     << true;
-        QTest::newRow("Backspace then a vowel") << toba << "h o BackSpace a" << QStringList() << Units({0x1BC2, 0x1BC0})
-                                                << true;
-        QTest::newRow("Backspace on an empty preedit") << toba << "h BackSpace BackSpace BackSpace" << QStringList()
-                                                       << QString() << false;
-        QTest::newRow("Escape drops the preedit") << toba << "h o Escape" << QStringList() << QString() << true;
-        QTest::newRow("Escape on an empty preedit") << toba << "Escape" << QStringList() << QString() << false;
-        QTest::newRow("Mandailing horas") << mandailing << "h o r a s space"
-                                          << QStringList{Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BDA, 0x1BF2})} << QString()
-                                          << false;
-        QTest::newRow("Mandailing buku") << mandailing << "b u k u"
-                                         << QStringList() << Units({0x1BC5, 0x1BEE, 0x1BC4, 0x1BE6, 0x1BEE}) << true;
-        // The keyboard layout writes each key's character at once, as
-        // standard Unicode: k is HA, never the composing font's U+1BF4.
-        QTest::newRow("layout keys commit at once") << keys << "k u" << QStringList{Units({0x1BC2}), Units({0x1BEE})}
-                                                    << QString() << true;
-        QTest::newRow("layout Shift+A") << keys << "Shift+A" << QStringList{Units({0x1BC0})} << QString() << true;
-        QTest::newRow("layout unmapped letter") << keys << "a" << QStringList() << QString() << true;
-        QTest::newRow("layout key without a standard character") << keys << "x" << QStringList() << QString() << true;
-        QTest::newRow("layout keypad digit writes nothing") << keys << "KP_1" << QStringList() << QString() << true;
-        QTest::newRow("layout space is the program's") << keys << "space" << QStringList() << QString() << false;
-        QTest::newRow("layout Shift+1") << keys << "Shift+exclam" << QStringList() << QString() << false;
     }
     void typing()
     {
