@@ -1,6 +1,8 @@
 #pragma once
 // Event handler types shared by the window, its keys and its text area.
 
+#include "typing/keystroke.h"
+
 #include <QObject>
 #include <QStringList>
 #include <cstdint>
@@ -8,19 +10,13 @@
 
 using TObject = QObject;
 
-// The modifier keys held down when a key event happened.
-struct TShiftState {
-    bool shift = false;
-    bool alt = false;
-    bool ctrl = false;
-};
-
 // OnClick, OnCreate: the sender is the component that fired the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // OnKeyDown: Key is a virtual-key code of the physical key (US layout);
-// setting it to 0 consumes the key-down.
-using TKeyEvent = std::function<void(TObject* Sender, std::uint16_t& Key, TShiftState Shift)>;
+// setting it to 0 consumes the key-down. Stroke is the whole key-down: the
+// same key, its characters, Shift, Caps Lock, Ctrl and Alt.
+using TKeyEvent = std::function<void(TObject* Sender, std::uint16_t& Key, const Keystroke& Stroke)>;
 
 // OnKeyPress: Key is one UTF-16 code unit on its way into a control;
 // setting it to 0 drops it.

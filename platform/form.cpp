@@ -5,7 +5,6 @@
 #include "platform/keyboardstate.h"
 #include "platform/memo.h"
 #include "platform/memoeditor.h"
-#include "platform/virtualkey.h"
 #include "platform/windowplacement.h"
 
 #include <QAccessibleWidget>
@@ -236,14 +235,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm::PreviewKeyDown(QKeyEvent& event)
 {
-    std::uint16_t key = VirtualKeyOf(event);
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const TShiftState shift{modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::AltModifier),
-                            modifiers.testFlag(Qt::ControlModifier)};
-    {
-        KeyboardStateScope state(KeyboardStateOf(event));
-        RunHandler([&] { OnKeyDown(this, key, shift); });
-    }
+    const Keystroke stroke = KeystrokeOf(event);
+    std::uint16_t key = stroke.key;
+    RunHandler([&] { OnKeyDown(this, key, stroke); });
     if (key != 0)
         return false; // not consumed: the focused control handles it as usual
     // A consumed key-down still lets its character reach the focused control.

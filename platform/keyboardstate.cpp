@@ -1,5 +1,7 @@
 #include "platform/keyboardstate.h"
 
+#include "platform/virtualkey.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -11,33 +13,17 @@ namespace {
 // keyboard_modifiers in 6.4.2; xkb keeps the eight core modifiers at their
 // X11 bits, so Lock is 0x2 there as well.
 constexpr quint32 kLockMask = 0x2;
-
-KeyboardState& Current()
-{
-    static KeyboardState state;
-    return state;
-}
 } // namespace
 
-KeyboardState KeyboardStateOf(const QKeyEvent& event)
+Keystroke KeystrokeOf(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const QString text = event.text();
-    return {modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier),
-            (event.nativeModifiers() & kLockMask) != 0, text.isEmpty() ? char16_t(0) : text.front().unicode()};
-}
-
-KeyboardState CurrentKeyboardState()
-{
-    return Current();
-}
-
-KeyboardStateScope::KeyboardStateScope(const KeyboardState& state) : previous_(Current())
-{
-    Current() = state;
-}
-
-KeyboardStateScope::~KeyboardStateScope()
-{
-    Current() = previous_;
+    Keystroke stroke;
+    stroke.key = VirtualKeyOf(event);
+    stroke.text = event.text();
+    stroke.shift = modifiers.testFlag(Qt::ShiftModifier);
+    stroke.capsLock = (event.nativeModifiers() & kLockMask) != 0;
+    stroke.ctrl = modifiers.testFlag(Qt::ControlModifier);
+    stroke.alt = modifiers.testFlag(Qt::AltModifier);
+    return stroke;
 }

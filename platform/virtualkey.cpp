@@ -1,7 +1,8 @@
 #include "platform/virtualkey.h"
 
+#include "typing/uskeys.h"
+
 #include <QKeyEvent>
-#include <array>
 
 namespace {
 constexpr quint16 VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
@@ -10,39 +11,11 @@ constexpr quint16 VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CON
                   VK_OEM_2 = 191, VK_OEM_3 = 192, VK_OEM_4 = 219, VK_OEM_5 = 220, VK_OEM_6 = 221,
                   VK_OEM_7 = 222;
 
-// Linux input event codes (evdev) of the main block, in code order from 1.
-constexpr std::array<quint16, 58> kEvdevMainBlock = {
-    0,
-    VK_ESCAPE, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', VK_OEM_MINUS, VK_OEM_PLUS, VK_BACK,
-    VK_TAB, 'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', VK_OEM_4, VK_OEM_6, VK_RETURN,
-    VK_CONTROL, 'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', VK_OEM_1, VK_OEM_7, VK_OEM_3,
-    VK_SHIFT, VK_OEM_5, 'Z', 'X', 'C', 'V', 'B', 'N', 'M', VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2,
-    VK_SHIFT, 0 /* keypad * */, VK_MENU, VK_SPACE,
-};
-constexpr quint32 kEvdevCapsLock = 58, kEvdevRightCtrl = 97, kEvdevRightAlt = 100;
-constexpr quint32 kXkbOffset = 8;
-
 bool IsKeypadDigit(int key, Qt::KeyboardModifiers modifiers)
 {
     return modifiers.testFlag(Qt::KeypadModifier) && key >= Qt::Key_0 && key <= Qt::Key_9;
 }
 } // namespace
-
-quint16 VirtualKeyOfScanCode(quint32 scanCode)
-{
-    if (scanCode < kXkbOffset)
-        return 0;
-    const quint32 evdev = scanCode - kXkbOffset;
-    if (evdev < kEvdevMainBlock.size())
-        return kEvdevMainBlock[evdev];
-    if (evdev == kEvdevCapsLock)
-        return VK_CAPITAL;
-    if (evdev == kEvdevRightCtrl)
-        return VK_CONTROL;
-    if (evdev == kEvdevRightAlt)
-        return VK_MENU;
-    return 0;
-}
 
 quint16 VirtualKeyOfQtKey(int key, Qt::KeyboardModifiers modifiers)
 {

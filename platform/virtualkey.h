@@ -8,11 +8,8 @@
 
 class QKeyEvent;
 
+// From the native scan code (typing/uskeys.h) where the platform gives one.
 quint16 VirtualKeyOf(const QKeyEvent& event);
-
-// From the native scan code of X11 and Wayland (an xkb key code, evdev + 8);
-// 0 when the code names no key we know.
-quint16 VirtualKeyOfScanCode(quint32 scanCode);
 
 // From Qt's key and modifiers, reading the symbol as a US keyboard makes it;
 // for platforms that give no scan code.

@@ -2,6 +2,11 @@
 # What the editor needs to build and run.
 MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools)
+# The Fcitx 5 input method builds against Fcitx's headers; the module headers
+# bring its test frontend for the in-process tests.
+MIRONG_BUILD_PACKAGES+=(libfcitx5core-dev fcitx5-modules-dev)
+# The IBus engine builds against IBus's library.
+MIRONG_BUILD_PACKAGES+=(libibus-1.0-dev)
 # What the tests need on top: an X server and its tools, a printing system that
 # writes PDF, poppler to read the PDF back, the validators of the desktop
 # files, the Unicode names the key descriptions are checked against, and a
@@ -15,3 +20,8 @@ MIRONG_TEST_PACKAGES+=(libx11-dev)
 # The end-to-end placement and recovery tests run the program under a real
 # window manager, whose frame and title bar must stay on the screen.
 MIRONG_TEST_PACKAGES+=(openbox)
+# The input method end to end: the fcitx5 daemon and its Qt 6 input context.
+MIRONG_TEST_PACKAGES+=(fcitx5 fcitx5-frontend-qt6)
+# The IBus engine end to end: the daemon and its command line (Qt's own IBus
+# input context comes with libqt6gui6).
+MIRONG_TEST_PACKAGES+=(ibus)

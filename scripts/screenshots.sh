@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the screenshots in docs/ from the built program (build/ or
 # $MIRONG_BUILD_DIR) under a private Xvfb: the window as it opens, at scale 1
-# and at QT_SCALE_FACTOR=2.
+# and at QT_SCALE_FACTOR=2; and, when the Fcitx 5 input method and the IBus
+# engine were built, Batak typed through each into another program.
 # Needs xvfb, xdotool and imagemagick.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,3 +46,18 @@ shoot() {
 
 shoot 1 "$docs/window-scale1.png"
 shoot 2 "$docs/window-scale2.png"
+
+# Batak typed into another program through the Fcitx 5 input method, taken
+# by its end-to-end test while the second word is still in the preedit.
+if [ -x "$build/tests/imclient" ] && [ -d "$build/fcitx5/addons" ]; then
+  MIRONG_FCITX5_SCREENSHOT="$docs/fcitx5-typing.png" bash "$top/tests/e2e/xvfb_fcitx5.sh" \
+    "$build/tests/imclient" "$build/fcitx5/addons" "$build/fcitx5/data" /usr/lib/x86_64-linux-gnu/fcitx5
+  echo "$docs/fcitx5-typing.png"
+fi
+
+# The same through the IBus engine: Toba, then Mandailing in the preedit.
+if [ -x "$build/tests/imclient" ] && [ -d "$build/ibus/component" ]; then
+  MIRONG_IBUS_SCREENSHOT="$docs/ibus-typing.png" bash "$top/tests/e2e/xvfb_ibus.sh" \
+    "$build/tests/imclient" "$build/ibus/component"
+  echo "$docs/ibus-typing.png"
+fi

@@ -12,6 +12,11 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     -DBINDIR=${CMAKE_INSTALL_BINDIR}
     -DDATADIR=${CMAKE_INSTALL_DATADIR}
     -DWITH_FONT=$<TARGET_EXISTS:composing_font>
+    -DWITH_FCITX5=$<TARGET_EXISTS:mirong_fcitx5>
+    -DWITH_IBUS=$<TARGET_EXISTS:mirong-ibus-engine>
+    -DLIBEXECDIR=${CMAKE_INSTALL_LIBEXECDIR}
+    -DFCITX5_ADDON_DIR=${MIRONG_FCITX5_ADDON_DIR}
+    -DFCITX5_INPUT_METHODS=${MIRONG_FCITX5_INPUT_METHOD_LIST}
     -P ${CMAKE_CURRENT_LIST_FILE})
   set_tests_properties(install PROPERTIES LABELS e2e TIMEOUT 300)
   return()
@@ -38,11 +43,32 @@ if(WITH_FONT)
     "${PREFIX}/${DATADIR}/mirong/fonts/KelimantraFreeSerif.ttf"
     "${PREFIX}/${DATADIR}/mirong/fonts/OFL.txt" "${PREFIX}/${DATADIR}/doc/mirong/OFL.txt")
 endif()
+# The input method comes along: the addon where Fcitx looks, its files and icon.
+if(WITH_FCITX5)
+  list(APPEND expected "${PREFIX}/${FCITX5_ADDON_DIR}/mirong.so" "${PREFIX}/${DATADIR}/fcitx5/addon/mirong.conf"
+    "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/mirong-fcitx5.svg")
+  string(REPLACE "," ";" input_methods "${FCITX5_INPUT_METHODS}")
+  foreach(name ${input_methods})
+    list(APPEND expected "${PREFIX}/${DATADIR}/fcitx5/inputmethod/${name}.conf")
+  endforeach()
+endif()
+# And the IBus engine, with a component file that starts it where it went.
+if(WITH_IBUS)
+  list(APPEND expected "${PREFIX}/${LIBEXECDIR}/mirong-ibus-engine" "${PREFIX}/${DATADIR}/ibus/component/mirong.xml"
+    "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/mirong-ibus.svg")
+endif()
 foreach(file ${expected})
   if(NOT EXISTS "${file}")
     fail("not installed: ${file}\n${output}")
   endif()
 endforeach()
+if(WITH_IBUS)
+  file(READ "${PREFIX}/${DATADIR}/ibus/component/mirong.xml" component)
+  string(FIND "${component}" "<exec>${PREFIX}/${LIBEXECDIR}/mirong-ibus-engine --ibus</exec>" at)
+  if(at EQUAL -1)
+    fail("the IBus component does not start ${PREFIX}/${LIBEXECDIR}/mirong-ibus-engine:\n${component}")
+  endif()
+endif()
 execute_process(COMMAND test -x "${PREFIX}/${BINDIR}/mirong" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   fail("${PREFIX}/${BINDIR}/mirong is not executable")

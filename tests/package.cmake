@@ -15,6 +15,10 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       -DAPP_ID=${MIRONG_APP_ID}
       -DVERSION=${PROJECT_VERSION}
       -DWITH_FONT=$<TARGET_EXISTS:composing_font>
+      -DWITH_FCITX5=$<TARGET_EXISTS:mirong_fcitx5>
+      -DWITH_IBUS=$<TARGET_EXISTS:mirong-ibus-engine>
+      -DFCITX5_ADDON_DIR=${MIRONG_FCITX5_ADDON_DIR}
+      -DFCITX5_INPUT_METHODS=${MIRONG_FCITX5_INPUT_METHOD_LIST}
       -P ${CMAKE_CURRENT_LIST_FILE})
     set_tests_properties(package PROPERTIES LABELS e2e TIMEOUT 600)
   endif()
@@ -24,10 +28,19 @@ endif()
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUT}"
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-file(GLOB debs "${OUT}/*.deb")
+file(GLOB debs "${OUT}/mirong_*.deb")
+file(GLOB all_debs "${OUT}/*.deb")
 list(LENGTH debs count)
-if(NOT result EQUAL 0 OR NOT count EQUAL 1)
-  message(FATAL_ERROR "cpack made ${count} packages (${result}):\n${output}")
+list(LENGTH all_debs all_count)
+set(expected_count 1)
+if(WITH_FCITX5)
+  math(EXPR expected_count "${expected_count} + 1")
+endif()
+if(WITH_IBUS)
+  math(EXPR expected_count "${expected_count} + 1")
+endif()
+if(NOT result EQUAL 0 OR NOT count EQUAL 1 OR NOT all_count EQUAL expected_count)
+  message(FATAL_ERROR "cpack made ${all_count} packages (${result}):\n${output}")
 endif()
 
 execute_process(COMMAND "${DPKG_DEB}" --field "${debs}" Package Version Depends Recommends
@@ -56,3 +69,64 @@ foreach(needed ${files})
     message(FATAL_ERROR "the package lacks ${needed}:\n${contents}")
   endif()
 endforeach()
+
+# The input method's own package: its addon, its configuration files and the
+# icon, depending on fcitx5.
+if(WITH_FCITX5)
+  file(GLOB deb "${OUT}/mirong-fcitx5_*.deb")
+  execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Package Depends
+    RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE fields)
+  foreach(needed "Package: mirong-fcitx5" "fcitx5" "libfcitx5core")
+    string(FIND "${fields}" "${needed}" at)
+    if(NOT result EQUAL 0 OR at EQUAL -1)
+      message(FATAL_ERROR "mirong-fcitx5's control fields lack ${needed}:\n${fields}")
+    endif()
+  endforeach()
+  execute_process(COMMAND "${DPKG_DEB}" --contents "${deb}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE contents ERROR_VARIABLE contents)
+  set(files "./usr/${FCITX5_ADDON_DIR}/mirong.so" "./usr/share/fcitx5/addon/mirong.conf"
+    "./usr/share/icons/hicolor/scalable/apps/mirong-fcitx5.svg" "./usr/share/doc/mirong-fcitx5/copyright")
+  string(REPLACE "," ";" input_methods "${FCITX5_INPUT_METHODS}")
+  foreach(name ${input_methods})
+    list(APPEND files "./usr/share/fcitx5/inputmethod/${name}.conf")
+  endforeach()
+  foreach(needed ${files})
+    string(FIND "${contents}" " ${needed}\n" at)
+    if(NOT result EQUAL 0 OR at EQUAL -1)
+      message(FATAL_ERROR "mirong-fcitx5 lacks ${needed}:\n${contents}")
+    endif()
+  endforeach()
+endif()
+
+# The IBus engine's package: the program in libexec, and a component file
+# that starts it from there.
+if(WITH_IBUS)
+  file(GLOB deb "${OUT}/mirong-ibus_*.deb")
+  execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Package Depends
+    RESULT_VARIABLE result OUTPUT_VARIABLE fields ERROR_VARIABLE fields)
+  foreach(needed "Package: mirong-ibus" "ibus" "libibus-1.0")
+    string(FIND "${fields}" "${needed}" at)
+    if(NOT result EQUAL 0 OR at EQUAL -1)
+      message(FATAL_ERROR "mirong-ibus's control fields lack ${needed}:\n${fields}")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE "${OUT}/ibus-root")
+  execute_process(COMMAND "${DPKG_DEB}" -x "${deb}" "${OUT}/ibus-root" RESULT_VARIABLE result)
+  foreach(file "usr/libexec/mirong-ibus-engine" "usr/share/ibus/component/mirong.xml"
+      "usr/share/icons/hicolor/scalable/apps/mirong-ibus.svg" "usr/share/doc/mirong-ibus/copyright")
+    if(NOT EXISTS "${OUT}/ibus-root/${file}")
+      message(FATAL_ERROR "mirong-ibus lacks /${file}")
+    endif()
+  endforeach()
+  file(READ "${OUT}/ibus-root/usr/share/ibus/component/mirong.xml" component)
+  string(FIND "${component}" "<exec>/usr/libexec/mirong-ibus-engine --ibus</exec>" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "mirong-ibus's component does not start /usr/libexec/mirong-ibus-engine:\n${component}")
+  endif()
+endif()
+
+# The editor's package holds no input method file.
+execute_process(COMMAND "${DPKG_DEB}" --contents "${debs}" OUTPUT_VARIABLE contents)
+if(contents MATCHES "fcitx5|ibus")
+  message(FATAL_ERROR "the editor's package holds input method files:\n${contents}")
+endif()

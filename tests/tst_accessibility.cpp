@@ -7,7 +7,6 @@
 #include "keyset/characternames.h"
 #include "keyset/composingfontname.h"
 #include "platform/fontdialog.h"
-#include "platform/keyboardstate.h"
 #include "typing/typingmode.h"
 #include "windowfixture.h"
 
@@ -205,17 +204,14 @@ private slots:
         const bool upper = way.startsWith(QStringLiteral("Shift+"));
         const std::uint16_t code = VirtualKeyNamed(upper ? way.mid(6) : way);
         QVERIFY2(code != 0, qPrintable(way));
-        const auto lookup = [this](ComponentId id) -> TButton& { return form->KeyNamed(id); };
-        QString clicked;
-        for (TButton* button : form->findChildren<TButton*>())
-            button->OnClick = [&clicked](TObject* sender) { clicked = TButton::FromSender(sender)->objectName(); };
         for (const bool capsLock : {false, true}) {
-            clicked.clear();
-            KeyboardStateScope scope({false, upper != capsLock, capsLock});
-            std::uint16_t virtualKey = code;
-            MapKeyDown(virtualKey, lookup);
-            QCOMPARE(virtualKey, std::uint16_t(0));
-            QCOMPARE(clicked, key);
+            Keystroke stroke;
+            stroke.key = code;
+            stroke.shift = upper != capsLock;
+            stroke.capsLock = capsLock;
+            const std::optional<ComponentId> clicked = KeyClickedBy(stroke);
+            QVERIFY(clicked);
+            QCOMPARE(Latin1(clicked->Name()), key);
         }
     }
 

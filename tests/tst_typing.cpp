@@ -4,7 +4,6 @@
 // character still reaching the text area after a consumed key-down, the Mode
 // button and the focus.
 
-#include "platform/keyboardstate.h"
 #include "typing/keymaps.h"
 #include "typing/typingmode.h"
 #include "windowfixture.h"
@@ -262,30 +261,21 @@ private slots:
         QFETCH(bool, shift);
         QFETCH(bool, caps);
         QFETCH(bool, ctrl);
-        QStringList clicks;
-        std::map<QString, std::unique_ptr<TButton>> buttons;
-        const KeyLookup lookup = [&](ComponentId id) -> TButton& {
-            const QString key = QString::fromLatin1(id.Name().data(), id.Name().size());
-            auto& button = buttons[key];
-            if (!button) {
-                button = std::make_unique<TButton>(nullptr, key);
-                button->OnClick = [&clicks, key](TObject*) { clicks << key; };
-            }
-            return *button;
-        };
         const std::map<int, QString>& map = shift != caps ? kExpectedUpperCase : kExpectedLowerCase;
-        KeyboardStateScope state({ctrl, shift, caps});
         for (int code = 0; code <= 0xFFFF; ++code) {
-            clicks.clear();
-            quint16 key = static_cast<quint16>(code);
-            MapKeyDown(key, lookup);
-            QStringList expectedClicks;
+            Keystroke stroke;
+            stroke.key = static_cast<std::uint16_t>(code);
+            stroke.shift = shift;
+            stroke.capsLock = caps;
+            stroke.ctrl = ctrl;
+            const std::optional<ComponentId> clicked = KeyClickedBy(stroke);
+            QString expected;
             if (!ctrl && code == 32)
-                expectedClicks << QStringLiteral("btSpasi");
+                expected = QStringLiteral("btSpasi");
             else if (const auto row = map.find(code); !ctrl && row != map.end())
-                expectedClicks << row->second;
-            QCOMPARE(clicks, expectedClicks);
-            QCOMPARE(key, expectedClicks.isEmpty() ? static_cast<quint16>(code) : quint16(0));
+                expected = row->second;
+            QCOMPARE(clicked ? QString::fromLatin1(clicked->Name().data(), clicked->Name().size()) : QString(),
+                     expected);
         }
     }
 

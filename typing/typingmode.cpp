@@ -1,55 +1,35 @@
 #include "typing/typingmode.h"
 
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/keyboardstate.h"
-#include "platform/memo.h"
+#include "keyset/keytable.h"
+#include "keyset/standardunicode.h"
 #include "typing/keymaps.h"
 
-namespace {
-bool IsCtrlDown()
-{
-    return CurrentKeyboardState().ctrl;
-}
+#include <algorithm>
 
-bool IsShiftDown()
-{
-    return CurrentKeyboardState().shift;
-}
-
-bool IsCapsLockOn()
-{
-    return CurrentKeyboardState().capsLock;
-}
-} // namespace
-
-void MapKeyDown(std::uint16_t& Key, const KeyLookup& keys)
+std::optional<ComponentId> KeyClickedBy(const Keystroke& stroke)
 {
     // Every Ctrl combination reaches the focused control untouched.
-    if (IsCtrlDown())
-        return;
-    if (Key == kVirtualKeySpace) {
-        keys("btSpasi").Click();
-        Key = 0;
+    if (stroke.ctrl)
+        return std::nullopt;
+    if (stroke.key == kVirtualKeySpace)
+        return ComponentId("btSpasi");
+    const bool upperCase = stroke.shift != stroke.capsLock;
+    return upperCase ? MappedKey(kUpperCaseKeyMap, stroke.key) : MappedKey(kLowerCaseKeyMap, stroke.key);
+}
+
+bool IsDroppedInBatakMode(char16_t unit)
+{
+    return IsSwallowed(unit);
+}
+
+std::optional<char16_t> StandardCharacterOf(ComponentId key)
+{
+    for (const KeyRow& row : kKeyTable) {
+        if (row.key == key) {
+            if (std::ranges::find(kWithoutStandardForm, row.codePoint) != kWithoutStandardForm.end())
+                return std::nullopt;
+            return row.codePoint;
+        }
     }
-    const bool upperCase = IsShiftDown() != IsCapsLockOn();
-    const std::optional<ComponentId> target =
-        upperCase ? MappedKey(kUpperCaseKeyMap, Key) : MappedKey(kLowerCaseKeyMap, Key);
-    if (!target)
-        return;
-    Key = 0;
-    keys(*target).Click();
-}
-
-void FilterCharacter(bool batakMode, char16_t& Key)
-{
-    if (batakMode && IsSwallowed(Key))
-        Key = 0;
-}
-
-void SwitchTypingMode(TForm& form, TButton& modeButton, TMemo& memo)
-{
-    form.SetKeyPreview(!form.KeyPreview());
-    modeButton.SetCaption(form.KeyPreview() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
-    memo.SetFocus();
+    return std::nullopt;
 }

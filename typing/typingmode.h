@@ -1,22 +1,24 @@
 #pragma once
-// Batak mode turns the Latin keys of the physical keyboard into clicks on the
-// on-screen keys and drops the Latin characters they would type. The mode is
-// the window's key-preview flag itself.
+// Batak mode's keys style: the physical keys of a US keyboard click the
+// on-screen keys of typing/keymaps.h, and the Latin characters those keys
+// would type are dropped. Plain functions of the keystroke.
 
-#include "keyset/keylookup.h"
+#include "keyset/components.h"
+#include "typing/keystroke.h"
 
-#include <cstdint>
+#include <optional>
 
-class TButton;
-class TForm;
-class TMemo;
+// The on-screen key a keystroke clicks in Batak mode: btSpasi for the space
+// bar under any Shift or Caps Lock, else the upper-case map when exactly one
+// of Shift and Caps Lock is on and the lower-case map otherwise; none with
+// Ctrl held (Alt is not looked at) and none for a key the chosen map lacks.
+std::optional<ComponentId> KeyClickedBy(const Keystroke& stroke);
 
-// The window's key-down in Batak mode: clicks the mapped key and consumes the
-// key-down (Key := 0), or leaves Key for the focused control.
-void MapKeyDown(std::uint16_t& Key, const KeyLookup& keys);
+// The character filter of Batak mode: the space, digits, "<", ">", the Latin
+// letters and the grave accent never reach the text, whatever made them.
+bool IsDroppedInBatakMode(char16_t unit);
 
-// The text area's character filter: in Batak mode drops the swallowed ones.
-void FilterCharacter(bool batakMode, char16_t& Key);
-
-// The Mode button: switches mode, shows it, and puts the focus in the text.
-void SwitchTypingMode(TForm& form, TButton& modeButton, TMemo& memo);
+// What a character key writes for programs other than the window: standard
+// Unicode, its code point under any font but the composing one. None for a
+// command button and for the keys whose code point Unicode leaves unassigned.
+std::optional<char16_t> StandardCharacterOf(ComponentId key);

@@ -11,11 +11,10 @@
 #include "platform/application.h"
 #include "platform/textdata.h"
 #include "typing/batakmodekeys.h"
-#include "typing/typingmode.h"
-#include "typing/typingstylechoice.h"
 #include "window/layouttable.h"
 #include "window/startup.h"
 #include "window/startuptext.h"
+#include "window/typingstylechoice.h"
 
 #include <algorithm>
 #include <iterator>
@@ -83,8 +82,8 @@ TForm1::TForm1()
     DescribeKeys();
     BuildMenus();
     MarkMisorderedSigns(*TntMemo1);
-    phoneticTyping_.SetStyle(RememberedTypingStyle());
-    DescribeModeButton(*Button4, phoneticTyping_.Style());
+    typing_.SetStyle(RememberedTypingStyle());
+    DescribeModeButton(*Button4, typing_.Style());
 }
 
 TForm1::~TForm1()
@@ -144,7 +143,7 @@ void TForm1::CreateComponents()
 void TForm1::BindEvents()
 {
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
-    OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+    OnKeyDown = [this](TObject* sender, std::uint16_t& key, const Keystroke& stroke) { FormKeyDown(sender, key, stroke); };
     TntMemo1->OnKeyPress = [this](TObject* sender, char16_t& key) { TntMemo1KeyPress(sender, key); };
     TntMemo1->OnChange = [this](TObject* sender) { TntMemo1Change(sender); };
     OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
@@ -207,7 +206,7 @@ void TForm1::BuildMenus()
     items.emplace_back(); // a separator
     std::ranges::move(ConversionMenuItems(*TntMemo1), std::back_inserter(items));
     items.emplace_back(); // a separator
-    const auto currentStyle = [this] { return phoneticTyping_.Style(); };
+    const auto currentStyle = [this] { return typing_.Style(); };
     const auto chooseStyle = [this](TypingStyle style) { TypingStyleClick(style); };
     AddTypingStyleMenu(items, currentStyle, chooseStyle);
     TntMemo1->SetContextMenuItems(std::move(items));
@@ -274,20 +273,19 @@ void TForm1::Button3Click(TObject*)
     ClearText(*TntMemo1, *Button3);
 }
 
-void TForm1::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState)
+void TForm1::FormKeyDown(TObject*, std::uint16_t& Key, const Keystroke& Stroke)
 {
-    phoneticTyping_.KeyDown(Key, *TntMemo1, keys_);
+    typing_.KeyDown(Key, Stroke, KeyPreview(), *TntMemo1, keys_);
 }
 
 void TForm1::TntMemo1KeyPress(TObject*, char16_t& Key)
 {
-    phoneticTyping_.FilterCharacter(Key);
-    FilterCharacter(KeyPreview(), Key);
+    typing_.FilterCharacter(Key, KeyPreview());
 }
 
 void TForm1::Button4Click(TObject*)
 {
-    phoneticTyping_.Reset();
+    typing_.Reset();
     SwitchTypingMode(*this, *Button4, *TntMemo1);
 }
 
@@ -319,5 +317,5 @@ void TForm1::TntMemo1Change(TObject*)
 
 void TForm1::TypingStyleClick(TypingStyle style)
 {
-    ChooseTypingStyle(style, phoneticTyping_, *Button4);
+    ChooseTypingStyle(style, typing_, *Button4);
 }

@@ -9,7 +9,7 @@
 #include "platform/fontdialog.h"
 #include "platform/form.h"
 #include "platform/memo.h"
-#include "typing/phonetictyping.h"
+#include "window/windowtyping.h"
 
 #include <array>
 #include <memory>
@@ -97,7 +97,7 @@ public:
     void Button2Click(TObject* Sender);
     void btSpasiClick(TObject* Sender);
     void Button3Click(TObject* Sender);
-    void FormKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+    void FormKeyDown(TObject* Sender, std::uint16_t& Key, const Keystroke& Stroke);
     void TntMemo1KeyPress(TObject* Sender, char16_t& Key);
     void Button4Click(TObject* Sender);
     void btnPrintClick(TObject* Sender);
@@ -111,7 +111,7 @@ public:
     // A typing style chosen from the Mode button's or the text area's menu.
     void TypingStyleClick(TypingStyle style);
 
-    TypingStyle CurrentTypingStyle() const { return phoneticTyping_.Style(); }
+    TypingStyle CurrentTypingStyle() const { return typing_.Style(); }
 
     // The key or command button that is that component (not the text area).
     TButton& KeyNamed(ComponentId key) const;
@@ -129,7 +129,7 @@ private:
     // The keys by component, as start-up, typing and the font button reach them.
     const KeyLookup keys_ = [this](ComponentId key) -> TButton& { return KeyNamed(key); };
     std::unique_ptr<TDocument> document_;
-    PhoneticTyping phoneticTyping_;
+    WindowTyping typing_;
 };
 
 // The one main window, from the moment it is allocated.

@@ -1,10 +1,10 @@
-#include "typing/typingstylechoice.h"
+#include "window/typingstylechoice.h"
 
 #include "keyset/accessiblekeys.h"
 #include "platform/button.h"
 #include "platform/settings.h"
 #include "platform/textdata.h"
-#include "typing/phonetictyping.h"
+#include "window/windowtyping.h"
 
 namespace {
 QString ModeButtonDescription()
@@ -46,7 +46,7 @@ TypingStyle RememberedTypingStyle()
     return TypingStyleFromSetting(ReadTypingStyleSetting());
 }
 
-void ChooseTypingStyle(TypingStyle style, PhoneticTyping& typing, TButton& modeButton)
+void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, TButton& modeButton)
 {
     typing.SetStyle(style);
     WriteTypingStyleSetting(SettingOf(style));

@@ -10,7 +10,7 @@
 #include <vector>
 
 class TButton;
-class PhoneticTyping;
+class WindowTyping;
 
 // One radio item per style, in menu order; a click chooses that style.
 std::vector<TMenuItem> TypingStyleItems(const std::function<TypingStyle()>& current,
@@ -24,7 +24,7 @@ void AddTypingStyleMenu(std::vector<TMenuItem>& items, const std::function<Typin
 TypingStyle RememberedTypingStyle();
 
 // Takes the style into use, remembers it for the next run and tells it on the Mode button.
-void ChooseTypingStyle(TypingStyle style, PhoneticTyping& typing, TButton& modeButton);
+void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, TButton& modeButton);
 
 // The Mode button's tooltip and accessible description: what it does and the style in force.
 void DescribeModeButton(TButton& modeButton, TypingStyle style);

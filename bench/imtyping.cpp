@@ -1,0 +1,139 @@
+// The Fcitx 5 input method's cost per keystroke: the same keys typed into an
+// input context of Fcitx's test frontend through our Batak Toba input method
+// and through Fcitx's test input method with a handler that takes nothing (a
+// pass-through engine), one that takes every key and does nothing else, and
+// one that keeps the letters in a client preedit as they come and commits
+// them at a space (the least a preedit engine does, with no rules), in turns,
+// many times.
+// Prints one line per subject with the median wall time per key, and the
+// ratios; under valgrind (callgrind, --collect-atstart=no) one dump per
+// subject counts instructions.
+//
+// Usage: bench_imtyping [ROUNDS]   (default 200)
+
+#include "benchsupport.h"
+#include "fcitx5harness.h"
+
+#include <fcitx-utils/log.h>
+#include <fcitx/text.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <string>
+#include <vector>
+
+namespace {
+// "horas mangan " twenty times: letters into the preedit, spaces committing it.
+std::vector<fcitx::Key> Keys()
+{
+    std::vector<fcitx::Key> keys;
+    for (int i = 0; i < 20; ++i) {
+        for (const char* name : {"h", "o", "r", "a", "s", "space", "m", "a", "n", "g", "a", "n", "space"})
+            keys.emplace_back(name);
+    }
+    return keys;
+}
+
+// Wall time of typing the keys once, in nanoseconds per key.
+double TypeOnce(Fcitx5InProcess& fcitx, const std::vector<fcitx::Key>& keys)
+{
+    fcitx.Commits().clear();
+    QElapsedTimer timer;
+    timer.start();
+    for (const fcitx::Key& key : keys)
+        fcitx.Press(key);
+    return double(timer.nsecsElapsed()) / double(keys.size());
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    Fcitx5InProcess fcitx;
+    if (!fcitx.Loaded())
+        return 1;
+    // Fcitx's test frontend and test input method log every key and commit;
+    // the log would be most of what is measured.
+    fcitx::Log::setLogRule("*=1");
+    enum Subject { Mirong, PassThrough, TakeAll, PlainPreedit };
+    Subject floor = PassThrough;
+    std::string plainPreedit;
+    fcitx.Instance().addonManager().addon("testim")->call<fcitx::ITestIM::setHandler>(
+        [&floor, &plainPreedit](const fcitx::InputMethodEntry&, fcitx::KeyEvent& event) {
+            if (event.isRelease() || floor == PassThrough)
+                return;
+            if (floor == TakeAll) {
+                event.filterAndAccept();
+                return;
+            }
+            fcitx::InputContext& context = *event.inputContext();
+            if (event.key().isSimple() && !event.key().check(FcitxKey_space)) {
+                plainPreedit += fcitx::Key::keySymToUTF8(event.key().sym());
+                event.filterAndAccept();
+            } else if (!plainPreedit.empty()) {
+                context.commitString(plainPreedit);
+                plainPreedit.clear();
+            } else {
+                return;
+            }
+            fcitx::Text text(plainPreedit, fcitx::TextFormatFlag::Underline);
+            text.setCursor(int(plainPreedit.size()));
+            context.inputPanel().setClientPreedit(text);
+            context.updatePreedit();
+        });
+    fcitx.CreateContext();
+    const std::vector<fcitx::Key> keys = Keys();
+    const QString toba = QStringLiteral("mirong-phonetic-toba"), passThrough = QStringLiteral("keyboard-us");
+
+    // Once each first: our engine must have typed the words.
+    fcitx.Use(toba);
+    TypeOnce(fcitx, keys);
+    const QString horas = QStringLiteral("\u1BC2\u1BEC\u1BD2\u1BD8\u1BF2");
+    if (fcitx.Commits().size() != 40 || fcitx.Commits().front() != horas) {
+        bench::Emit(QStringLiteral("error=\"the Toba input method did not type horas\""));
+        return 1;
+    }
+    fcitx.Use(passThrough);
+    TypeOnce(fcitx, keys);
+
+    const QString names[] = {QStringLiteral("mirong"), QStringLiteral("passthrough"), QStringLiteral("takeall"),
+                             QStringLiteral("plainpreedit")};
+    const auto use = [&](Subject subject) {
+        fcitx.Use(subject == Mirong ? toba : passThrough);
+        floor = subject;
+    };
+    constexpr Subject kSubjects[] = {Mirong, PassThrough, TakeAll, PlainPreedit};
+    std::vector<double> times[4];
+    for (int round = 0; round < rounds; ++round) {
+        // Taking turns lets load from elsewhere fall on all alike.
+        for (int i = 0; i < 4; ++i) {
+            const auto subject = Subject((round + i) % 4);
+            use(subject);
+            times[subject].push_back(TypeOnce(fcitx, keys));
+        }
+    }
+    if (bench::UnderValgrind()) {
+        for (const Subject subject : kSubjects) {
+            use(subject);
+            fcitx.Commits().clear();
+            bench::CountBegin();
+            for (const fcitx::Key& key : keys)
+                fcitx.Press(key);
+            bench::CountEnd();
+            bench::CountDump(QStringLiteral("imtyping-") + names[subject]);
+        }
+    }
+    double medians[4];
+    for (const Subject subject : kSubjects) {
+        medians[subject] = bench::Median(times[subject]);
+        bench::Emit(QStringLiteral("case=imtyping subject=%1 keys=%2 rounds=%3 ns_per_key=%4")
+                        .arg(names[subject]).arg(keys.size()).arg(rounds).arg(medians[subject], 0, 'f', 0));
+    }
+    bench::Emit(QStringLiteral("case=imtyping ratio_passthrough=%1 ratio_takeall=%2 ratio_plainpreedit=%3")
+                    .arg(medians[Mirong] / medians[PassThrough], 0, 'f', 3)
+                    .arg(medians[Mirong] / medians[TakeAll], 0, 'f', 3)
+                    .arg(medians[Mirong] / medians[PlainPreedit], 0, 'f', 3));
+    return 0;
+}

@@ -1,0 +1,172 @@
+#include "mirongengine.h"
+
+#include "typing/uskeys.h"
+
+#include <fcitx-utils/utf8.h>
+#include <fcitx/inputcontext.h>
+#include <fcitx/inputpanel.h>
+#include <fcitx/text.h>
+
+namespace mirong {
+
+namespace {
+constexpr std::string_view kNamePrefix = "mirong-";
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+// Keys that make no character but still have a place in the typing.
+std::uint16_t VirtualKeyOfSym(fcitx::KeySym sym)
+{
+    switch (sym) {
+    case FcitxKey_BackSpace: return 8;
+    case FcitxKey_Tab: case FcitxKey_ISO_Left_Tab: return 9;
+    case FcitxKey_Return: case FcitxKey_KP_Enter: return 13;
+    case FcitxKey_Escape: return 27;
+    default: return 0;
+    }
+}
+} // namespace
+
+std::optional<TypingStyle> StyleOfInputMethod(const std::string& uniqueName)
+{
+    if (uniqueName.rfind(kNamePrefix, 0) != 0)
+        return std::nullopt;
+    const QString setting = QString::fromStdString(uniqueName.substr(kNamePrefix.size()));
+    const TypingStyle style = TypingStyleFromSetting(setting);
+    // An unknown setting reads as the keys style; only the real one counts.
+    if (SettingOf(style) != setting)
+        return std::nullopt;
+    return style;
+}
+
+Keystroke KeystrokeOf(const fcitx::Key& key)
+{
+    Keystroke stroke;
+    const fcitx::KeyStates states = key.states();
+    stroke.shift = states.test(fcitx::KeyState::Shift);
+    stroke.capsLock = states.test(fcitx::KeyState::CapsLock);
+    stroke.ctrl = states.test(fcitx::KeyState::Ctrl);
+    stroke.alt = states.test(fcitx::KeyState::Alt) || states.test(fcitx::KeyState::Super);
+    stroke.text = QString::fromStdString(fcitx::Key::keySymToUTF8(key.sym()));
+    if (!stroke.text.isEmpty() && stroke.text.front().unicode() < 0x20)
+        stroke.text.clear();
+    if (const std::uint16_t special = VirtualKeyOfSym(key.sym()))
+        stroke.key = special;
+    else if (key.sym() >= FcitxKey_KP_0 && key.sym() <= FcitxKey_KP_9)
+        stroke.key = std::uint16_t(96 + (key.sym() - FcitxKey_KP_0)); // the keypad's own digits
+    else if (key.code() != 0)
+        stroke.key = VirtualKeyOfScanCode(std::uint32_t(key.code()));
+    // Without a key code (a test frontend, some remote desktops) the
+    // character tells the key of a US keyboard.
+    if (stroke.key == 0 && stroke.text.size() == 1)
+        stroke.key = VirtualKeyOfUsCharacter(stroke.text.front().unicode());
+    // The control characters: Backspace and Enter act as keys.
+    if (stroke.key == 8)
+        stroke.text = QStringLiteral("\b");
+    else if (stroke.key == 13)
+        stroke.text = QStringLiteral("\r");
+    else if (stroke.key == 9)
+        stroke.text = QStringLiteral("\t");
+    else if (stroke.key == 27)
+        stroke.text = QString(QChar(0x1B));
+    return stroke;
+}
+
+MirongEngine::MirongEngine(fcitx::Instance* instance) : instance_(instance)
+{
+    instance_->inputContextManager().registerProperty("mirongTypingState", &stateFactory_);
+}
+
+std::optional<TypingStyle> MirongEngine::StyleOf(const fcitx::InputMethodEntry& entry)
+{
+    auto known = styles_.find(entry.uniqueName());
+    if (known == styles_.end())
+        known = styles_.emplace(entry.uniqueName(), StyleOfInputMethod(entry.uniqueName())).first;
+    return known->second;
+}
+
+TypingState& MirongEngine::StateOf(fcitx::InputContext& context, const fcitx::InputMethodEntry& entry)
+{
+    TypingState& state = *context.propertyFor(&stateFactory_);
+    if (const std::optional<TypingStyle> style = StyleOf(entry); style && *style != state.typing.Style())
+        state.typing.SetStyle(*style);
+    return state;
+}
+
+void MirongEngine::ShowPreedit(fcitx::InputContext& context, const QString& preedit)
+{
+    fcitx::Text text;
+    if (!preedit.isEmpty()) {
+        const std::string utf8 = Utf8(preedit);
+        text.append(utf8, fcitx::TextFormatFlag::Underline);
+        text.setCursor(int(utf8.size()));
+    }
+    // Where the program shows no preedit of its own, Fcitx's panel shows it;
+    // otherwise the panel has nothing of ours to show again.
+    if (context.capabilityFlags().test(fcitx::CapabilityFlag::Preedit)) {
+        context.inputPanel().setClientPreedit(text);
+        context.updatePreedit();
+    } else {
+        context.inputPanel().setPreedit(text);
+        context.updateUserInterface(fcitx::UserInterfaceComponent::InputPanel);
+    }
+}
+
+void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEvent& event)
+{
+    // A modifier pressed on its own belongs to the key that follows.
+    if (event.isRelease() || event.rawKey().isModifier() || !StyleOf(entry))
+        return;
+    fcitx::InputContext& context = *event.inputContext();
+    TypingState& state = StateOf(context, entry);
+    const QString before = state.typing.Preedit();
+    const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()));
+    if (!step.commit.isEmpty())
+        context.commitString(Utf8(step.commit));
+    if (state.typing.Preedit() != before || !step.commit.isEmpty())
+        ShowPreedit(context, state.typing.Preedit());
+    if (step.taken)
+        event.filterAndAccept();
+}
+
+void MirongEngine::activate(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
+{
+    StateOf(*event.inputContext(), entry).typing.Clear();
+}
+
+void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
+{
+    fcitx::InputContext& context = *event.inputContext();
+    TypingState& state = StateOf(context, entry);
+    // Leaving the field: Fcitx commits the preedit the program showed, or the
+    // program does it itself (ClientUnfocusCommit), so a commit here would
+    // write the word twice. Switching input methods commits it here.
+    if (event.type() == fcitx::EventType::InputContextFocusOut
+        && context.capabilityFlags().test(fcitx::CapabilityFlag::Preedit)) {
+        state.typing.Clear();
+    } else if (const QString word = state.typing.TakePreedit(); !word.isEmpty()) {
+        context.commitString(Utf8(word));
+    }
+    ShowPreedit(context, QString());
+}
+
+void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
+{
+    // A click or the caret moved by the program: the program keeps what its
+    // preedit showed (Qt and GTK commit it before they reset).
+    fcitx::InputContext& context = *event.inputContext();
+    StateOf(context, entry).typing.Clear();
+    ShowPreedit(context, QString());
+}
+
+fcitx::AddonInstance* MirongEngineFactory::create(fcitx::AddonManager* manager)
+{
+    return new MirongEngine(manager->instance());
+}
+
+} // namespace mirong
+
+FCITX_ADDON_FACTORY(mirong::MirongEngineFactory)

@@ -1,0 +1,57 @@
+#pragma once
+// The Fcitx 5 addon: each input method of the addon is a typing style of the
+// typing engine; every input context keeps its own word in the preedit.
+
+#include "typing/preedittyping.h"
+
+#include <fcitx/addonfactory.h>
+#include <fcitx/addonmanager.h>
+#include <fcitx/inputcontextproperty.h>
+#include <fcitx/inputmethodengine.h>
+#include <fcitx/instance.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace mirong {
+
+// The typing of one input context.
+class TypingState : public fcitx::InputContextProperty {
+public:
+    PreeditTyping typing;
+};
+
+class MirongEngine : public fcitx::InputMethodEngineV2 {
+public:
+    explicit MirongEngine(fcitx::Instance* instance);
+
+    void keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEvent& event) override;
+    void activate(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event) override;
+    void deactivate(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event) override;
+    void reset(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event) override;
+
+private:
+    // The style of one of our input methods; worked out once per name.
+    std::optional<TypingStyle> StyleOf(const fcitx::InputMethodEntry& entry);
+    TypingState& StateOf(fcitx::InputContext& context, const fcitx::InputMethodEntry& entry);
+    static void ShowPreedit(fcitx::InputContext& context, const QString& preedit);
+
+    fcitx::Instance* instance_;
+    fcitx::FactoryFor<TypingState> stateFactory_{[](fcitx::InputContext&) { return new TypingState; }};
+    std::unordered_map<std::string, std::optional<TypingStyle>> styles_;
+};
+
+class MirongEngineFactory : public fcitx::AddonFactory {
+public:
+    fcitx::AddonInstance* create(fcitx::AddonManager* manager) override;
+};
+
+// The typing style of an input method, by its name ("mirong-phonetic-toba");
+// none for a name the engine has no style for.
+std::optional<TypingStyle> StyleOfInputMethod(const std::string& uniqueName);
+
+// What Fcitx tells of a key-down, as the typing engine's keystroke.
+Keystroke KeystrokeOf(const fcitx::Key& key);
+
+} // namespace mirong

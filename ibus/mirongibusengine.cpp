@@ -1,0 +1,224 @@
+// The IBus engine program: one IBus engine per typing style, each running the
+// typing engine through PreeditTyping exactly as the Fcitx 5 addon does. IBus
+// starts it from the component file with --ibus; without that argument it
+// registers its own component, for a daemon started by hand or by a test.
+
+#include "typing/preedittyping.h"
+#include "typing/uskeys.h"
+
+#include <ibus.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace {
+constexpr std::string_view kNamePrefix = "mirong-";
+
+std::optional<TypingStyle> StyleOfEngine(const char* name)
+{
+    const std::string_view engine = name ? name : "";
+    if (engine.rfind(kNamePrefix, 0) != 0)
+        return std::nullopt;
+    const QString setting = QString::fromUtf8(engine.substr(kNamePrefix.size()));
+    const TypingStyle style = TypingStyleFromSetting(setting);
+    // An unknown setting reads as the keys style; only the real one counts.
+    if (SettingOf(style) != setting)
+        return std::nullopt;
+    return style;
+}
+
+// Keys that make no character but still have a place in the typing.
+std::uint16_t VirtualKeyOfKeyval(guint keyval)
+{
+    switch (keyval) {
+    case IBUS_KEY_BackSpace: return 8;
+    case IBUS_KEY_Tab: case IBUS_KEY_ISO_Left_Tab: return 9;
+    case IBUS_KEY_Return: case IBUS_KEY_KP_Enter: return 13;
+    case IBUS_KEY_Escape: return 27;
+    default: break;
+    }
+    if (keyval >= IBUS_KEY_KP_0 && keyval <= IBUS_KEY_KP_9)
+        return std::uint16_t(96 + (keyval - IBUS_KEY_KP_0)); // the keypad's own digits
+    return 0;
+}
+
+bool IsModifierKeyval(guint keyval)
+{
+    return (keyval >= IBUS_KEY_Shift_L && keyval <= IBUS_KEY_Hyper_R) || keyval == IBUS_KEY_ISO_Level3_Shift
+           || keyval == IBUS_KEY_Num_Lock;
+}
+
+// What IBus tells of a key-down (keycode: the Linux input event code).
+Keystroke KeystrokeOf(guint keyval, guint keycode, guint modifiers)
+{
+    Keystroke stroke;
+    stroke.shift = modifiers & IBUS_SHIFT_MASK;
+    stroke.capsLock = modifiers & IBUS_LOCK_MASK;
+    stroke.ctrl = modifiers & IBUS_CONTROL_MASK;
+    stroke.alt = modifiers & (IBUS_MOD1_MASK | IBUS_SUPER_MASK | IBUS_MOD4_MASK);
+    const gunichar character = ibus_keyval_to_unicode(keyval);
+    if (character >= 0x20 && character != 0x7F)
+        stroke.text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+    stroke.key = VirtualKeyOfKeyval(keyval);
+    if (stroke.key == 0)
+        stroke.key = VirtualKeyOfScanCode(keycode + 8);
+    if (stroke.key == 0 && stroke.text.size() == 1)
+        stroke.key = VirtualKeyOfUsCharacter(stroke.text.front().unicode());
+    if (stroke.key == 8)
+        stroke.text = QStringLiteral("\b");
+    else if (stroke.key == 13)
+        stroke.text = QStringLiteral("\r");
+    else if (stroke.key == 9)
+        stroke.text = QStringLiteral("\t");
+    else if (stroke.key == 27)
+        stroke.text = QString(QChar(0x1B));
+    return stroke;
+}
+} // namespace
+
+struct MirongEngine {
+    IBusEngine parent;
+    PreeditTyping* typing;
+};
+
+struct MirongEngineClass {
+    IBusEngineClass parent;
+};
+
+G_DEFINE_TYPE(MirongEngine, mirong_engine, IBUS_TYPE_ENGINE)
+
+namespace {
+MirongEngine* Mirong(IBusEngine* engine)
+{
+    return reinterpret_cast<MirongEngine*>(engine);
+}
+
+// The engine's typing, in the style its name gives, made at first use (the
+// name is set after the object is made).
+PreeditTyping& TypingOf(IBusEngine* engine)
+{
+    MirongEngine* self = Mirong(engine);
+    if (!self->typing)
+        self->typing = new PreeditTyping(StyleOfEngine(ibus_engine_get_name(engine)).value_or(TypingStyle::Keys));
+    return *self->typing;
+}
+
+void ShowPreedit(IBusEngine* engine, const QString& preedit)
+{
+    if (preedit.isEmpty()) {
+        ibus_engine_hide_preedit_text(engine);
+        return;
+    }
+    const std::string utf8 = preedit.toStdString();
+    IBusText* text = ibus_text_new_from_string(utf8.c_str());
+    const guint length = guint(g_utf8_strlen(utf8.c_str(), -1));
+    ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0, length);
+    // When the field loses the focus the daemon commits the word shown: the
+    // engine's own commit would come after the daemon took the engine away.
+    ibus_engine_update_preedit_text_with_mode(engine, text, length, TRUE, IBUS_ENGINE_PREEDIT_COMMIT);
+}
+
+void Commit(IBusEngine* engine, const QString& text)
+{
+    if (!text.isEmpty())
+        ibus_engine_commit_text(engine, ibus_text_new_from_string(text.toStdString().c_str()));
+}
+
+void CommitPreedit(IBusEngine* engine)
+{
+    PreeditTyping& typing = TypingOf(engine);
+    if (typing.Preedit().isEmpty())
+        return;
+    Commit(engine, typing.TakePreedit());
+    ShowPreedit(engine, QString());
+}
+
+gboolean ProcessKeyEvent(IBusEngine* engine, guint keyval, guint keycode, guint modifiers)
+{
+    if ((modifiers & IBUS_RELEASE_MASK) || IsModifierKeyval(keyval) || !StyleOfEngine(ibus_engine_get_name(engine)))
+        return FALSE;
+    PreeditTyping& typing = TypingOf(engine);
+    const QString before = typing.Preedit();
+    const PreeditStep step = typing.KeyDown(KeystrokeOf(keyval, keycode, modifiers));
+    Commit(engine, step.commit);
+    if (typing.Preedit() != before || !step.commit.isEmpty())
+        ShowPreedit(engine, typing.Preedit());
+    return step.taken;
+}
+
+void FocusOut(IBusEngine* engine)
+{
+    // The daemon committed the preedit already (IBUS_ENGINE_PREEDIT_COMMIT).
+    TypingOf(engine).Clear();
+    IBUS_ENGINE_CLASS(mirong_engine_parent_class)->focus_out(engine);
+}
+
+void Reset(IBusEngine* engine)
+{
+    // As on focus out, the daemon has committed the word shown.
+    TypingOf(engine).Clear();
+    IBUS_ENGINE_CLASS(mirong_engine_parent_class)->reset(engine);
+}
+
+void Disable(IBusEngine* engine)
+{
+    CommitPreedit(engine);
+    IBUS_ENGINE_CLASS(mirong_engine_parent_class)->disable(engine);
+}
+
+void Destroy(IBusObject* object)
+{
+    MirongEngine* self = reinterpret_cast<MirongEngine*>(object);
+    delete self->typing;
+    self->typing = nullptr;
+    IBUS_OBJECT_CLASS(mirong_engine_parent_class)->destroy(object);
+}
+} // namespace
+
+static void mirong_engine_init(MirongEngine* self)
+{
+    self->typing = nullptr;
+}
+
+static void mirong_engine_class_init(MirongEngineClass* klass)
+{
+    IBusEngineClass* engineClass = IBUS_ENGINE_CLASS(klass);
+    engineClass->process_key_event = ProcessKeyEvent;
+    engineClass->focus_out = FocusOut;
+    engineClass->reset = Reset;
+    engineClass->disable = Disable;
+    IBUS_OBJECT_CLASS(klass)->destroy = Destroy;
+}
+
+int main(int argc, char* argv[])
+{
+    ibus_init();
+    IBusBus* bus = ibus_bus_new();
+    if (!ibus_bus_is_connected(bus)) {
+        g_printerr("mirong-ibus-engine: no IBus daemon to connect to\n");
+        return 1;
+    }
+    g_signal_connect(bus, "disconnected", G_CALLBACK(ibus_quit), nullptr);
+    IBusFactory* factory = ibus_factory_new(ibus_bus_get_connection(bus));
+    const QStringList engines = QStringLiteral(MIRONG_IBUS_ENGINES).split(u',', Qt::SkipEmptyParts);
+    for (const QString& name : engines)
+        ibus_factory_add_engine(factory, name.toUtf8().constData(), mirong_engine_get_type());
+    const bool startedByIBus = argc > 1 && std::string_view(argv[1]) == "--ibus";
+    if (startedByIBus) {
+        ibus_bus_request_name(bus, "org.freedesktop.IBus.Mirong", 0);
+    } else {
+        IBusComponent* component = ibus_component_new("org.freedesktop.IBus.Mirong", "Batak input methods of Mirong",
+                                                      MIRONG_VERSION, "", "the Mirong developers", "", "", "mirong");
+        for (const QString& name : engines) {
+            ibus_component_add_engine(component, ibus_engine_desc_new(name.toUtf8().constData(),
+                                                                      name.toUtf8().constData(), "", "", "", "",
+                                                                      "", "us"));
+        }
+        ibus_bus_register_component(bus, component);
+    }
+    ibus_main();
+    return 0;
+}

@@ -1,0 +1,26 @@
+# The IBus engine through a real ibus-daemon, and end to end with a Qt window
+# of another program as its client on Xvfb; each starts a D-Bus session of its
+# own. Not in the sanitized build, where the engine program's exit would
+# report GLib's and IBus's memory kept until exit.
+if(NOT TARGET mirong-ibus-engine OR MIRONG_SANITIZE)
+  return()
+endif()
+add_executable(tst_ibus tst_ibus.cpp)
+target_link_libraries(tst_ibus PRIVATE Qt6::Test PkgConfig::IBUS)
+target_include_directories(tst_ibus PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# GLib names struct members signals, which Qt's keywords would rewrite.
+target_compile_definitions(tst_ibus PRIVATE QT_NO_KEYWORDS MIRONG_IBUS_COMPONENT_DIR="${MIRONG_IBUS_COMPONENT_DIR}")
+add_dependencies(tst_ibus mirong-ibus-engine)
+add_test(NAME tst_ibus COMMAND tst_ibus)
+# It runs ibus-daemon, which wants no other one on its address: one at a time.
+set_tests_properties(tst_ibus PROPERTIES LABELS unit TIMEOUT 180 RESOURCE_LOCK ibus)
+if(NOT TARGET imclient)
+  add_executable(imclient e2e/imclient.cpp)
+  target_link_libraries(imclient PRIVATE Qt6::Widgets)
+endif()
+add_test(NAME e2e_xvfb_ibus
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_ibus.sh $<TARGET_FILE:imclient> "${MIRONG_IBUS_COMPONENT_DIR}")
+set_tests_properties(e2e_xvfb_ibus PROPERTIES
+  LABELS e2e
+  TIMEOUT 180
+  RESOURCE_LOCK "xvfb;ibus")

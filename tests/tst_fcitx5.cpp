@@ -1,0 +1,140 @@
+// The Fcitx 5 input method in process (tests/fcitx5harness.h): each style
+// types a few words into an input context of Fcitx's test frontend, which
+// shows its preedit as Qt's and GTK's do; the preedit, every string committed
+// to the program and whether the last key was taken are checked.
+
+#include "fcitx5harness.h"
+#include "inputmethodtable.h"
+
+#include <QTest>
+
+namespace {
+QString Units(std::initializer_list<char16_t> units)
+{
+    QString text;
+    for (const char16_t unit : units)
+        text.append(QChar(unit));
+    return text;
+}
+} // namespace
+
+class TestFcitx5 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Fcitx5InProcess> fcitx;
+
+    QString Preedit() { return fcitx->ClientPreedit(); }
+    bool Type(const QString& keys) { return fcitx->Type(keys); }
+    fcitx::InputContext& Context() { return fcitx->Context(); }
+    QStringList& commits() { return fcitx->Commits(); }
+
+    void Use(const QString& inputMethod)
+    {
+        fcitx->Use(inputMethod);
+        QCOMPARE(fcitx->CurrentInputMethod(), inputMethod);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        fcitx = std::make_unique<Fcitx5InProcess>();
+        QVERIFY(fcitx->Loaded());
+    }
+
+    void init() { fcitx->CreateContext(); }
+    void cleanup() { fcitx->DestroyContext(); }
+    void cleanupTestCase() { fcitx.reset(); }
+
+    // Every style the engine has is an input method of the addon.
+    void inputMethodsOfTheAddon()
+    {
+        for (const QString& name : Fcitx5InProcess::AddonInputMethods()) {
+            const fcitx::InputMethodEntry* entry = fcitx->Instance().inputMethodManager().entry(name.toStdString());
+            QVERIFY2(entry, qPrintable(name));
+            QCOMPARE(entry->addon(), std::string("mirong"));
+            QVERIFY(entry->name().rfind("Batak", 0) == 0);
+            QVERIFY(!entry->languageCode().empty());
+            QCOMPARE(entry->icon(), std::string("mirong-fcitx5"));
+        }
+    }
+
+    // The table shared with the IBus engine (tests/inputmethodtable.h), and
+    // Shift and Ctrl pressed on their own while a word is in the preedit.
+    void typing_data()
+    {
+        QTest::addColumn<QString>("inputMethod");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("committed");
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<bool>("lastTaken");
+        for (const InputMethodRow& row : InputMethodTable())
+            QTest::newRow(row.name) << row.inputMethod << row.keys << row.committed << row.preedit << row.lastTaken;
+        const QString toba = QStringLiteral("mirong-phonetic-toba");
+        QTest::newRow("Toba Shift held") << toba << "b +Shift_L Shift+E -Shift_L" << QStringList()
+                                         << Units({0x1BC5, 0x1BE9}) << true;
+        QTest::newRow("Toba Ctrl held alone") << toba << "b +Control_L" << QStringList() << Units({0x1BC5, 0x1BF2})
+                                              << false;
+    }
+    void typing()
+    {
+        QFETCH(QString, inputMethod);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, committed);
+        QFETCH(QString, preedit);
+        QFETCH(bool, lastTaken);
+        Use(inputMethod);
+        QCOMPARE(Type(keys), lastTaken);
+        QCOMPARE(commits(), committed);
+        QCOMPARE(Preedit(), preedit);
+    }
+
+    // The word in the preedit reaches the program once when the focus leaves.
+    void focusOutCommitsOnce()
+    {
+        Use(QStringLiteral("mirong-phonetic-toba"));
+        Type(QStringLiteral("h o r a s"));
+        Context().focusOut();
+        QCOMPARE(commits(), QStringList{Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2})});
+        Context().focusIn();
+        QCOMPARE(Preedit(), QString());
+        Type(QStringLiteral("b a space"));
+        QCOMPARE(commits().last(), Units({0x1BC5}));
+    }
+
+    // A program that shows no preedit of its own: Fcitx's panel shows it,
+    // and leaving the field still commits it.
+    void focusOutWithoutClientPreedit()
+    {
+        Context().setCapabilityFlags(fcitx::CapabilityFlags());
+        Use(QStringLiteral("mirong-phonetic-toba"));
+        Type(QStringLiteral("b a"));
+        QCOMPARE(fcitx->PanelPreedit(), Units({0x1BC5}));
+        Context().focusOut();
+        QCOMPARE(commits(), QStringList{Units({0x1BC5})});
+    }
+
+    // Another input method chosen: the word is committed, not lost.
+    void switchingCommits()
+    {
+        Use(QStringLiteral("mirong-phonetic-toba"));
+        Type(QStringLiteral("b a"));
+        Use(QStringLiteral("keyboard-us"));
+        QCOMPARE(commits(), QStringList{Units({0x1BC5})});
+    }
+
+    // A click in the program resets the input context; Qt and GTK commit
+    // the preedit they show themselves, so the word goes and is not sent twice.
+    void resetDropsThePreedit()
+    {
+        Use(QStringLiteral("mirong-phonetic-toba"));
+        Type(QStringLiteral("b a"));
+        Context().reset();
+        QCOMPARE(commits(), QStringList());
+        QCOMPARE(Preedit(), QString());
+        Type(QStringLiteral("g"));
+        QCOMPARE(Preedit(), Units({0x1BCE, 0x1BF2}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFcitx5)
+#include "tst_fcitx5.moc"

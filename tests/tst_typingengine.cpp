@@ -1,0 +1,381 @@
+// The typing engine alone, with no window and no widget library: the words
+// and keys of the window's typing tests typed through the engine into a plain
+// string, and single keystrokes, Shift, Caps Lock, Ctrl and Alt included, to
+// the action each one gives.
+
+#include "keyset/keytable.h"
+#include "typing/preedittyping.h"
+#include "typing/typingengine.h"
+#include "typing/typingmode.h"
+
+#include <QTest>
+#include <optional>
+
+Q_DECLARE_METATYPE(TypingStyle)
+Q_DECLARE_METATYPE(TypingAction)
+Q_DECLARE_METATYPE(Keystroke)
+
+namespace {
+constexpr TypingStyle kKeys = TypingStyle::Keys;
+constexpr TypingStyle kToba = TypingStyle::PhoneticToba;
+constexpr TypingStyle kMandailing = TypingStyle::PhoneticMandailing;
+
+QString Units(std::initializer_list<char16_t> units)
+{
+    QString text;
+    for (const char16_t unit : units)
+        text.append(QChar(unit));
+    return text;
+}
+
+// A key of a US keyboard: its virtual-key code and its characters without
+// and with Shift.
+struct UsKey {
+    const char* name;
+    std::uint16_t key;
+    char16_t plain, shifted;
+};
+
+constexpr UsKey kUsKeys[] = {
+    {"1", '1', u'1', u'!'}, {"2", '2', u'2', u'@'}, {"0", '0', u'0', u')'},
+    {"comma", 188, u',', u'<'}, {"period", 190, u'.', u'>'}, {"grave", 192, u'`', u'~'},
+    {"minus", 189, u'-', u'_'}, {"backslash", 220, u'\\', u'|'}, {"space", 32, u' ', u' '},
+    {"return", 13, u'\r', u'\r'}, {"backspace", 8, u'\b', u'\b'}, {"left", 37, 0, 0},
+    {"escape", 27, 0x1B, 0x1B}, {"shiftkey", 16, 0, 0},
+};
+
+// "k", "e+shift", "a+caps+shift", "k+ctrl", "k+alt".
+Keystroke StrokeNamed(const QString& word)
+{
+    const QStringList parts = word.split(u'+');
+    Keystroke stroke;
+    stroke.shift = parts.contains(QLatin1String("shift"));
+    stroke.capsLock = parts.contains(QLatin1String("caps"));
+    stroke.ctrl = parts.contains(QLatin1String("ctrl"));
+    stroke.alt = parts.contains(QLatin1String("alt"));
+    const QString name = parts.front();
+    if (name.size() == 1 && name.front() >= u'a' && name.front() <= u'z') {
+        const char16_t letter = name.front().unicode();
+        stroke.key = std::uint16_t(letter - u'a' + u'A');
+        // xkb: Caps Lock shifts letters only; Ctrl makes the control character.
+        const char16_t typed = stroke.ctrl ? char16_t(letter & 0x1F)
+                               : stroke.shift != stroke.capsLock ? char16_t(letter - u'a' + u'A')
+                                                                 : letter;
+        stroke.text = QString(QChar(typed));
+        return stroke;
+    }
+    for (const UsKey& key : kUsKeys) {
+        if (name == QLatin1String(key.name)) {
+            stroke.key = key.key;
+            const char16_t typed = stroke.shift ? key.shifted : key.plain;
+            stroke.text = typed ? QString(QChar(typed)) : QString();
+            return stroke;
+        }
+    }
+    qFatal("no key %s", qPrintable(name));
+}
+
+// The window's text area under a font other than the composing one, the caret
+// always at the end: an edit replaces the end, a clicked key writes its code
+// point (Spasi two spaces), and the characters that are not dropped are typed.
+class PlainTextArea {
+public:
+    explicit PlainTextArea(TypingEngine& engine) : engine_(engine) {}
+
+    void Press(const Keystroke& stroke)
+    {
+        const TypingAction action = engine_.KeyDown(text_, stroke);
+        if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
+            text_ = AppliedTo(text_, *edit);
+        } else if (const auto* key = std::get_if<ComponentId>(&action)) {
+            if (*key == ComponentId("btSpasi"))
+                text_ += QStringLiteral("  ");
+            else
+                text_ += QChar(CodePointOf(*key));
+        }
+        // Ctrl combinations are the text area's shortcuts, no typing.
+        if (stroke.ctrl)
+            return;
+        for (const QChar unit : stroke.text) {
+            if (engine_.DropsCharacter(unit.unicode()))
+                continue;
+            if (unit == u'\b')
+                text_.chop(text_.isEmpty() ? 0 : 1);
+            else if (unit == u'\r')
+                text_ += QStringLiteral("\r\n");
+            else
+                text_ += unit;
+        }
+    }
+
+    const QString& Text() const { return text_; }
+
+private:
+    static char16_t CodePointOf(ComponentId key)
+    {
+        for (const KeyRow& row : kKeyTable) {
+            if (row.key == key)
+                return row.codePoint;
+        }
+        qFatal("no character key %s", key.Name().data());
+    }
+
+    TypingEngine& engine_;
+    QString text_;
+};
+} // namespace
+
+class TestTypingEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The rows of the window's typing tests, typed through the engine.
+    void windowTablesThroughTheEngine_data()
+    {
+        QTest::addColumn<TypingStyle>("style");
+        QTest::addColumn<bool>("batakMode");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        // Keys style.
+        QTest::newRow("keys: k writes KA") << kKeys << true << "k" << Units({0x1BC2});
+        QTest::newRow("keys: k then u") << kKeys << true << "k u" << Units({0x1BC2, 0x1BEE});
+        QTest::newRow("keys: a f q v write nothing") << kKeys << true << "a f q v" << QString();
+        QTest::newRow("keys: Shift+A") << kKeys << true << "a+shift" << Units({0x1BC0});
+        QTest::newRow("keys: Caps Lock A") << kKeys << true << "a+caps" << Units({0x1BC0});
+        QTest::newRow("keys: Caps Lock and Shift k") << kKeys << true << "k+caps+shift" << Units({0x1BC2});
+        QTest::newRow("keys: Caps Lock and Shift a") << kKeys << true << "a+caps+shift" << QString();
+        QTest::newRow("keys: Shift+1 types !") << kKeys << true << "1+shift" << QStringLiteral("!");
+        QTest::newRow("keys: Caps Lock digits") << kKeys << true << "1+caps 2+caps" << QString();
+        QTest::newRow("keys: Shift+comma") << kKeys << true << "comma+shift" << Units({0x1BDD});
+        QTest::newRow("keys: Caps Lock comma") << kKeys << true << "comma+caps" << Units({0x1BDD, u','});
+        QTest::newRow("keys: grave") << kKeys << true << "grave" << Units({0x1BF2});
+        QTest::newRow("keys: Shift+grave") << kKeys << true << "grave+shift" << QStringLiteral("~");
+        QTest::newRow("keys: space") << kKeys << true << "space+caps" << QStringLiteral("  ");
+        QTest::newRow("keys: Ctrl+space") << kKeys << true << "space+ctrl" << QString();
+        QTest::newRow("keys: Ctrl+k") << kKeys << true << "k+ctrl" << QString();
+        QTest::newRow("keys: Alt is not consulted") << kKeys << true << "k+alt" << Units({0x1BC2});
+        QTest::newRow("keys: Backspace") << kKeys << true << "k k backspace" << Units({0x1BC2});
+        QTest::newRow("keys: Return") << kKeys << true << "k return k" << Units({0x1BC2, u'\r', u'\n', 0x1BC2});
+        QTest::newRow("Latin mode") << kToba << false << "h o r a s space 1 comma+shift"
+                                    << QStringLiteral("horas 1<");
+        // Phonetic styles.
+        QTest::newRow("Toba horas") << kToba << true << "h o r a s" << Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
+        QTest::newRow("Toba tangan") << kToba << true << "t a n g a n" << Units({0x1BD6, 0x1BDD, 0x1BC9, 0x1BF2});
+        QTest::newRow("Toba buku") << kToba << true << "b u k u" << Units({0x1BC5, 0x1BEE, 0x1BC2, 0x1BEE});
+        QTest::newRow("Mandailing horas") << kMandailing << true << "h o r a s"
+                                          << Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BDA, 0x1BF2});
+        QTest::newRow("Mandailing buku") << kMandailing << true << "b u k u"
+                                         << Units({0x1BC5, 0x1BEE, 0x1BC4, 0x1BE6, 0x1BEE});
+        QTest::newRow("Toba with Shift") << kToba << true << "h+shift o+shift r+shift a+shift s+shift"
+                                         << Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
+        QTest::newRow("Toba with Caps Lock") << kToba << true << "h+caps o+caps r+caps a+caps s+caps"
+                                             << Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
+        QTest::newRow("Toba Shift+E is EE") << kToba << true << "b e+shift" << Units({0x1BC5, 0x1BE9});
+        QTest::newRow("Toba Caps Lock and Shift e is E") << kToba << true << "b e+caps+shift" << Units({0x1BC5, 0x1BE7});
+        QTest::newRow("Mandailing e is EE, x is E") << kMandailing << true << "b e b x"
+                                                    << Units({0x1BC5, 0x1BE9, 0x1BC5, 0x1BE7});
+        QTest::newRow("Toba x and z write nothing") << kToba << true << "x z" << QString();
+        QTest::newRow("backslash letter") << kToba << true << "backslash x b" << Units({u'x', 0x1BC5, 0x1BF2});
+        QTest::newRow("backslash sign") << kToba << true << "backslash minus backslash 1" << QStringLiteral("-1");
+        QTest::newRow("backslash then Return") << kToba << true << "backslash return b"
+                                               << Units({u'\r', u'\n', 0x1BC5, 0x1BF2});
+        QTest::newRow("Toba digits") << kToba << true << "1 2 0" << Units({0x03EE, 0x0968, 0x03C2});
+        QTest::newRow("Toba space is Spasi") << kToba << true << "b a space b" << Units({0x1BC5, u' ', u' ', 0x1BC5, 0x1BF2});
+        QTest::newRow("Toba Shift digits") << kToba << true << "1+shift comma+shift" << Units({u'!', 0x1BDD});
+        QTest::newRow("Toba punctuation") << kToba << true << "b minus period" << Units({0x1BC5, 0x1BF2, u'-', u'.'});
+        QTest::newRow("Toba Ctrl+k") << kToba << true << "k+ctrl" << QString();
+        QTest::newRow("Backspace, then a vowel") << kToba << true << "h o backspace a" << Units({0x1BC2, 0x1BC0});
+        QTest::newRow("Backspace inside ng") << kToba << true << "t a n g backspace a" << Units({0x1BD6, 0x1BC0});
+    }
+    void windowTablesThroughTheEngine()
+    {
+        QFETCH(TypingStyle, style);
+        QFETCH(bool, batakMode);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        TypingEngine engine;
+        engine.SetStyle(style);
+        engine.SetBatakMode(batakMode);
+        PlainTextArea area(engine);
+        for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts))
+            area.Press(StrokeNamed(word));
+        QCOMPARE(area.Text(), expected);
+    }
+
+    // One keystroke after a given text: its action and whether its own
+    // character then reaches the text.
+    void keystrokeToAction_data()
+    {
+        QTest::addColumn<TypingStyle>("style");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<Keystroke>("stroke");
+        QTest::addColumn<TypingAction>("action");
+        QTest::addColumn<bool>("characterDropped");
+        const auto edit = [](int replace, const QString& insert) { return TypingAction(PhoneticEdit{replace, insert}); };
+        const auto click = [](ComponentId key) { return TypingAction(key); };
+        const TypingAction pass = PassOn{};
+        const QString ba = Units({0x1BC5, 0x1BF2});
+        const QString haPangolat = Units({0x1BC2, 0x1BF2});
+        QTest::newRow("Toba k") << kToba << QString() << StrokeNamed("k") << edit(0, haPangolat) << true;
+        QTest::newRow("Toba Shift+K") << kToba << QString() << StrokeNamed("k+shift") << edit(0, haPangolat) << true;
+        QTest::newRow("Toba Caps Lock K") << kToba << QString() << StrokeNamed("k+caps") << edit(0, haPangolat) << true;
+        QTest::newRow("Toba Alt+k") << kToba << QString() << StrokeNamed("k+alt") << edit(0, haPangolat) << true;
+        QTest::newRow("Toba Ctrl+k") << kToba << QString() << StrokeNamed("k+ctrl") << pass << false;
+        QTest::newRow("Toba Ctrl+space") << kToba << QString() << StrokeNamed("space+ctrl") << pass << true;
+        QTest::newRow("Toba Shift+E after BA") << kToba << ba << StrokeNamed("e+shift") << edit(1, Units({0x1BE9})) << true;
+        QTest::newRow("Toba Caps Lock E after BA") << kToba << ba << StrokeNamed("e+caps") << edit(1, Units({0x1BE9}))
+                                                   << true;
+        QTest::newRow("Toba Caps Lock Shift+e after BA") << kToba << ba << StrokeNamed("e+caps+shift")
+                                                         << edit(1, Units({0x1BE7})) << true;
+        QTest::newRow("Toba a after BA") << kToba << ba << StrokeNamed("a") << edit(1, QString()) << true;
+        QTest::newRow("Toba g after NA") << kToba << Units({0x1BC9, 0x1BF2}) << StrokeNamed("g")
+                                         << edit(2, Units({0x1BDD, 0x1BF2})) << true;
+        QTest::newRow("Toba x writes nothing") << kToba << QString() << StrokeNamed("x") << edit(0, QString()) << true;
+        QTest::newRow("Toba backslash") << kToba << QString() << StrokeNamed("backslash") << edit(0, QString()) << true;
+        QTest::newRow("Toba 1 clicks its key") << kToba << QString() << StrokeNamed("1") << click("btHij") << true;
+        QTest::newRow("Toba Shift+1 passes") << kToba << QString() << StrokeNamed("1+shift") << pass << false;
+        QTest::newRow("Toba space clicks Spasi") << kToba << QString() << StrokeNamed("space") << click("btSpasi") << true;
+        QTest::newRow("Toba Return passes") << kToba << QString() << StrokeNamed("return") << pass << false;
+        QTest::newRow("Toba Backspace passes") << kToba << ba << StrokeNamed("backspace") << pass << false;
+        QTest::newRow("Toba Left passes") << kToba << ba << StrokeNamed("left") << pass << false;
+        QTest::newRow("Mandailing s") << kMandailing << QString() << StrokeNamed("s")
+                                      << edit(0, Units({0x1BDA, 0x1BF2})) << true;
+        QTest::newRow("Mandailing k") << kMandailing << QString() << StrokeNamed("k")
+                                      << edit(0, Units({0x1BC4, 0x1BE6, 0x1BF2})) << true;
+        QTest::newRow("keys k") << kKeys << QString() << StrokeNamed("k") << click("btKa") << true;
+        QTest::newRow("keys a") << kKeys << QString() << StrokeNamed("a") << pass << true;
+        QTest::newRow("keys Shift+a") << kKeys << QString() << StrokeNamed("a+shift") << click("btA") << true;
+        QTest::newRow("keys Caps Lock comma") << kKeys << QString() << StrokeNamed("comma+caps") << click("btNga")
+                                              << false;
+        // A key that makes no character: the key alone tells the letter.
+        Keystroke bare = StrokeNamed("k");
+        bare.text.clear();
+        QTest::newRow("Toba k without text") << kToba << QString() << bare << edit(0, haPangolat) << true;
+        // Another layout: the letter the K key makes is no Latin one, so the
+        // keys style's click of that key stands.
+        Keystroke cyrillic = StrokeNamed("k");
+        cyrillic.text = QStringLiteral("\u043B");
+        QTest::newRow("Toba Cyrillic on the K key") << kToba << QString() << cyrillic << click("btKa") << false;
+    }
+    void keystrokeToAction()
+    {
+        QFETCH(TypingStyle, style);
+        QFETCH(QString, before);
+        QFETCH(Keystroke, stroke);
+        QFETCH(TypingAction, action);
+        QFETCH(bool, characterDropped);
+        TypingEngine engine;
+        engine.SetStyle(style);
+        engine.SetBatakMode(true);
+        QVERIFY(engine.KeyDown(before, stroke) == action);
+        if (!stroke.text.isEmpty())
+            QCOMPARE(engine.DropsCharacter(stroke.text.front().unicode()), characterDropped);
+    }
+
+    // Latin mode takes nothing and drops nothing, whatever the style.
+    void latinModePassesEverything()
+    {
+        for (const TypingStyle style : {kKeys, kToba, kMandailing}) {
+            TypingEngine engine;
+            engine.SetStyle(style);
+            for (const char* name : {"k", "a", "space", "1", "backslash", "comma+shift"}) {
+                const Keystroke stroke = StrokeNamed(QString::fromLatin1(name));
+                QVERIFY(engine.KeyDown(QString(), stroke) == TypingAction(PassOn{}));
+                QVERIFY(!engine.DropsCharacter(stroke.text.front().unicode()));
+            }
+        }
+    }
+
+    // A pending backslash goes with a change of style or mode and with Reset.
+    void backslashIsForgotten_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("style") << "style";
+        QTest::newRow("mode") << "mode";
+        QTest::newRow("reset") << "reset";
+    }
+    void backslashIsForgotten()
+    {
+        QFETCH(QString, between);
+        TypingEngine engine;
+        engine.SetStyle(kToba);
+        engine.SetBatakMode(true);
+        engine.KeyDown(QString(), StrokeNamed("backslash"));
+        if (between == QLatin1String("style")) {
+            engine.SetStyle(kToba);
+        } else if (between == QLatin1String("mode")) {
+            engine.SetBatakMode(false);
+            engine.SetBatakMode(true);
+        } else if (between == QLatin1String("reset")) {
+            engine.Reset();
+        }
+        const TypingAction x = engine.KeyDown(QString(), StrokeNamed("x"));
+        QVERIFY(x == TypingAction(PhoneticEdit{0, between.isEmpty() ? QStringLiteral("x") : QString()}));
+    }
+
+    // The engine as input methods use it: the word in a preedit of its own,
+    // committed by the keys the rules do not take.
+    void preeditTyping_data()
+    {
+        QTest::addColumn<TypingStyle>("style");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("committed");
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<bool>("lastTaken");
+        const QString horas = Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
+        QTest::newRow("word") << kToba << "h o r a s" << QStringList() << horas << true;
+        QTest::newRow("space commits") << kToba << "h o r a s space" << QStringList{horas} << QString() << false;
+        QTest::newRow("Shift alone keeps the word") << kToba << "b shiftkey e+shift" << QStringList()
+                                                    << Units({0x1BC5, 0x1BE9}) << true;
+        QTest::newRow("Ctrl commits") << kToba << "b a c+ctrl" << QStringList{Units({0x1BC5})} << QString() << false;
+        QTest::newRow("Alt commits") << kToba << "b a f+alt" << QStringList{Units({0x1BC5})} << QString() << false;
+        QTest::newRow("Left commits") << kToba << "b a left" << QStringList{Units({0x1BC5})} << QString() << false;
+        QTest::newRow("Backspace") << kToba << "h o backspace" << QStringList() << Units({0x1BC2}) << true;
+        QTest::newRow("Backspace when empty") << kToba << "backspace" << QStringList() << QString() << false;
+        QTest::newRow("Escape") << kToba << "h o escape" << QStringList() << QString() << true;
+        QTest::newRow("Caps Lock digit commits and passes") << kToba << "b a 1+caps" << QStringList{Units({0x1BC5})}
+                                                            << QString() << false;
+        QTest::newRow("Mandailing") << kMandailing << "s a period" << QStringList{Units({0x1BDA})} << QString() << false;
+        QTest::newRow("layout") << kKeys << "k u" << QStringList{Units({0x1BC2}), Units({0x1BEE})} << QString() << true;
+        QTest::newRow("layout Caps Lock comma") << kKeys << "comma+caps" << QStringList{Units({0x1BDD, u','})}
+                                                << QString() << true;
+        QTest::newRow("layout unmapped letter") << kKeys << "a" << QStringList() << QString() << true;
+        QTest::newRow("layout space") << kKeys << "space" << QStringList() << QString() << false;
+        QTest::newRow("layout Shift+1") << kKeys << "1+shift" << QStringList() << QString() << false;
+    }
+    void preeditTyping()
+    {
+        QFETCH(TypingStyle, style);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, committed);
+        QFETCH(QString, preedit);
+        QFETCH(bool, lastTaken);
+        PreeditTyping typing(style);
+        QStringList commits;
+        bool taken = false;
+        for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
+            const PreeditStep step = typing.KeyDown(StrokeNamed(word));
+            if (!step.commit.isEmpty())
+                commits << step.commit;
+            taken = step.taken;
+        }
+        QCOMPARE(commits, committed);
+        QCOMPARE(typing.Preedit(), preedit);
+        QCOMPARE(taken, lastTaken);
+    }
+
+    // What the keys write for other programs: standard Unicode or nothing.
+    void standardCharacters()
+    {
+        QVERIFY(StandardCharacterOf("btKa") == char16_t(0x1BC2));
+        QVERIFY(StandardCharacterOf("btPU") == char16_t(0x1BEE));
+        QVERIFY(StandardCharacterOf("btHij") == char16_t(0x03EE));
+        QVERIFY(!StandardCharacterOf("btXa"));
+        QVERIFY(!StandardCharacterOf("btP2"));
+        QVERIFY(!StandardCharacterOf("btSpasi"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTypingEngine)
+#include "tst_typingengine.moc"

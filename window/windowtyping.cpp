@@ -1,0 +1,68 @@
+#include "window/windowtyping.h"
+
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/memo.h"
+#include "typing/phoneticrules.h"
+
+void WindowTyping::Reset()
+{
+    engine_.Reset();
+    selStartAfterEdit_ = -1;
+}
+
+void WindowTyping::KeyDown(std::uint16_t& Key, const Keystroke& stroke, bool batakMode, TMemo& memo,
+                           const KeyLookup& keys)
+{
+    engine_.SetBatakMode(batakMode);
+    // A backslash holds only while the caret stays where the last edit left
+    // it; a key without a character (Shift, an arrow) leaves it pending, and
+    // an arrow's move shows at the next key.
+    if (memo.SelStart() != selStartAfterEdit_ || memo.SelLength() != selLengthAfterEdit_)
+        engine_.Reset();
+    const QString before =
+        engine_.Style() == TypingStyle::Keys || !batakMode || stroke.ctrl
+            ? QString()
+            : memo.TextBefore(memo.SelStart(), qsizetype(kPhoneticLookBehind));
+    const TypingAction action = engine_.KeyDown(before, stroke);
+    if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
+        ApplyPhoneticEdit(memo, *edit);
+        selStartAfterEdit_ = memo.SelStart();
+        selLengthAfterEdit_ = memo.SelLength();
+        Key = 0;
+    } else if (const auto* key = std::get_if<ComponentId>(&action)) {
+        Key = 0;
+        keys(*key).Click();
+    }
+}
+
+void WindowTyping::FilterCharacter(char16_t& Key, bool batakMode)
+{
+    engine_.SetBatakMode(batakMode);
+    if (engine_.DropsCharacter(Key))
+        Key = 0;
+}
+
+void ApplyPhoneticEdit(TMemo& memo, const PhoneticEdit& edit)
+{
+    if (edit.replaceBefore == 0 && edit.insert.isEmpty())
+        return;
+    const qsizetype start = memo.SelStart();
+    const qsizetype length = memo.SelLength();
+    if (length == 0) {
+        // At the caret the edit is typing: it runs on with the typing before it.
+        memo.ReplaceBeforeSelection(edit.replaceBefore, edit.insert);
+        return;
+    }
+    // Over a selection it replaces it, as typing over a selection does.
+    memo.SetSelStart(start - edit.replaceBefore);
+    memo.SetSelLength(edit.replaceBefore + length);
+    memo.SetSelText(edit.insert);
+}
+
+void SwitchTypingMode(TForm& form, TButton& modeButton, TMemo& memo)
+{
+    form.SetKeyPreview(!form.KeyPreview());
+    modeButton.SetCaption(form.KeyPreview() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
+    memo.SetFocus();
+}
