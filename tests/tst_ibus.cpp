@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 // Runs what the bus has delivered so far, and a little more.
 void Settle(int milliseconds = 20)
@@ -122,8 +124,15 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        QVERIFY2(QFile::exists(QStringLiteral("/etc/machine-id")) || QFile::exists(QStringLiteral("/var/lib/dbus/machine-id")),
-                 "IBus needs a machine id (dbus-uuidgen --ensure=/etc/machine-id)");
+        // IBus names its address file after the machine id; a fresh container
+        // may have none, and as root the test makes one.
+        const auto haveMachineId = [] {
+            return QFile::exists(QStringLiteral("/etc/machine-id"))
+                   || QFile::exists(QStringLiteral("/var/lib/dbus/machine-id"));
+        };
+        if (!haveMachineId() && geteuid() == 0)
+            QProcess::execute(QStringLiteral("dbus-uuidgen"), {QStringLiteral("--ensure=/etc/machine-id")});
+        QVERIFY2(haveMachineId(), "IBus needs a machine id: dbus-uuidgen --ensure=/etc/machine-id as root");
         dbus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                    QStringLiteral("--print-address=1")});
         QVERIFY(dbus.waitForStarted());
