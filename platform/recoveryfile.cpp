@@ -105,7 +105,7 @@ QString StemOf(const QString& copyFile)
 QString RecoveryFolder()
 {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory spec asks for an absolute path and ignores others.
+    // XDG base directories are absolute; a relative one is ignored.
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
     return state + QStringLiteral("/mirong");

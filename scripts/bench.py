@@ -18,7 +18,10 @@ import sys
 import tempfile
 import time
 
-ENV = dict(os.environ, QT_SCALE_FACTOR="1", QT_ENABLE_HIGHDPI_SCALING="0")
+# Recovery copies go to a scratch folder of the run's own: none of the user's
+# is offered at a measured start, and the runs leave none among them.
+ENV = dict(os.environ, QT_SCALE_FACTOR="1", QT_ENABLE_HIGHDPI_SCALING="0",
+           XDG_STATE_HOME=tempfile.mkdtemp(prefix="mirong-bench-state-"))
 
 
 def fields(line):

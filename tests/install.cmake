@@ -131,6 +131,7 @@ if(WITH_FONT)
   file(REAL_PATH "${PREFIX}/${DATADIR}/mirong/fonts" fonts_dir)
   execute_process(
     COMMAND timeout -s TERM 6 env QT_QPA_PLATFORM=offscreen "QT_LOGGING_RULES=mirong.fonts.info=true"
+      "XDG_STATE_HOME=${PREFIX}/state"
       "${PREFIX}/${BINDIR}/mirong"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   # 124: still running when stopped, as a window that nobody closes is.

@@ -39,6 +39,8 @@ export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Recovery copies of the run's own, none left from another to be offered.
+export XDG_STATE_HOME="$work/state"
 
 # The session bus (and the accessibility bus it starts) ends with the shell
 # it runs; the program inside it is stopped by its process id.

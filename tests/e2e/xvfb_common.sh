@@ -4,6 +4,9 @@
 # defines its own cleanup after sourcing this and calls stop_all from it.
 
 work=$(mktemp -d)
+# Recovery copies of the run's own: a program stopped with unsaved text
+# leaves one, which must not be offered to the next script, nor the user.
+export XDG_STATE_HOME="$work/state"
 xvfb_pid=
 mirong_pid=
 passed=0

@@ -40,7 +40,9 @@ start_with_config() {
   local config_home="$work/config-$RANDOM$RANDOM"
   mkdir -p "$config_home/mirong"
   [ "$1" = "-" ] || printf '%s\n' "$1" >"$config_home/mirong/mirong.conf"
-  XDG_CONFIG_HOME="$config_home" "$mirong" >"$work/mirong.log" 2>&1 &
+  # Each program is stopped with its text unsaved, and so leaves a recovery
+  # copy: the next one starts with a state folder of its own.
+  XDG_CONFIG_HOME="$config_home" XDG_STATE_HOME="$config_home/state" "$mirong" >"$work/mirong.log" 2>&1 &
   mirong_pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$mirong_pid" --name '^Mirong Editor' | head -n1) || true
   if [ -z "$window" ]; then

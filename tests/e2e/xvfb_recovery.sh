@@ -38,7 +38,7 @@ check() { # name, then a command that must succeed within 15 seconds
 
 start_xvfb
 echo "Xvfb on $DISPLAY"
-export XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config"
+export XDG_CONFIG_HOME="$work/config"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 # Openbox owns the screen once it has set its properties on the root window.
