@@ -10,10 +10,16 @@
 #include "platform/printer.h"
 #include "platform/savequestion.h"
 #include "platform/textdata.h"
+#include "platform/translations.h"
 
 #include <utility>
 
 namespace {
+QString Tr(const char* text)
+{
+    return Translated("Document", text);
+}
+
 QString FileName(const QString& path)
 {
     return path.section(u'/', -1);
@@ -53,7 +59,7 @@ bool TDocument::Open()
     if (!MaybeSave())
         return false;
     const QString path =
-        AskFilePath({TFileDialogRequest::Kind::Open, ToQString(kOpenCaption), path_, ToQString(kTextFileFilter)});
+        AskFilePath({TFileDialogRequest::Kind::Open, Tr(kOpenCaption), path_, Tr(kTextFileFilter)});
     return !path.isEmpty() && OpenFile(path, false);
 }
 
@@ -85,7 +91,7 @@ bool TDocument::Save()
 bool TDocument::SaveAs()
 {
     const QString path =
-        AskFilePath({TFileDialogRequest::Kind::Save, ToQString(kSaveCaption), path_, ToQString(kTextFileFilter)});
+        AskFilePath({TFileDialogRequest::Kind::Save, Tr(kSaveCaption), path_, Tr(kTextFileFilter)});
     if (path.isEmpty() || !WriteTo(path))
         return false;
     path_ = path;
@@ -97,7 +103,7 @@ bool TDocument::SaveAsPdf()
 {
     const QString suggested = path_.isEmpty() ? QString() : WithSuffix(path_, QStringLiteral(".pdf"));
     const QString path = AskFilePath(
-        {TFileDialogRequest::Kind::Save, ToQString(kSavePdfCaption), suggested, ToQString(kPdfFileFilter)});
+        {TFileDialogRequest::Kind::Save, Tr(kSavePdfCaption), suggested, Tr(kPdfFileFilter)});
     if (path.isEmpty())
         return false;
     TPrinter printer;
@@ -106,7 +112,7 @@ bool TDocument::SaveAsPdf()
         PrintLines(memo_, printer);
     } catch (const EPlatformError&) {
         // The printer's own words speak of printers; this is a file.
-        ShowMessage(ToQString(kPdfNotWritten) + path + u'.');
+        ShowMessage(Tr(kPdfNotWritten) + path + u'.');
         return false;
     }
     return true;
@@ -116,7 +122,7 @@ bool TDocument::MaybeSave()
 {
     if (!modified_ || memo_.Text().isEmpty())
         return true;
-    switch (AskSaveChanges(ToQString(kSaveChangesQuestion))) {
+    switch (AskSaveChanges(Tr(kSaveChangesQuestion))) {
     case TSaveAnswer::Save:
         return Save();
     case TSaveAnswer::Discard:
@@ -160,9 +166,9 @@ std::vector<TMenuItem> FileMenuItems(TDocument& document)
         return entry;
     };
     return {
-        item(QStringLiteral("&Open\u2026"), QStringLiteral("Ctrl+O"), [&document] { document.Open(); }),
-        item(QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), [&document] { document.Save(); }),
-        item(QStringLiteral("Save &As\u2026"), QStringLiteral("Ctrl+Shift+S"), [&document] { document.SaveAs(); }),
-        item(QStringLiteral("Save as &PDF\u2026"), QString(), [&document] { document.SaveAsPdf(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&Open…")), QStringLiteral("Ctrl+O"), [&document] { document.Open(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&Save")), QStringLiteral("Ctrl+S"), [&document] { document.Save(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "Save &As…")), QStringLiteral("Ctrl+Shift+S"), [&document] { document.SaveAs(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "Save as &PDF…")), QString(), [&document] { document.SaveAsPdf(); }),
     };
 }

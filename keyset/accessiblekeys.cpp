@@ -3,6 +3,7 @@
 #include "keyset/characternames.h"
 #include "keyset/composingfontname.h"
 #include "platform/textdata.h"
+#include "platform/translations.h"
 
 QString CharacterDescription(char16_t codePoint)
 {
@@ -28,6 +29,6 @@ QString KeyDescription(const KeyRow& row, const QString& textFontName)
     const char16_t codePoint = CodePointFor(row, textFontName);
     QString description = CharacterDescription(codePoint);
     if (codePoint == kVowelSignU && IsComposingFont(textFontName))
-        description += QStringLiteral(", joined to the consonant before the caret");
+        description += Translated("KeyDescription", ", joined to the consonant before the caret");
     return description;
 }

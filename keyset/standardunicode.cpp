@@ -2,6 +2,7 @@
 
 #include "keyset/keytable.h"
 #include "keyset/vowelsignu.h"
+#include "platform/translations.h"
 
 #include <QStringList>
 
@@ -131,9 +132,9 @@ QString KeysWriting(char16_t codePoint)
     if (names.isEmpty())
         return QString();
     if (names.size() == 1)
-        return QStringLiteral("the key %1").arg(names.front());
+        return Translated("StandardUnicode", "the key %1").arg(names.front());
     const QString last = names.takeLast();
-    return QStringLiteral("the keys %1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return Translated("StandardUnicode", "the keys %1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
@@ -178,19 +179,19 @@ QString NoStandardFormMessage(const StandardText& converted)
             kind += QStringLiteral(" (%1\u00D7)").arg(count);
         const QString keys = KeysWriting(codePoint);
         if (!keys.isEmpty())
-            kind += QStringLiteral(", written by ") + keys;
+            kind += Translated("StandardUnicode", ", written by %1").arg(keys);
         kinds << kind;
     }
     if (total == 0)
         return QString();
     const QString list = kinds.join(QStringLiteral("; "));
     if (total == 1) {
-        return QStringLiteral("1 character has no standard Unicode form and was left as it is: %1. "
-                              "Other programs may show it as an empty box or not at all.")
+        return Translated("StandardUnicode", "1 character has no standard Unicode form and was left as it is: %1. "
+                                             "Other programs may show it as an empty box or not at all.")
             .arg(list);
     }
-    return QStringLiteral("%1 characters have no standard Unicode form and were left as they are: %2. "
-                          "Other programs may show them as empty boxes or not at all.")
+    return Translated("StandardUnicode", "%1 characters have no standard Unicode form and were left as they are: %2. "
+                                         "Other programs may show them as empty boxes or not at all.")
         .arg(total)
         .arg(list);
 }

@@ -1,7 +1,8 @@
 # Package lists shared by the run and test commands.
 # What the editor needs to build and run.
 MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools)
+  fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the tests need on top: an X server and its tools, a printing system that
 # writes PDF, poppler to read the PDF back, the validators of the desktop
 # files, the Unicode names the key descriptions are checked against, and a

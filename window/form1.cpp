@@ -9,6 +9,7 @@
 #include "keyset/keytable.h"
 #include "platform/application.h"
 #include "platform/textdata.h"
+#include "platform/translations.h"
 #include "typing/batakmodekeys.h"
 #include "typing/typingmode.h"
 #include "typing/typingstylechoice.h"
@@ -168,14 +169,14 @@ void TForm1::BindEvents()
 
 void TForm1::DescribeKeys()
 {
-    TntMemo1->SetAccessibleName(QStringLiteral("Text"));
+    TntMemo1->SetAccessibleName(Translated("Form1", "Text"));
     for (const KeyRow& row : kKeyTable)
         KeyNamed(row.key).SetAccessibleName(KeyAccessibleName(row));
     DescribeCharacterKeys();
     for (const CommandDescription& command : kCommandDescriptions) {
         TButton& button = KeyNamed(command.key);
-        button.SetAccessibleDescription(ToQString(command.description));
-        button.SetHint(ToQString(command.description));
+        button.SetAccessibleDescription(Translated("CommandDescription", command.description));
+        button.SetHint(Translated("CommandDescription", command.description));
     }
     // The text area's font decides what Ka and vowel sign U write.
     connect(TntMemo1, &TMemo::FontChanged, this, &TForm1::DescribeCharacterKeys);
