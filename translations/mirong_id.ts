@@ -148,6 +148,64 @@
     </message>
 </context>
 <context>
+    <name>KeyName</name>
+    <message>
+        <source>letter %1</source>
+        <translation>huruf %1</translation>
+    </message>
+    <message>
+        <source>vowel sign %1</source>
+        <translation>tanda vokal %1</translation>
+    </message>
+    <message>
+        <source>consonant sign %1</source>
+        <translation>tanda konsonan %1</translation>
+    </message>
+    <message>
+        <source>sign %1</source>
+        <translation>tanda %1</translation>
+    </message>
+    <message>
+        <source>symbol %1</source>
+        <translation>simbol %1</translation>
+    </message>
+    <message>
+        <source>Sundanese letter %1</source>
+        <translation>huruf Sunda %1</translation>
+    </message>
+    <message>
+        <source>digit %1</source>
+        <translation>angka %1</translation>
+    </message>
+    <message>
+        <source>pangolat</source>
+        <translation>pangolat</translation>
+    </message>
+    <message>
+        <source>panongonan</source>
+        <translation>panongonan</translation>
+    </message>
+    <message>
+        <source>unassigned character</source>
+        <translation>karakter tanpa nama Unicode</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeButton</name>
+    <message>
+        <source>Batak typing on, %1</source>
+        <translation>Ketik Batak hidup, %1</translation>
+    </message>
+    <message>
+        <source>Batak typing off</source>
+        <translation>Ketik Batak mati</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>Printing in progress</source>
@@ -262,7 +320,7 @@
     <name>TextFile</name>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation>Tidak dapat membuka "%1": %2</translation>
+        <translation>Tidak dapat membuka &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>it is not valid UTF-8 text (byte offset %2: %1).</source>
@@ -278,7 +336,7 @@
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation>Tidak dapat menyimpan "%1": %2</translation>
+        <translation>Tidak dapat menyimpan &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>a continuation byte without a lead byte</source>
@@ -330,7 +388,7 @@
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
-        <translation>Tidak dapat membaca "%1": %2.</translation>
+        <translation>Tidak dapat membaca &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>more than %1</source>

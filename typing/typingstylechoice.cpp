@@ -47,15 +47,18 @@ TypingStyle RememberedTypingStyle()
     return TypingStyleFromSetting(ReadTypingStyleSetting());
 }
 
-void ChooseTypingStyle(TypingStyle style, PhoneticTyping& typing, TButton& modeButton)
+void ChooseTypingStyle(TypingStyle style, PhoneticTyping& typing, TButton& modeButton, bool batakMode)
 {
     typing.SetStyle(style);
     WriteTypingStyleSetting(SettingOf(style));
-    DescribeModeButton(modeButton, style);
+    DescribeModeButton(modeButton, batakMode, style);
 }
 
-void DescribeModeButton(TButton& modeButton, TypingStyle style)
+void DescribeModeButton(TButton& modeButton, bool batakMode, TypingStyle style)
 {
+    // The caption ("Mode: A") says the mode only to those who know the script.
+    modeButton.SetAccessibleName(batakMode ? Translated("ModeButton", "Batak typing on, %1").arg(MenuTextOf(style))
+                                           : Translated("ModeButton", "Batak typing off"));
     const QString description =
         Translated("TypingStyle", "%1. Batak typing: %2").arg(ModeButtonDescription(), MenuTextOf(style));
     modeButton.SetHint(description);

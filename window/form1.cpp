@@ -83,7 +83,7 @@ TForm1::TForm1()
     DescribeKeys();
     BuildMenus();
     phoneticTyping_.SetStyle(RememberedTypingStyle());
-    DescribeModeButton(*Button4, phoneticTyping_.Style());
+    DescribeModeButton(*Button4, KeyPreview(), phoneticTyping_.Style());
 }
 
 TForm1::~TForm1()
@@ -170,8 +170,6 @@ void TForm1::BindEvents()
 void TForm1::DescribeKeys()
 {
     TntMemo1->SetAccessibleName(Translated("Form1", "Text"));
-    for (const KeyRow& row : kKeyTable)
-        KeyNamed(row.key).SetAccessibleName(KeyAccessibleName(row));
     DescribeCharacterKeys();
     for (const CommandDescription& command : kCommandDescriptions) {
         TButton& button = KeyNamed(command.key);
@@ -188,6 +186,7 @@ void TForm1::DescribeCharacterKeys()
         const QString description = KeyDescription(row, TntMemo1->Font.Name()) + QStringLiteral(". ")
                                     + BatakModeKeys(row.key);
         TButton& key = KeyNamed(row.key);
+        key.SetAccessibleName(KeyAccessibleName(row, TntMemo1->Font.Name()));
         key.SetAccessibleDescription(description);
         key.SetHint(description);
     }
@@ -284,6 +283,7 @@ void TForm1::Button4Click(TObject*)
 {
     phoneticTyping_.Reset();
     SwitchTypingMode(*this, *Button4, *TntMemo1);
+    DescribeModeButton(*Button4, KeyPreview(), phoneticTyping_.Style());
 }
 
 void TForm1::btnPrintClick(TObject*)
@@ -312,5 +312,5 @@ void TForm1::TntMemo1Change(TObject*)
 
 void TForm1::TypingStyleClick(TypingStyle style)
 {
-    ChooseTypingStyle(style, phoneticTyping_, *Button4);
+    ChooseTypingStyle(style, phoneticTyping_, *Button4, KeyPreview());
 }

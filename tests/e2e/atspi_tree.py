@@ -55,6 +55,8 @@ def indonesian_checks(application, named):
         ("the text area is text named Teks", "Teks" in named and named["Teks"].getRoleName() == "text"),
         ("Klip! tells what it does in Indonesian",
          "Klip!" in named and named["Klip!"].description == "Menyalin seluruh teks ke papan klip"),
+        ("$U is named in Indonesian", "tanda vokal U, $U" in named),
+        ("the Mode button says the mode in Indonesian", "Ketik Batak mati" in named),
     ]
     # Qt leaves popup menus out of the application's children on the bus, so
     # the text area's menu is checked offscreen (tst_translations) only.
@@ -89,6 +91,9 @@ def main():
     named = {}
     for node in nodes:
         named.setdefault(node.name, node)
+        # A key also by its label, the last part of its name ("letter KA, Ka").
+        if node.getRoleName() == "push button" and ", " in node.name:
+            named.setdefault(node.name.rsplit(", ", 1)[1], node)
 
     def role_of(name):
         return named[name].getRoleName() if name in named else None
@@ -119,6 +124,10 @@ def english_checks(frames, role_of, description_of):
          len(frames) == 1 and frames[0].name.startswith("Mirong Editor")),
         ("the text area is text named Text", role_of("Text") == "text"),
         ("Ka is a push button", role_of("Ka") == "push button"),
+        ("Ka is named by what it writes and its label", role_of("letter KA, Ka") == "push button"),
+        ("$U is named by what it writes", role_of("vowel sign U, $U") == "push button"),
+        ("Lat is named pangolat", role_of("pangolat, Lat") == "push button"),
+        ("the Mode button says the mode", role_of("Batak typing off") == "push button"),
         ("Ka tells its character and its Batak mode key",
          description_of("Ka") == "U+1BF4 (unassigned; the composing font draws KA). Batak mode: K"),
         ("Nda tells both of its Batak mode keys",
