@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs lupdate over the program's sources into a copy of each .ts file and
 # fails when the copy has an unfinished entry: a text new in the sources that
 # nobody has translated, or one the .ts file has not taken in yet.
