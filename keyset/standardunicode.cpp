@@ -1,5 +1,6 @@
 #include "keyset/standardunicode.h"
 
+#include "keyset/accessiblekeys.h"
 #include "keyset/keytable.h"
 #include "keyset/vowelsignu.h"
 #include "platform/translations.h"
@@ -110,24 +111,12 @@ QString Convert(QStringView text, UnicodeForm to)
     return converted;
 }
 
-// The key's name as its caption shows it, without the slash or equals sign
-// that joins it to the character.
-QString KeyName(const KeyRow& key)
-{
-    QString name = QString::fromUtf16(key.label.data(), qsizetype(key.label.size())).trimmed();
-    if (key.labelAfter && name.startsWith(u'='))
-        name.remove(0, 1);
-    if (!key.labelAfter && name.endsWith(u'/'))
-        name.chop(1);
-    return name;
-}
-
 QString KeysWriting(char16_t codePoint)
 {
     QStringList names;
     for (const KeyRow& key : kKeyTable) {
         if (key.codePoint == codePoint || key.composingCodePoint == codePoint)
-            names << KeyName(key);
+            names << KeyLabel(key);
     }
     if (names.isEmpty())
         return QString();
