@@ -271,10 +271,11 @@ bool MemoEditor::Typed(const QKeyEvent& event)
 void MemoEditor::TypeAsStep(QKeyEvent* event)
 {
     // Typed characters are typing, written here so that they join the typing
-    // run; Return is written here too. Every other key that changes the text (Return, Backspace, Delete,
-    // cut, paste) is Qt's own and a step of its own: Qt merges a removal into
-    // the removal before it only while the document counts as modified, so
-    // for the length of the key it does not. The flag comes back afterwards;
+    // run; Return is written here too, as one step. Every other key that
+    // changes the text (Backspace, Delete, cut, paste) is Qt's own and a step
+    // of its own: Qt merges a removal into the removal before it only while
+    // the document counts as modified, so for the length of the key it does
+    // not. The flag comes back afterwards;
     // a document modified before stays modified, even when undo goes back to
     // where it was saved.
     if (Typed(*event)) {
@@ -502,11 +503,6 @@ void TMemo::SetFocus()
 void TMemo::SetAccessibleName(const QString& name)
 {
     editor_->setAccessibleName(name);
-}
-
-bool TMemo::Focused() const
-{
-    return editor_->hasFocus();
 }
 
 TVisualLine TMemo::VisualLineAt(qsizetype position) const
