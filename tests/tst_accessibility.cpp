@@ -332,10 +332,18 @@ private slots:
             else
                 QCOMPARE(ours, names.value(entry.codePoint));
         }
+        // Every code point a key writes is described by its number and its
+        // Unicode name, or, unassigned, by its note.
         for (const KeyRow& row : kKeyTable) {
             for (char16_t codePoint : {row.codePoint, row.composingCodePoint}) {
-                if (codePoint != 0)
-                    QVERIFY2(CharacterDescription(codePoint).size() > 7, row.key.Name().data());
+                if (codePoint == 0)
+                    continue;
+                const QString number = QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+                const QString description = CharacterDescription(codePoint);
+                if (names.contains(codePoint))
+                    QCOMPARE(description, number + u' ' + names.value(codePoint));
+                else
+                    QVERIFY2(description.startsWith(number + QStringLiteral(" (unassigned; ")), qPrintable(description));
             }
         }
     }
