@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
+#include "platform/translations.h"
 
 void CopyAsStandardUnicode(TMemo& memo)
 {
@@ -47,12 +48,12 @@ void MarkMisorderedSigns(TMemo& memo)
 std::vector<TMenuItem> ConversionMenuItems(TMemo& memo)
 {
     std::vector<TMenuItem> items;
-    items.push_back({.caption = QStringLiteral("Copy as &standard Unicode"),
+    items.push_back({.caption = Translated("Conversion", "Copy as &standard Unicode"),
                      .shortCut = QStringLiteral("Ctrl+Shift+C"),
                      .onClick = [&memo] { CopyAsStandardUnicode(memo); }});
-    items.push_back({.caption = QStringLiteral("Convert to standard &Unicode"),
+    items.push_back({.caption = Translated("Conversion", "Convert to standard &Unicode"),
                      .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Standard); }});
-    items.push_back({.caption = QStringLiteral("Convert to &composed form"),
+    items.push_back({.caption = Translated("Conversion", "Convert to &composed form"),
                      .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Composed); }});
     items.push_back({.caption = QStringLiteral("Fix the order of Batak signs"),
                      .onClick = [&memo] { FixSignOrder(memo); }});

@@ -10,12 +10,18 @@
 #include "platform/printer.h"
 #include "platform/savequestion.h"
 #include "platform/textdata.h"
+#include "platform/translations.h"
 
 #include <QFileInfo>
 #include <optional>
 #include <utility>
 
 namespace {
+QString Tr(const char* text)
+{
+    return Translated("Document", text);
+}
+
 QString FileName(const QString& path)
 {
     return path.section(u'/', -1);
@@ -99,7 +105,7 @@ bool TDocument::Open()
     if (!MaybeSave())
         return false;
     const QString path =
-        AskFilePath({TFileDialogRequest::Kind::Open, ToQString(kOpenCaption), path_, ToQString(kTextFileFilter), {}});
+        AskFilePath({TFileDialogRequest::Kind::Open, Tr(kOpenCaption), path_, Tr(kTextFileFilter), {}});
     return !path.isEmpty() && OpenFile(path, false);
 }
 
@@ -140,8 +146,8 @@ bool TDocument::Save()
 
 bool TDocument::SaveAs()
 {
-    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, ToQString(kSaveCaption), path_,
-                                      ToQString(kTextFileFilter), QStringLiteral("txt")});
+    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Tr(kSaveCaption), path_,
+                                      Tr(kTextFileFilter), QStringLiteral("txt")});
     if (path.isEmpty() || !WriteTo(path))
         return false;
     path_ = path;
@@ -152,8 +158,8 @@ bool TDocument::SaveAs()
 bool TDocument::SaveAsPdf()
 {
     const QString suggested = path_.isEmpty() ? QString() : WithSuffix(path_, QStringLiteral(".pdf"));
-    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, ToQString(kSavePdfCaption), suggested,
-                                      ToQString(kPdfFileFilter), QStringLiteral("pdf")});
+    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Tr(kSavePdfCaption), suggested,
+                                      Tr(kPdfFileFilter), QStringLiteral("pdf")});
     if (path.isEmpty())
         return false;
     TPrinter printer;
@@ -162,7 +168,7 @@ bool TDocument::SaveAsPdf()
         PrintLines(memo_, printer);
     } catch (const EPlatformError&) {
         // The printer's own words speak of printers; this is a file.
-        ShowMessage(ToQString(kPdfNotWritten) + path + u'.');
+        ShowMessage(Tr(kPdfNotWritten) + path + u'.');
         return false;
     }
     return true;
@@ -172,7 +178,7 @@ bool TDocument::MaybeSave()
 {
     if (!Modified() || (path_.isEmpty() && memo_.Text().isEmpty()))
         return true;
-    switch (AskSaveChanges(ToQString(kSaveChangesQuestion))) {
+    switch (AskSaveChanges(Tr(kSaveChangesQuestion))) {
     case TSaveAnswer::Save:
         return Save();
     case TSaveAnswer::Discard:
@@ -224,9 +230,9 @@ std::vector<TMenuItem> FileMenuItems(TDocument& document)
         return entry;
     };
     return {
-        item(QStringLiteral("&Open\u2026"), QStringLiteral("Ctrl+O"), [&document] { document.Open(); }),
-        item(QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), [&document] { document.Save(); }),
-        item(QStringLiteral("Save &As\u2026"), QStringLiteral("Ctrl+Shift+S"), [&document] { document.SaveAs(); }),
-        item(QStringLiteral("Save as &PDF\u2026"), QString(), [&document] { document.SaveAsPdf(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&Open…")), QStringLiteral("Ctrl+O"), [&document] { document.Open(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&Save")), QStringLiteral("Ctrl+S"), [&document] { document.Save(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "Save &As…")), QStringLiteral("Ctrl+Shift+S"), [&document] { document.SaveAs(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "Save as &PDF…")), QString(), [&document] { document.SaveAsPdf(); }),
     };
 }

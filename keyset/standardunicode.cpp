@@ -1,7 +1,9 @@
 #include "keyset/standardunicode.h"
 
+#include "keyset/accessiblekeys.h"
 #include "keyset/keytable.h"
 #include "keyset/vowelsignu.h"
+#include "platform/translations.h"
 
 #include <QStringList>
 
@@ -109,31 +111,19 @@ QString Convert(QStringView text, UnicodeForm to)
     return converted;
 }
 
-// The key's name as its caption shows it, without the slash or equals sign
-// that joins it to the character.
-QString KeyName(const KeyRow& key)
-{
-    QString name = QString::fromUtf16(key.label.data(), qsizetype(key.label.size())).trimmed();
-    if (key.labelAfter && name.startsWith(u'='))
-        name.remove(0, 1);
-    if (!key.labelAfter && name.endsWith(u'/'))
-        name.chop(1);
-    return name;
-}
-
 QString KeysWriting(char16_t codePoint)
 {
     QStringList names;
     for (const KeyRow& key : kKeyTable) {
         if (key.codePoint == codePoint || key.composingCodePoint == codePoint)
-            names << KeyName(key);
+            names << KeyLabel(key);
     }
     if (names.isEmpty())
         return QString();
     if (names.size() == 1)
-        return QStringLiteral("the key %1").arg(names.front());
+        return Translated("StandardUnicode", "the key %1").arg(names.front());
     const QString last = names.takeLast();
-    return QStringLiteral("the keys %1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return Translated("StandardUnicode", "the keys %1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
@@ -194,19 +184,19 @@ QString NoStandardFormMessage(const StandardText& converted)
             kind += QStringLiteral(" (%1\u00D7)").arg(count);
         const QString keys = KeysWriting(codePoint);
         if (!keys.isEmpty())
-            kind += QStringLiteral(", written by ") + keys;
+            kind += Translated("StandardUnicode", ", written by %1").arg(keys);
         kinds << kind;
     }
     if (total == 0)
         return QString();
     const QString list = kinds.join(QStringLiteral("; "));
     if (total == 1) {
-        return QStringLiteral("1 character has no standard Unicode form and was left as it is: %1. "
-                              "Other programs may show it as an empty box or not at all.")
+        return Translated("StandardUnicode", "1 character has no standard Unicode form and was left as it is: %1. "
+                                             "Other programs may show it as an empty box or not at all.")
             .arg(list);
     }
-    return QStringLiteral("%1 characters have no standard Unicode form and were left as they are: %2. "
-                          "Other programs may show them as empty boxes or not at all.")
+    return Translated("StandardUnicode", "%1 characters have no standard Unicode form and were left as they are: %2. "
+                                         "Other programs may show them as empty boxes or not at all.")
         .arg(total)
         .arg(list);
 }

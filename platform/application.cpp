@@ -1,8 +1,10 @@
 #include "platform/application.h"
 
 #include "platform/composingfont.h"
+#include "platform/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 
 namespace {
@@ -23,6 +25,7 @@ void TApplication::Initialize(int& argc, char** argv, const QString& desktopFile
     for (int i = 1; i < argc; ++i)
         arguments_.append(QString::fromLocal8Bit(argv[i]));
     QApplication::setApplicationName(QStringLiteral("Mirong"));
+    InstallTranslations(QLocale::system());
     // No display name: Qt would append it to the window's own title.
     if (!desktopFileName.isEmpty())
         QGuiApplication::setDesktopFileName(desktopFileName);

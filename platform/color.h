@@ -5,5 +5,4 @@
 
 enum class TColor : std::uint32_t {
     Black = 0x000000,
-    Red = 0xFF0000,
 };

@@ -536,11 +536,6 @@ void TMemo::SetAccessibleName(const QString& name)
     editor_->setAccessibleName(name);
 }
 
-bool TMemo::Focused() const
-{
-    return editor_->hasFocus();
-}
-
 TVisualLine TMemo::VisualLineAt(qsizetype position) const
 {
     editor_->EnsureLayoutWidth();

@@ -101,7 +101,6 @@ public:
     void BeginUpdate();
     void EndUpdate();
     void SetFocus();
-    bool Focused() const;
 
     // What a screen reader calls the text area.
     void SetAccessibleName(const QString& name);

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/errors.h"
+#include "platform/translations.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -41,7 +42,7 @@ void TPrinter::SetPdfOutput(const QString& path, int dotsPerInch)
 void TPrinter::BeginDoc()
 {
     if (painter_)
-        throw EPlatformError(QStringLiteral("Printing in progress"));
+        throw EPlatformError(Translated("Printer", "Printing in progress"));
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!pdfOutput_.path.isEmpty()) {
@@ -58,7 +59,7 @@ void TPrinter::BeginDoc()
 
     auto painter = std::make_unique<QPainter>();
     if (!printer->isValid() || !painter->begin(printer.get()))
-        throw EPlatformError(QStringLiteral("Printer selected is not valid"));
+        throw EPlatformError(Translated("Printer", "Printer selected is not valid"));
 
     printer_ = std::move(printer);
     painter_ = std::move(painter);

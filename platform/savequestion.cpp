@@ -14,6 +14,8 @@ TSaveAnswer AskSaveChanges(const QString& question)
     // Alt and a letter answer from the keyboard.
     box.button(QMessageBox::Save)->setText(QMessageBox::tr("&Save"));
     box.button(QMessageBox::Discard)->setText(QMessageBox::tr("&Discard"));
+    // Ours, not Qt's: Qt has no translation of its own for every language we have.
+    box.button(QMessageBox::Cancel)->setText(QMessageBox::tr("Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

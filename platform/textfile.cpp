@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/errors.h"
+#include "platform/translations.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,13 +21,14 @@ QString Shown(const QString& path)
 
 [[noreturn]] void CannotOpen(const QString& path, const QString& reason)
 {
-    throw EPlatformError(QStringLiteral("Cannot open \"%1\": %2").arg(Shown(path), reason));
+    throw EPlatformError(Translated("TextFile", "Cannot open \"%1\": %2").arg(Shown(path), reason));
 }
 
 [[noreturn]] void NotUtf8(const QString& path, const QString& what, qsizetype offset)
 {
-    throw ENotUtf8(QStringLiteral("Cannot open \"%1\": it is not valid UTF-8 text (byte offset %3: %2).")
-                       .arg(Shown(path), what, QString::number(offset)));
+    throw ENotUtf8(Translated("TextFile", "Cannot open \"%1\": %2")
+                       .arg(Shown(path), Translated("TextFile", "it is not valid UTF-8 text (byte offset %2: %1).")
+                                             .arg(what, QString::number(offset)))));
 }
 
 // Text in UTF-16 has a NUL in every other byte while it stays in Latin.
@@ -47,17 +49,17 @@ bool LooksLikeUtf16(const QByteArray& bytes)
 
 [[noreturn]] void NotUtf16(const QString& path, const QString& what)
 {
-    CannotOpen(path, QStringLiteral("it is not valid UTF-16 text (%1).").arg(what));
+    CannotOpen(path, Translated("TextFile", "it is not valid UTF-16 text (%1).").arg(what));
 }
 
 [[noreturn]] void HoldsNul(const QString& path, qsizetype offset)
 {
-    CannotOpen(path, QStringLiteral("it is not a text file (byte offset %1: a NUL character).").arg(offset));
+    CannotOpen(path, Translated("TextFile", "it is not a text file (byte offset %1: a NUL character).").arg(offset));
 }
 
 [[noreturn]] void CannotSave(const QString& path, const QString& reason)
 {
-    throw EPlatformError(QStringLiteral("Cannot save \"%1\": %2").arg(Shown(path), reason));
+    throw EPlatformError(Translated("TextFile", "Cannot save \"%1\": %2").arg(Shown(path), reason));
 }
 
 QString Hex(uint value, int digits)
@@ -100,9 +102,9 @@ QString DecodeUtf8(const QByteArray& bytes, qsizetype start, const QString& path
         uchar low = 0x80;
         uchar high = 0xBF;
         if (lead < 0xC0)
-            NotUtf8(path, QStringLiteral("a continuation byte without a lead byte"), i);
+            NotUtf8(path, Translated("TextFile", "a continuation byte without a lead byte"), i);
         else if (lead < 0xC2)
-            NotUtf8(path, QStringLiteral("an overlong form"), i);
+            NotUtf8(path, Translated("TextFile", "an overlong form"), i);
         else if (lead < 0xE0)
             length = 2;
         else if (lead < 0xF0) {
@@ -114,22 +116,22 @@ QString DecodeUtf8(const QByteArray& bytes, qsizetype start, const QString& path
             low = lead == 0xF0 ? 0x90 : 0x80;
             high = lead == 0xF4 ? 0x8F : 0xBF;
         } else if (lead < 0xF8)
-            NotUtf8(path, QStringLiteral("a code point above U+10FFFF"), i);
+            NotUtf8(path, Translated("TextFile", "a code point above U+10FFFF"), i);
         else
-            NotUtf8(path, QStringLiteral("the byte 0x%1, which UTF-8 never uses").arg(Hex(lead, 2)), i);
+            NotUtf8(path, Translated("TextFile", "the byte 0x%1, which UTF-8 never uses").arg(Hex(lead, 2)), i);
 
         char32_t code = lead & (0x7F >> length);
         for (int k = 1; k < length; ++k) {
             if (i + k >= size)
-                NotUtf8(path, QStringLiteral("a sequence cut short by the end of the file"), i);
+                NotUtf8(path, Translated("TextFile", "a sequence cut short by the end of the file"), i);
             const uchar next = data[i + k];
             if (next < 0x80 || next > 0xBF)
-                NotUtf8(path, QStringLiteral("an incomplete sequence"), i);
+                NotUtf8(path, Translated("TextFile", "an incomplete sequence"), i);
             if (k == 1 && next < low)
-                NotUtf8(path, QStringLiteral("an overlong form"), i);
+                NotUtf8(path, Translated("TextFile", "an overlong form"), i);
             if (k == 1 && next > high)
-                NotUtf8(path, lead == 0xED ? QStringLiteral("a surrogate encoded in UTF-8")
-                                           : QStringLiteral("a code point above U+10FFFF"),
+                NotUtf8(path, lead == 0xED ? Translated("TextFile", "a surrogate encoded in UTF-8")
+                                           : Translated("TextFile", "a code point above U+10FFFF"),
                         i);
             code = (code << 6) | (next & 0x3F);
         }
@@ -144,7 +146,7 @@ QString DecodeUtf16(const QByteArray& bytes, bool bigEndian, const QString& path
     constexpr qsizetype markSize = 2;
     const qsizetype size = bytes.size();
     if ((size - markSize) % 2 != 0)
-        NotUtf16(path, QStringLiteral("it is %1 bytes long, an odd number, so the byte at offset %2 is half a code unit")
+        NotUtf16(path, Translated("TextFile", "it is %1 bytes long, an odd number, so the byte at offset %2 is half a code unit")
                            .arg(QString::number(size), QString::number(size - 1)));
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     auto unitAt = [&](qsizetype offset) {
@@ -161,7 +163,7 @@ QString DecodeUtf16(const QByteArray& bytes, bool bigEndian, const QString& path
         const bool pairedHigh = QChar::isHighSurrogate(unit) && offset + 2 < size
                                 && QChar::isLowSurrogate(unitAt(offset + 2));
         if (QChar::isSurrogate(unit) && !pairedHigh)
-            NotUtf16(path, QStringLiteral("byte offset %2: an unpaired surrogate 0x%1")
+            NotUtf16(path, Translated("TextFile", "byte offset %2: an unpaired surrogate 0x%1")
                                .arg(Hex(unit, 4), QString::number(offset)));
         *out = QChar(unit);
         if (pairedHigh) {
@@ -206,11 +208,11 @@ QByteArray ReadAllBytes(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        CannotOpen(path, QStringLiteral("it is a folder, not a file."));
+        CannotOpen(path, Translated("TextFile", "it is a folder, not a file."));
     if (info.exists() && !info.isFile())
-        CannotOpen(path, QStringLiteral("it is not a regular file."));
+        CannotOpen(path, Translated("TextFile", "it is not a regular file."));
     auto tooLarge = [&](const QString& size) {
-        CannotOpen(path, QStringLiteral("it is larger than 64 MiB (%1 bytes), the most this editor opens.").arg(size));
+        CannotOpen(path, Translated("TextFile", "it is larger than 64 MiB (%1 bytes), the most this editor opens.").arg(size));
     };
     if (info.size() > kMaxTextFileBytes)
         tooLarge(QString::number(info.size()));
@@ -226,12 +228,12 @@ QByteArray ReadAllBytes(const QString& path)
     for (;;) {
         const qint64 count = file.read(chunk, sizeof chunk);
         if (count < 0)
-            throw EPlatformError(QStringLiteral("Cannot read \"%1\": %2.").arg(Shown(path), file.errorString()));
+            throw EPlatformError(Translated("TextFile", "Cannot read \"%1\": %2.").arg(Shown(path), file.errorString()));
         if (count == 0)
             break;
         bytes.append(chunk, count);
         if (bytes.size() > kMaxTextFileBytes)
-            tooLarge(QStringLiteral("more than %1").arg(kMaxTextFileBytes));
+            tooLarge(Translated("TextFile", "more than %1").arg(kMaxTextFileBytes));
     }
     return bytes;
 }
@@ -248,7 +250,7 @@ QString UnpairedSurrogatePlace(const QString& text, char16_t& unit)
             ++i;
         } else if (c.isSurrogate()) {
             unit = c.unicode();
-            return QStringLiteral("line %1, column %2").arg(line).arg(column);
+            return Translated("TextFile", "line %1, column %2").arg(line).arg(column);
         } else if (c == u'\n' || (c == u'\r' && (i + 1 == size || text[i + 1] != u'\n'))) {
             ++line;
             column = 0;
@@ -327,8 +329,8 @@ void WriteTextFile(const QString& path, const QString& textWithCrLf, const TextF
     char16_t unit = 0;
     const QString place = UnpairedSurrogatePlace(textWithCrLf, unit);
     if (!place.isEmpty())
-        CannotSave(path, QStringLiteral("the text holds half of a surrogate pair (U+%1) at %2, which cannot be "
-                                        "written as %3. Nothing was saved.")
+        CannotSave(path, Translated("TextFile", "the text holds half of a surrogate pair (U+%1) at %2, which cannot be "
+                                                "written as %3. Nothing was saved.")
                              .arg(Hex(unit, 4), place,
                                   format.encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("UTF-16")));
 
@@ -343,9 +345,9 @@ void WriteTextFile(const QString& path, const QString& textWithCrLf, const TextF
     // only once it is whole, so a failure leaves the old file as it was.
     // QSaveFile refuses a folder too, but in words of its own.
     if (QFileInfo(path).isDir())
-        CannotSave(path, QStringLiteral("it is a folder, not a file. Nothing was saved."));
+        CannotSave(path, Translated("TextFile", "it is a folder, not a file. Nothing was saved."));
     QSaveFile file(path);
-    auto failed = [&](const QString& reason) { CannotSave(path, reason + QStringLiteral(". Nothing was saved.")); };
+    auto failed = [&](const QString& reason) { CannotSave(path, reason + Translated("TextFile", ". Nothing was saved.")); };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         failed(file.errorString());
     // A write the system cuts short (a full disk) reports no reason; the next

@@ -1,7 +1,8 @@
 # Package lists shared by the run and test commands.
 # What the editor needs to build and run.
 MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools)
+  fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The Fcitx 5 input method builds against Fcitx's headers; the module headers
 # bring its test frontend for the in-process tests.
 MIRONG_BUILD_PACKAGES+=(libfcitx5core-dev fcitx5-modules-dev)

@@ -61,3 +61,12 @@ set_tests_properties(e2e_xvfb_placement PROPERTIES
   LABELS e2e
   TIMEOUT 400
   RESOURCE_LOCK xvfb)
+
+# The same in Indonesian (LANG=id_ID.UTF-8), with the text area's menu and the
+# question before changed text is lost.
+add_test(NAME e2e_atspi_indonesian
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/atspi_names.sh $<TARGET_FILE:mirong> id)
+set_tests_properties(e2e_atspi_indonesian PROPERTIES
+  LABELS e2e
+  TIMEOUT 300
+  RESOURCE_LOCK xvfb)

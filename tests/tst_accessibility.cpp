@@ -8,6 +8,7 @@
 #include "keyset/composingfontname.h"
 #include "platform/fontdialog.h"
 #include "typing/typingmode.h"
+#include "typing/typingstyle.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -106,12 +107,54 @@ private slots:
             QCOMPARE(description.left(6), Spelled(written.right(1)));
         }
 
-        // The name is the caption without the character, the separator and the blanks.
+        // The name ends with the caption without the character, the separator and the blanks.
         QString caption = button->Caption();
         caption.remove(form->TntMemo1->Text().right(1));
         const QString name = Accessible(button, QAccessible::Name);
-        QVERIFY(!name.isEmpty());
-        QCOMPARE(name, caption.remove(u'/').remove(u'=').trimmed());
+        const QString label = caption.remove(u'/').remove(u'=').trimmed();
+        QVERIFY2(name.endsWith(QStringLiteral(", ") + label) && name.size() > label.size() + 4, qPrintable(name));
+    }
+
+    // What the key writes in words, then its label.
+    void keyNamesSayWhatTheKeyWrites_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("letter") << "btBa" << kComposingFontName << "letter BA, Ba";
+        QTest::newRow("vowel sign") << "btPU" << kComposingFontName << "vowel sign U, $U";
+        QTest::newRow("consonant sign") << "btCek" << kComposingFontName << "consonant sign NG, $NG";
+        QTest::newRow("sign") << "btO" << kComposingFontName << "sign TOMPI, TOM";
+        QTest::newRow("symbol") << "btKal" << kComposingFontName << "symbol BINDU NA METEK, Tek";
+        QTest::newRow("pangolat") << "btEh" << kComposingFontName << "pangolat, Lat";
+        QTest::newRow("panongonan") << "btiKu" << kComposingFontName << "panongonan, Ong";
+        QTest::newRow("Ka, composing font") << "btKa" << kComposingFontName << "letter KA, Ka";
+        QTest::newRow("Ka, other font") << "btKa" << kOtherFont << "letter HA, Ka";
+        QTest::newRow("digit of another script") << "btDua" << kComposingFontName << "digit 2, 2";
+        QTest::newRow("Sundanese letter") << "btQa" << kComposingFontName << "Sundanese letter QA, Qa";
+        QTest::newRow("unassigned") << "btRiak" << kComposingFontName << "unassigned character, Riak";
+    }
+
+    void keyNamesSayWhatTheKeyWrites()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, font);
+        QFETCH(QString, name);
+        if (font != form->TntMemo1->Font.Name()) {
+            AnswerFontDialogWith(font);
+            form->Button2->Click();
+        }
+        QCOMPARE(Accessible(&Key(*form, key), QAccessible::Name), name);
+    }
+
+    // The caption ("Mode: A") says the mode only to those who read the script.
+    void theModeButtonIsNamedByTheMode()
+    {
+        QCOMPARE(Accessible(form->Button4, QAccessible::Name), QStringLiteral("Batak typing off"));
+        form->Button4->Click();
+        QCOMPARE(Accessible(form->Button4, QAccessible::Name), QStringLiteral("Batak typing on, ") + MenuTextOf(form->CurrentTypingStyle()));
+        form->Button4->Click();
+        QCOMPARE(Accessible(form->Button4, QAccessible::Name), QStringLiteral("Batak typing off"));
     }
 
     void kaAndVowelSignUFollowTheTextFont_data()
@@ -141,7 +184,7 @@ private slots:
         QCOMPARE(form->TntMemo1->Font.Name(), font);
         QCOMPARE(Accessible(form->btKa, QAccessible::Description), ka);
         QCOMPARE(Accessible(form->btPU, QAccessible::Description), vowelSignU);
-        QCOMPARE(Accessible(form->btKa, QAccessible::Name), QStringLiteral("Ka"));
+        QVERIFY(Accessible(form->btKa, QAccessible::Name).endsWith(QStringLiteral(", Ka")));
     }
 
     // Before start-up gives the text area the composing font.
@@ -264,7 +307,8 @@ private slots:
                 ++keys;
             } else {
                 ++commands;
-                QCOMPARE(name, button->Caption());
+                if (button != form->Button4)
+                    QCOMPARE(name, button->Caption());
             }
         }
         QCOMPARE(keys, 57);
@@ -290,10 +334,18 @@ private slots:
             else
                 QCOMPARE(ours, names.value(entry.codePoint));
         }
+        // Every code point a key writes is described by its number and its
+        // Unicode name, or, unassigned, by its note.
         for (const KeyRow& row : kKeyTable) {
             for (char16_t codePoint : {row.codePoint, row.composingCodePoint}) {
-                if (codePoint != 0)
-                    QVERIFY2(CharacterDescription(codePoint).size() > 7, row.key.Name().data());
+                if (codePoint == 0)
+                    continue;
+                const QString number = QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+                const QString description = CharacterDescription(codePoint);
+                if (names.contains(codePoint))
+                    QCOMPARE(description, number + u' ' + names.value(codePoint));
+                else
+                    QVERIFY2(description.startsWith(number + QStringLiteral(" (unassigned; ")), qPrintable(description));
             }
         }
     }

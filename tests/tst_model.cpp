@@ -627,6 +627,8 @@ class TestModel : public QObject {
         number("redo available", memo.CanRedo(), model.RedoSteps() > 0);
         number("typing style", int(form->CurrentTypingStyle()), int(model.Style()));
         number("Mode button names the style", form->Button4->toolTip().endsWith(MenuTextOf(model.Style())), 1);
+        text("Mode button's accessible name", form->Button4->accessibleName(),
+             model.BatakMode() ? u"Batak typing on, " + MenuTextOf(model.Style()).toStdU16String() : u"Batak typing off");
         const QWidget* focus = QApplication::focusWidget();
         const std::u16string focused(model.Focus().begin(), model.Focus().end());
         name("focus", focus ? focus->objectName() : QStringLiteral("(none)"), focused);

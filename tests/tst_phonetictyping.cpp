@@ -538,6 +538,9 @@ private slots:
         OpenInBatakMode();
         QCOMPARE(form->CurrentTypingStyle(), style);
         QVERIFY(form->Button4->toolTip().endsWith(MenuTextOf(style)));
+        // A screen reader hears the mode and the style: "Batak typing on, Phonetic: Toba".
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Button4)->text(QAccessible::Name),
+                 QStringLiteral("Batak typing on, ") + MenuTextOf(style));
         Type(QStringLiteral("h o r a s"));
         QCOMPARE(Spelled(Memo().Text()), Spelled(horas));
         if (file == "dir")

@@ -352,7 +352,7 @@ private slots:
     {
         ChooseFont(kFamily, 40);
         TFont& shownFont = form->TntMemo1->Font;
-        shownFont.SetColor(TColor::Red);
+        shownFont.SetColor(TColor(0xFF0000)); // red on screen
         shownFont.SetBold(true);
         form->TntMemo1->SetText(QStringLiteral("MMMM\r\nWWWW"));
         const QString pdf = Print(300);

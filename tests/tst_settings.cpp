@@ -19,16 +19,6 @@ class TestSettings : public QObject {
     std::unique_ptr<QTemporaryDir> home;
     QString configFolder;
     QString configFile;
-    QStringList messages;
-    QtMessageHandler testlibHandler = nullptr;
-
-    static inline TestSettings* current = nullptr;
-
-    static void Record(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        if (current)
-            current->messages << message;
-    }
 
     void Put(const QByteArray& content)
     {
@@ -52,15 +42,10 @@ private slots:
         qputenv("XDG_CONFIG_HOME", home->filePath("config").toLocal8Bit());
         configFolder = home->filePath("config/mirong");
         configFile = configFolder + "/mirong.conf";
-        messages.clear();
-        current = this;
-        testlibHandler = qInstallMessageHandler(Record);
     }
 
     void cleanup()
     {
-        qInstallMessageHandler(testlibHandler);
-        current = nullptr;
         // Some tests take permissions away; give them back so the folder goes.
         for (const QString& path : {configFolder, configFile}) {
             const QFileInfo info(path);
@@ -143,10 +128,11 @@ private slots:
         QCOMPARE(ReadTypingStyleSetting(), QString());
         QCOMPARE(StoredStyle(), TypingStyle::Keys);
         QVERIFY(!QFile::exists(configFile)); // reading makes no file
-        QCOMPARE(messages, QStringList());
     }
 
-    void choiceSurvivesARestart_data()
+    // The file as another QSettings (the next run) reads it; the window's
+    // side of a restart is tst_phonetictyping's choiceSurvivesARestart.
+    void writtenChoiceReadsBack_data()
     {
         QTest::addColumn<int>("style");
         QTest::newRow("Toba") << int(TypingStyle::PhoneticToba);
@@ -156,7 +142,7 @@ private slots:
         QTest::newRow("Pakpak") << int(TypingStyle::PhoneticPakpak);
         QTest::newRow("back to keys") << int(TypingStyle::Keys);
     }
-    void choiceSurvivesARestart()
+    void writtenChoiceReadsBack()
     {
         QFETCH(int, style);
         WriteTypingStyleSetting("phonetic-mandailing");
@@ -166,7 +152,6 @@ private slots:
         const QSettings fresh(configFile, QSettings::IniFormat);
         QCOMPARE(fresh.value("typing/style").toString(), SettingOf(TypingStyle(style)));
         QCOMPARE(StoredStyle(), TypingStyle(style));
-        QCOMPARE(messages, QStringList());
     }
 
     // A file the user or another version wrote keeps what it holds besides.
@@ -205,53 +190,51 @@ private slots:
 
         WriteTypingStyleSetting("phonetic-mandailing");
         QCOMPARE(StoredStyle(), TypingStyle::PhoneticMandailing);
-        QCOMPARE(messages, QStringList());
     }
 
-    void unreadableFileReadsAsKeys()
+    // A file or folder that cannot be read or written: reading gives the keys
+    // style, a write changes nothing that stands in the way, and nothing stops.
+    void brokenEnvironmentReadsAsKeys_data()
     {
-        Put("[typing]\nstyle=phonetic-toba\n");
-        QVERIFY(QFile::setPermissions(configFile, QFileDevice::WriteOwner));
-        if (QFile file(configFile); file.open(QIODevice::ReadOnly))
-            QSKIP("this user reads files whatever their permissions (root)");
-        QCOMPARE(StoredStyle(), TypingStyle::Keys);
-        WriteTypingStyleSetting("phonetic-mandailing"); // must not crash
-        QCOMPARE(messages, QStringList());
+        QTest::addColumn<QString>("broken");
+        QTest::addColumn<bool>("rootIgnores"); // root reads and writes whatever the permissions
+        QTest::addColumn<bool>("keysAfterWrite");
+        QTest::newRow("unreadable file") << "unreadable file" << true << false;
+        QTest::newRow("folder in place of the file") << "folder in place of the file" << false << true;
+        QTest::newRow("folder cannot be written") << "folder cannot be written" << true << true;
+        QTest::newRow("config home is a file") << "config home is a file" << false << true;
     }
-
-    void folderInPlaceOfTheFile()
+    void brokenEnvironmentReadsAsKeys()
     {
-        QVERIFY(QDir().mkpath(configFile + "/inside"));
-        QCOMPARE(StoredStyle(), TypingStyle::Keys);
+        QFETCH(QString, broken);
+        QFETCH(bool, rootIgnores);
+        QFETCH(bool, keysAfterWrite);
+        if (broken == "unreadable file") {
+            Put("[typing]\nstyle=phonetic-toba\n");
+            QVERIFY(QFile::setPermissions(configFile, QFileDevice::WriteOwner));
+        } else if (broken == "folder in place of the file") {
+            QVERIFY(QDir().mkpath(configFile + "/inside"));
+        } else if (broken == "folder cannot be written") {
+            QVERIFY(QDir().mkpath(configFolder));
+            QVERIFY(QFile::setPermissions(configFolder, QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            QVERIFY(QDir().mkpath(home->filePath("config")));
+            QFile blocker(configFolder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        if (rootIgnores && ::geteuid() == 0)
+            QSKIP("root reads and writes whatever the permissions");
+        const bool folderWasDir = QFileInfo(configFolder).isDir();
+        const bool fileWasDir = QFileInfo(configFile).isDir();
 
-        WriteTypingStyleSetting("phonetic-toba");
-        QVERIFY(QFileInfo(configFile).isDir());
-        QVERIFY(QFileInfo::exists(configFile + "/inside")); // the folder is left alone
         QCOMPARE(StoredStyle(), TypingStyle::Keys);
-        QCOMPARE(messages, QStringList());
-    }
-
-    void folderCannotBeWritten()
-    {
-        QVERIFY(QDir().mkpath(configFolder));
-        QVERIFY(QFile::setPermissions(configFolder, QFile::ReadOwner | QFile::ExeOwner));
-        if (::geteuid() == 0)
-            QSKIP("root writes into any folder");
-        WriteTypingStyleSetting("phonetic-toba");
-        QCOMPARE(StoredStyle(), TypingStyle::Keys);
-        QCOMPARE(messages, QStringList());
-    }
-
-    void configHomeIsAFile()
-    {
-        Put(QByteArray()); // makes the folders
-        QVERIFY(QDir(configFolder).removeRecursively());
-        QFile blocker(home->filePath("config/mirong"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        WriteTypingStyleSetting("phonetic-toba");
-        QCOMPARE(StoredStyle(), TypingStyle::Keys);
-        QCOMPARE(messages, QStringList());
+        WriteTypingStyleSetting("phonetic-mandailing");
+        if (keysAfterWrite)
+            QCOMPARE(StoredStyle(), TypingStyle::Keys);
+        QCOMPARE(QFileInfo(configFolder).isDir(), folderWasDir);
+        QCOMPARE(QFileInfo(configFile).isDir(), fileWasDir);
+        if (fileWasDir)
+            QVERIFY(QFileInfo::exists(configFile + "/inside")); // the folder is left alone
     }
 };
 

@@ -249,11 +249,19 @@ private slots:
         QCOMPARE(Memo().Text(), kKa + kText);
     }
 
+    // Qt's own Redo keys differ by platform; every one of them redoes here.
     void redoKeysOnThisPlatform()
     {
-        // Qt's own Redo differs by platform; the text area takes both.
-        qInfo("Qt's Redo here: %s", qPrintable(QKeySequence::listToString(QKeySequence::keyBindings(QKeySequence::Redo))));
-        QVERIFY(QKeySequence::keyBindings(QKeySequence::Undo).contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+        const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+        QVERIFY(!redoKeys.isEmpty());
+        for (const QKeySequence& redo : redoKeys) {
+            Start(kText, 0, 0);
+            form->btEnter->Click();
+            Undo();
+            QCOMPARE(Memo().Text(), kText);
+            Press(redo[0].key(), redo[0].keyboardModifiers());
+            QVERIFY2(Memo().Text() == kText + kCrLf, qPrintable(redo.toString()));
+        }
     }
 
     // The context menu's Undo and Redo are enabled exactly when there is a

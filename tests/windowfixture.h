@@ -92,7 +92,7 @@ inline QString Spelled(const QString& text)
 {
     QStringList units;
     for (QChar unit : text)
-        units << QStringLiteral("U+%1").arg(unit.unicode(), 4, 16, QLatin1Char('0')).toUpper().replace("U+", "U+");
+        units << QStringLiteral("U+%1").arg(unit.unicode(), 4, 16, QLatin1Char('0')).toUpper();
     return units.join(u' ');
 }
 

@@ -1,5 +1,6 @@
 #include "typing/batakmodekeys.h"
 
+#include "platform/translations.h"
 #include "typing/keymaps.h"
 
 #include <QStringList>
@@ -10,13 +11,13 @@ QString PhysicalKeyName(std::uint16_t virtualKey)
         return QString(QChar(virtualKey));
     switch (virtualKey) {
     case 188:
-        return QStringLiteral("Comma");
+        return Translated("BatakModeKeys", "Comma");
     case 190:
-        return QStringLiteral("Period");
+        return Translated("BatakModeKeys", "Period");
     case 192:
-        return QStringLiteral("Grave accent");
+        return Translated("BatakModeKeys", "Grave accent");
     default:
-        return QStringLiteral("key %1").arg(virtualKey);
+        return Translated("BatakModeKeys", "key %1").arg(virtualKey);
     }
 }
 
@@ -36,5 +37,6 @@ QString BatakModeKeys(ComponentId key)
     QStringList ways;
     AddWays(ways, kLowerCaseKeyMap, key, QString());
     AddWays(ways, kUpperCaseKeyMap, key, QStringLiteral("Shift+"));
-    return QStringLiteral("Batak mode: ") + (ways.isEmpty() ? QStringLiteral("no key") : ways.join(QStringLiteral(" or ")));
+    return Translated("BatakModeKeys", "Batak mode: %1")
+        .arg(ways.isEmpty() ? Translated("BatakModeKeys", "no key") : ways.join(Translated("BatakModeKeys", " or ")));
 }

@@ -1,6 +1,7 @@
 #include "typing/typingstyle.h"
 
 #include "platform/textdata.h"
+#include "platform/translations.h"
 
 namespace {
 const TypingStyleRow& RowOf(TypingStyle style)
@@ -29,5 +30,5 @@ QString SettingOf(TypingStyle style)
 
 QString MenuTextOf(TypingStyle style)
 {
-    return ToQString(RowOf(style).menuText);
+    return Translated("TypingStyle", RowOf(style).menuText);
 }

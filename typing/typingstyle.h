@@ -5,6 +5,7 @@
 // file holds; the menu text is what the style's menu item shows.
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -20,17 +21,17 @@ enum class TypingStyle {
 struct TypingStyleRow {
     TypingStyle style;
     std::u16string_view setting;
-    std::u16string_view menuText;
+    const char* menuText; // translated in context "TypingStyle"
 };
 
 // In menu order.
 inline constexpr std::array<TypingStyleRow, 6> kTypingStyles = {{
-    {TypingStyle::Keys, u"keys", u"Keys as on the keyboard"},
-    {TypingStyle::PhoneticToba, u"phonetic-toba", u"Phonetic: Toba"},
-    {TypingStyle::PhoneticMandailing, u"phonetic-mandailing", u"Phonetic: Mandailing"},
-    {TypingStyle::PhoneticKaro, u"phonetic-karo", u"Phonetic: Karo"},
-    {TypingStyle::PhoneticSimalungun, u"phonetic-simalungun", u"Phonetic: Simalungun"},
-    {TypingStyle::PhoneticPakpak, u"phonetic-pakpak", u"Phonetic: Pakpak"},
+    {TypingStyle::Keys, u"keys", QT_TRANSLATE_NOOP("TypingStyle", "Keys as on the keyboard")},
+    {TypingStyle::PhoneticToba, u"phonetic-toba", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Toba")},
+    {TypingStyle::PhoneticMandailing, u"phonetic-mandailing", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Mandailing")},
+    {TypingStyle::PhoneticKaro, u"phonetic-karo", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Karo")},
+    {TypingStyle::PhoneticSimalungun, u"phonetic-simalungun", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Simalungun")},
+    {TypingStyle::PhoneticPakpak, u"phonetic-pakpak", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Pakpak")},
 }};
 
 // The style a setting names; Keys for an empty or unknown one, so that a

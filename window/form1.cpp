@@ -10,6 +10,7 @@
 #include "keyset/keytable.h"
 #include "platform/application.h"
 #include "platform/textdata.h"
+#include "platform/translations.h"
 #include "typing/batakmodekeys.h"
 #include "window/layouttable.h"
 #include "window/startup.h"
@@ -83,7 +84,7 @@ TForm1::TForm1()
     BuildMenus();
     MarkMisorderedSigns(*TntMemo1);
     typing_.SetStyle(RememberedTypingStyle());
-    DescribeModeButton(*Button4, typing_.Style());
+    DescribeModeButton(*Button4, KeyPreview(), typing_.Style());
 }
 
 TForm1::~TForm1()
@@ -173,14 +174,12 @@ void TForm1::BindEvents()
 
 void TForm1::DescribeKeys()
 {
-    TntMemo1->SetAccessibleName(QStringLiteral("Text"));
-    for (const KeyRow& row : kKeyTable)
-        KeyNamed(row.key).SetAccessibleName(KeyAccessibleName(row));
+    TntMemo1->SetAccessibleName(Translated("Form1", "Text"));
     DescribeCharacterKeys();
     for (const CommandDescription& command : kCommandDescriptions) {
         TButton& button = KeyNamed(command.key);
-        button.SetAccessibleDescription(ToQString(command.description));
-        button.SetHint(ToQString(command.description));
+        button.SetAccessibleDescription(Translated("CommandDescription", command.description));
+        button.SetHint(Translated("CommandDescription", command.description));
     }
     // The text area's font decides what Ka and vowel sign U write.
     connect(TntMemo1, &TMemo::FontChanged, this, &TForm1::DescribeCharacterKeys);
@@ -192,6 +191,7 @@ void TForm1::DescribeCharacterKeys()
         const QString description = KeyDescription(row, TntMemo1->Font.Name()) + QStringLiteral(". ")
                                     + BatakModeKeys(row.key);
         TButton& key = KeyNamed(row.key);
+        key.SetAccessibleName(KeyAccessibleName(row, TntMemo1->Font.Name()));
         key.SetAccessibleDescription(description);
         key.SetHint(description);
     }
@@ -287,6 +287,7 @@ void TForm1::Button4Click(TObject*)
 {
     typing_.Reset();
     SwitchTypingMode(*this, *Button4, *TntMemo1);
+    DescribeModeButton(*Button4, KeyPreview(), typing_.Style());
 }
 
 void TForm1::btnPrintClick(TObject*)
@@ -317,5 +318,5 @@ void TForm1::TntMemo1Change(TObject*)
 
 void TForm1::TypingStyleClick(TypingStyle style)
 {
-    ChooseTypingStyle(style, typing_, *Button4);
+    ChooseTypingStyle(style, typing_, *Button4, KeyPreview());
 }

@@ -4,6 +4,7 @@
 #include "platform/button.h"
 #include "platform/settings.h"
 #include "platform/textdata.h"
+#include "platform/translations.h"
 #include "window/windowtyping.h"
 
 namespace {
@@ -11,7 +12,7 @@ QString ModeButtonDescription()
 {
     for (const CommandDescription& command : kCommandDescriptions) {
         if (command.key == ComponentId("Button4"))
-            return ToQString(command.description);
+            return Translated("CommandDescription", command.description);
     }
     return {};
 }
@@ -24,7 +25,7 @@ std::vector<TMenuItem> TypingStyleItems(const std::function<TypingStyle()>& curr
     for (const TypingStyleRow& row : kTypingStyles) {
         const TypingStyle style = row.style;
         TMenuItem item;
-        item.caption = ToQString(row.menuText);
+        item.caption = MenuTextOf(row.style);
         item.onClick = [choose, style] { choose(style); };
         item.checked = [current, style] { return current() == style; };
         items.push_back(std::move(item));
@@ -36,7 +37,7 @@ void AddTypingStyleMenu(std::vector<TMenuItem>& items, const std::function<Typin
                         const std::function<void(TypingStyle)>& choose)
 {
     TMenuItem submenu;
-    submenu.caption = QStringLiteral("Batak typing");
+    submenu.caption = Translated("TypingStyle", "Batak typing");
     submenu.subItems = TypingStyleItems(current, choose);
     items.push_back(std::move(submenu));
 }
@@ -46,17 +47,20 @@ TypingStyle RememberedTypingStyle()
     return TypingStyleFromSetting(ReadTypingStyleSetting());
 }
 
-void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, TButton& modeButton)
+void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, TButton& modeButton, bool batakMode)
 {
     typing.SetStyle(style);
     WriteTypingStyleSetting(SettingOf(style));
-    DescribeModeButton(modeButton, style);
+    DescribeModeButton(modeButton, batakMode, style);
 }
 
-void DescribeModeButton(TButton& modeButton, TypingStyle style)
+void DescribeModeButton(TButton& modeButton, bool batakMode, TypingStyle style)
 {
+    // The caption ("Mode: A") says the mode only to those who know the script.
+    modeButton.SetAccessibleName(batakMode ? Translated("ModeButton", "Batak typing on, %1").arg(MenuTextOf(style))
+                                           : Translated("ModeButton", "Batak typing off"));
     const QString description =
-        ModeButtonDescription() + QStringLiteral(". Batak typing: ") + MenuTextOf(style);
+        Translated("TypingStyle", "%1. Batak typing: %2").arg(ModeButtonDescription(), MenuTextOf(style));
     modeButton.SetHint(description);
     modeButton.SetAccessibleDescription(description);
 }

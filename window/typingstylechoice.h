@@ -24,7 +24,9 @@ void AddTypingStyleMenu(std::vector<TMenuItem>& items, const std::function<Typin
 TypingStyle RememberedTypingStyle();
 
 // Takes the style into use, remembers it for the next run and tells it on the Mode button.
-void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, TButton& modeButton);
+void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, TButton& modeButton, bool batakMode);
 
-// The Mode button's tooltip and accessible description: what it does and the style in force.
-void DescribeModeButton(TButton& modeButton, TypingStyle style);
+// The Mode button's tooltip and accessible description: what it does and the
+// style in force; its accessible name: the mode, "Batak typing off" or
+// "Batak typing on, Phonetic: Toba".
+void DescribeModeButton(TButton& modeButton, bool batakMode, TypingStyle style);

@@ -4,12 +4,17 @@
 # the text area's name and the keys' descriptions (tests/e2e/atspi_tree.py).
 # Stops Xvfb and the program by process id when done.
 #
-# Usage: atspi_names.sh PATH/TO/mirong
+# With "id" as the second argument the program starts with LANG=id_ID.UTF-8
+# and the script also brings up the question before changed text is lost,
+# with xdotool, and reads it in Indonesian.
+#
+# Usage: atspi_names.sh PATH/TO/mirong [id]
 set -euo pipefail
 
-mirong=${1:?usage: atspi_names.sh PATH/TO/mirong}
+mirong=${1:?usage: atspi_names.sh PATH/TO/mirong [id]}
+language=${2:-en}
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb dbus-run-session timeout; do
+for tool in Xvfb dbus-run-session timeout xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/test.sh installs it)" >&2; exit 1; }
 done
 # Debian's pyatspi is for the system Python, whatever python3 comes first.
@@ -38,6 +43,10 @@ export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 # Qt speaks to AT-SPI only when asked to or when a screen reader runs.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_RUNTIME_DIR="$work/runtime"
+if [ "$language" = id ]; then
+  export LANG=id_ID.UTF-8
+  unset LC_ALL LC_MESSAGES LANGUAGE
+fi
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Recovery copies of the run's own, none left from another to be offered.
 export XDG_STATE_HOME="$work/state"
@@ -48,12 +57,12 @@ status=0
 timeout 120 dbus-run-session -- bash -c '
   "$1" >"$2/mirong.log" 2>&1 &
   app=$!
-  "$3" "$4"
+  "$3" "$4" "$5"
   status=$?
   kill "$app" 2>/dev/null
   wait "$app" 2>/dev/null
   exit $status
-' atspi "$mirong" "$work" "$python" "$here/atspi_tree.py" 2>"$work/dbus.log" || status=$?
+' atspi "$mirong" "$work" "$python" "$here/atspi_tree.py" "$language" 2>"$work/dbus.log" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- program log" >&2; cat "$work/mirong.log" >&2 || true
   echo "--- bus log" >&2; cat "$work/dbus.log" >&2 || true

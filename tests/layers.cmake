@@ -1,0 +1,24 @@
+# Which folder may include which: one line per folder, so that a new folder
+# (an input method, a typing library) is added by a line here and one in
+# docs/architecture.md. "qt" means any Qt header; "core" means QtCore's only
+# (no widgets, windows, events or painting).
+set(MIRONG_LAYERS
+  "platform|platform|qt"
+  "keyset|keyset platform|core"
+  "typing|typing keyset platform|core"
+  "commands|commands keyset platform|core"
+  "window|window commands typing keyset platform|core"
+  "main|main window platform|core"
+)
+
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/layer_sources.lst
+  CONTENT "$<JOIN:$<TARGET_PROPERTY:mirong_core,SOURCES>;$<TARGET_PROPERTY:mirong,SOURCES>,\n>\n")
+add_test(NAME layers
+  COMMAND ${CMAKE_COMMAND}
+    "-DLAYERS=${MIRONG_LAYERS}"
+    -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+    -DBINARY_DIR=${PROJECT_BINARY_DIR}
+    -DSOURCE_LIST=${CMAKE_CURRENT_BINARY_DIR}/layer_sources.lst
+    "-DQT_CORE_INCLUDES=$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>"
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/layers_check.cmake)
+set_tests_properties(layers PROPERTIES LABELS unit)

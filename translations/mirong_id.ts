@@ -1,0 +1,437 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id_ID">
+<context>
+    <name>BatakModeKeys</name>
+    <message>
+        <source>Comma</source>
+        <translation>Koma</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Titik</translation>
+    </message>
+    <message>
+        <source>Grave accent</source>
+        <translation>Aksen grave</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <translation>tombol %1</translation>
+    </message>
+    <message>
+        <source>Batak mode: %1</source>
+        <translation>Mode Batak: %1</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>tanpa tombol</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> atau </translation>
+    </message>
+</context>
+<context>
+    <name>CommandDescription</name>
+    <message>
+        <source>Writes two spaces at the caret</source>
+        <translation>Menulis dua spasi di posisi kursor</translation>
+    </message>
+    <message>
+        <source>Adds an empty line at the end of the text</source>
+        <translation>Menambahkan baris kosong di akhir teks</translation>
+    </message>
+    <message>
+        <source>Copies the whole text to the clipboard</source>
+        <translation>Menyalin seluruh teks ke papan klip</translation>
+    </message>
+    <message>
+        <source>Prints the text on the default printer</source>
+        <translation>Mencetak teks pada pencetak bawaan</translation>
+    </message>
+    <message>
+        <source>Tells about the program and its font</source>
+        <translation>Menjelaskan tentang program dan fonnya</translation>
+    </message>
+    <message>
+        <source>Chooses the font of the text and of the keys</source>
+        <translation>Memilih fon teks dan tombol</translation>
+    </message>
+    <message>
+        <source>Clears the text</source>
+        <translation>Menghapus teks</translation>
+    </message>
+    <message>
+        <source>Switches the keyboard between Latin and Batak typing</source>
+        <translation>Mengganti papan ketik antara ketik Latin dan ketik Batak</translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <translation>Tanpa tindakan</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Copy as &amp;standard Unicode</source>
+        <translation>Salin sebagai Unicode &amp;standar</translation>
+    </message>
+    <message>
+        <source>Convert to standard &amp;Unicode</source>
+        <translation>Ubah ke &amp;Unicode standar</translation>
+    </message>
+    <message>
+        <source>Convert to &amp;composed form</source>
+        <translation>Ubah ke bentuk &amp;gabungan</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Buka…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Simpan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Simpan &amp;Sebagai…</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF…</source>
+        <translation>Simpan sebagai &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>The text has changed since it was last saved. Save it before it is lost?</source>
+        <translation>Teks sudah berubah sejak terakhir disimpan. Simpan sebelum hilang?</translation>
+    </message>
+    <message>
+        <source>Open a text file</source>
+        <translation>Buka berkas teks</translation>
+    </message>
+    <message>
+        <source>Save the text as</source>
+        <translation>Simpan teks sebagai</translation>
+    </message>
+    <message>
+        <source>Save the printed pages as a PDF file</source>
+        <translation>Simpan halaman cetak sebagai berkas PDF</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Berkas teks (*.txt);;Semua berkas (*)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Berkas PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Could not write the PDF file </source>
+        <translation>Tidak dapat menulis berkas PDF </translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Text</source>
+        <translation>Teks</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDescription</name>
+    <message>
+        <source>, joined to the consonant before the caret</source>
+        <translation>, bergabung dengan konsonan sebelum kursor</translation>
+    </message>
+</context>
+<context>
+    <name>KeyName</name>
+    <message>
+        <source>letter %1</source>
+        <translation>huruf %1</translation>
+    </message>
+    <message>
+        <source>vowel sign %1</source>
+        <translation>tanda vokal %1</translation>
+    </message>
+    <message>
+        <source>consonant sign %1</source>
+        <translation>tanda konsonan %1</translation>
+    </message>
+    <message>
+        <source>sign %1</source>
+        <translation>tanda %1</translation>
+    </message>
+    <message>
+        <source>symbol %1</source>
+        <translation>simbol %1</translation>
+    </message>
+    <message>
+        <source>Sundanese letter %1</source>
+        <translation>huruf Sunda %1</translation>
+    </message>
+    <message>
+        <source>digit %1</source>
+        <translation>angka %1</translation>
+    </message>
+    <message>
+        <source>pangolat</source>
+        <translation>pangolat</translation>
+    </message>
+    <message>
+        <source>panongonan</source>
+        <translation>panongonan</translation>
+    </message>
+    <message>
+        <source>unassigned character</source>
+        <translation>karakter tanpa nama Unicode</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeButton</name>
+    <message>
+        <source>Batak typing on, %1</source>
+        <translation>Ketik Batak hidup, %1</translation>
+    </message>
+    <message>
+        <source>Batak typing off</source>
+        <translation>Ketik Batak mati</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Sedang mencetak</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Belum ada pencetak bawaan yang dipilih</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Pencetak yang dipilih tidak sah</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Simpan</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Jangan simpan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Jangan simpan</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Urungkan</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>U&amp;langi</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Po&amp;tong</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Salin</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Salin &amp;Lokasi Tautan</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Tempel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Pilih Semua</translation>
+    </message>
+</context>
+<context>
+    <name>StandardUnicode</name>
+    <message>
+        <source>the key %1</source>
+        <translation>tombol %1</translation>
+    </message>
+    <message>
+        <source>the keys %1 and %2</source>
+        <translation>tombol %1 dan %2</translation>
+    </message>
+    <message>
+        <source>, written by %1</source>
+        <translation>, ditulis oleh %1</translation>
+    </message>
+    <message>
+        <source>1 character has no standard Unicode form and was left as it is: %1. Other programs may show it as an empty box or not at all.</source>
+        <translation>1 karakter tidak punya bentuk Unicode standar dan dibiarkan apa adanya: %1. Program lain mungkin menampilkannya sebagai kotak kosong atau tidak sama sekali.</translation>
+    </message>
+    <message>
+        <source>%1 characters have no standard Unicode form and were left as they are: %2. Other programs may show them as empty boxes or not at all.</source>
+        <translation>%1 karakter tidak punya bentuk Unicode standar dan dibiarkan apa adanya: %2. Program lain mungkin menampilkannya sebagai kotak kosong atau tidak sama sekali.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Tidak dapat membuka &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it is not valid UTF-8 text (byte offset %2: %1).</source>
+        <translation>isinya bukan teks UTF-8 yang sah (posisi bita %2: %1).</translation>
+    </message>
+    <message>
+        <source>it is not valid UTF-16 text (%1).</source>
+        <translation>isinya bukan teks UTF-16 yang sah (%1).</translation>
+    </message>
+    <message>
+        <source>it is not a text file (byte offset %1: a NUL character).</source>
+        <translation>ini bukan berkas teks (posisi bita %1: karakter NUL).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Tidak dapat menyimpan &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>a continuation byte without a lead byte</source>
+        <translation>bita lanjutan tanpa bita awal</translation>
+    </message>
+    <message>
+        <source>an overlong form</source>
+        <translation>bentuk yang terlalu panjang</translation>
+    </message>
+    <message>
+        <source>a code point above U+10FFFF</source>
+        <translation>titik kode di atas U+10FFFF</translation>
+    </message>
+    <message>
+        <source>the byte 0x%1, which UTF-8 never uses</source>
+        <translation>bita 0x%1, yang tidak pernah dipakai UTF-8</translation>
+    </message>
+    <message>
+        <source>a sequence cut short by the end of the file</source>
+        <translation>urutan yang terpotong oleh akhir berkas</translation>
+    </message>
+    <message>
+        <source>an incomplete sequence</source>
+        <translation>urutan yang tidak lengkap</translation>
+    </message>
+    <message>
+        <source>a surrogate encoded in UTF-8</source>
+        <translation>surrogate yang dikodekan dalam UTF-8</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, an odd number, so the byte at offset %2 is half a code unit</source>
+        <translation>panjangnya %1 bita, bilangan ganjil, sehingga bita pada posisi %2 hanya separuh unit kode</translation>
+    </message>
+    <message>
+        <source>byte offset %2: an unpaired surrogate 0x%1</source>
+        <translation>posisi bita %2: surrogate 0x%1 tanpa pasangan</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>ini folder, bukan berkas.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>ini bukan berkas biasa.</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB (%1 bytes), the most this editor opens.</source>
+        <translation>ukurannya lebih dari 64 MiB (%1 bita), batas terbesar yang dibuka penyunting ini.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Tidak dapat membaca &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>lebih dari %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>baris %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>the text holds half of a surrogate pair (U+%1) at %2, which cannot be written as %3. Nothing was saved.</source>
+        <translation>teks memuat separuh pasangan surrogate (U+%1) pada %2, yang tidak dapat ditulis sebagai %3. Tidak ada yang disimpan.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file. Nothing was saved.</source>
+        <translation>ini folder, bukan berkas. Tidak ada yang disimpan.</translation>
+    </message>
+    <message>
+        <source>. Nothing was saved.</source>
+        <translation>. Tidak ada yang disimpan.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingStyle</name>
+    <message>
+        <source>Keys as on the keyboard</source>
+        <translation>Tombol seperti pada papan ketik</translation>
+    </message>
+    <message>
+        <source>Phonetic: Toba</source>
+        <translation>Fonetik: Toba</translation>
+    </message>
+    <message>
+        <source>Phonetic: Mandailing</source>
+        <translation>Fonetik: Mandailing</translation>
+    </message>
+    <message>
+        <source>Batak typing</source>
+        <translation>Ketik Batak</translation>
+    </message>
+    <message>
+        <source>%1. Batak typing: %2</source>
+        <translation>%1. Ketik Batak: %2</translation>
+    </message>
+</context>
+</TS>
