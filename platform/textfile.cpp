@@ -28,7 +28,7 @@ QString Shown(const QString& path)
 {
     throw ENotUtf8(Translated("TextFile", "Cannot open \"%1\": %2")
                        .arg(Shown(path), Translated("TextFile", "it is not valid UTF-8 text (byte offset %2: %1).")
-                                             .arg(what, QString::number(offset)))));
+                                             .arg(what, QString::number(offset))));
 }
 
 // Text in UTF-16 has a NUL in every other byte while it stays in Latin.

@@ -9,10 +9,16 @@ set(MIRONG_LAYERS
   "commands|commands keyset platform|core"
   "window|window commands typing keyset platform|core"
   "main|main window platform|core"
+  "fcitx5|fcitx5 typing keyset platform|core"
+  "ibus|ibus typing keyset platform|core"
 )
 
+# The input methods are checked whether or not this machine builds them.
+file(GLOB input_method_sources ${PROJECT_SOURCE_DIR}/fcitx5/*.cpp ${PROJECT_SOURCE_DIR}/fcitx5/*.h
+  ${PROJECT_SOURCE_DIR}/ibus/*.cpp ${PROJECT_SOURCE_DIR}/ibus/*.h)
+string(JOIN "\n" input_method_lines ${input_method_sources})
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/layer_sources.lst
-  CONTENT "$<JOIN:$<TARGET_PROPERTY:mirong_core,SOURCES>;$<TARGET_PROPERTY:mirong,SOURCES>,\n>\n")
+  CONTENT "$<JOIN:$<TARGET_PROPERTY:mirong_base,SOURCES>;$<TARGET_PROPERTY:mirong_typing,SOURCES>;$<TARGET_PROPERTY:mirong_core,SOURCES>;$<TARGET_PROPERTY:mirong,SOURCES>,\n>\n${input_method_lines}\n")
 add_test(NAME layers
   COMMAND ${CMAKE_COMMAND}
     "-DLAYERS=${MIRONG_LAYERS}"

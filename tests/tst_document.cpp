@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Open);
         QCOMPARE(Spelled(Memo().Text()), Spelled(expectedText));
         QCOMPARE(Memo().SelStart(), qsizetype(0));
-        QVERIFY(Memo().Focused());
+        QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), false));
         QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
 
@@ -685,7 +685,7 @@ private slots:
         const QString path = WriteFile(QStringLiteral("dropped.txt"), "dropped\n");
         ShowActive();
         Drop(path);
-        QVERIFY(Memo().Focused());
+        QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
         QCOMPARE(Memo().SelStart(), qsizetype(0));
         QVERIFY(questions.isEmpty());
         QCOMPARE(Memo().Text(), QStringLiteral("dropped\r\n"));
