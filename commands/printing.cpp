@@ -15,9 +15,10 @@ constexpr int kLeft = 350;
 constexpr int kFirstLineTop = 400;
 
 // The composing font shapes the standard form of a syllable into the glyphs
-// of its composed code point, so drawing the standard form changes no pixel
-// and gives the PDF's text layer (search, copy, screen readers) Batak in
-// place of Lepcha letters. Other fonts draw what the text holds.
+// of its composed code point (a vowel sign U placed as a mark may land a
+// printer dot away), and the PDF's text layer (search, copy, screen readers)
+// then reads Batak in place of Lepcha letters. Other fonts draw what the text
+// holds.
 QString PrintedForm(const QString& line)
 {
     return IsComposingFont(TextFontName) ? ToStandardUnicode(line).text : line;
