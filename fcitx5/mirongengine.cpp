@@ -1,6 +1,6 @@
 #include "mirongengine.h"
 
-#include "typing/uskeys.h"
+#include "platform/uskeys.h"
 
 #include <fcitx-utils/utf8.h>
 #include <fcitx/inputcontext.h>

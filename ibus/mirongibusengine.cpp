@@ -4,7 +4,7 @@
 // registers its own component, for a daemon started by hand or by a test.
 
 #include "typing/preedittyping.h"
-#include "typing/uskeys.h"
+#include "platform/uskeys.h"
 
 #include <ibus.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Event handler types shared by the window, its keys and its text area.
 
-#include "typing/keystroke.h"
+#include "platform/keystroke.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "platform/virtualkey.h"
 
-#include "typing/uskeys.h"
+#include "platform/uskeys.h"
 
 #include <QKeyEvent>
 

@@ -8,7 +8,7 @@
 
 class QKeyEvent;
 
-// From the native scan code (typing/uskeys.h) where the platform gives one.
+// From the native scan code (platform/uskeys.h) where the platform gives one.
 quint16 VirtualKeyOf(const QKeyEvent& event);
 
 // From Qt's key and modifiers, reading the symbol as a US keyboard makes it;

@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("Toba tangan") << kToba << true << "t a n g a n" << Units({0x1BD6, 0x1BDD, 0x1BC9, 0x1BF2});
         QTest::newRow("Toba buku") << kToba << true << "b u k u" << Units({0x1BC5, 0x1BEE, 0x1BC2, 0x1BEE});
         QTest::newRow("Mandailing horas") << kMandailing << true << "h o r a s"
-                                          << Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BDA, 0x1BF2});
+                                          << Units({0x1BC4, 0x1BEC, 0x1BD2, 0x1BDA, 0x1BF2});
         QTest::newRow("Mandailing buku") << kMandailing << true << "b u k u"
                                          << Units({0x1BC5, 0x1BEE, 0x1BC4, 0x1BE6, 0x1BEE});
         QTest::newRow("Toba with Shift") << kToba << true << "h+shift o+shift r+shift a+shift s+shift"
@@ -171,10 +171,10 @@ private slots:
         QTest::newRow("Toba with Caps Lock") << kToba << true << "h+caps o+caps r+caps a+caps s+caps"
                                              << Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2});
         QTest::newRow("Toba Shift+E is EE") << kToba << true << "b e+shift" << Units({0x1BC5, 0x1BE9});
-        QTest::newRow("Toba Caps Lock and Shift e is E") << kToba << true << "b e+caps+shift" << Units({0x1BC5, 0x1BE7});
+        QTest::newRow("Toba Caps Lock and Shift e is e") << kToba << true << "b e+caps+shift" << Units({0x1BC5, 0x1BE9});
         QTest::newRow("Mandailing e is EE, x is E") << kMandailing << true << "b e b x"
                                                     << Units({0x1BC5, 0x1BE9, 0x1BC5, 0x1BE7});
-        QTest::newRow("Toba x and z write nothing") << kToba << true << "x z" << QString();
+        QTest::newRow("Toba x is the other e sign, z writes nothing") << kToba << true << "x z" << Units({0x1BC0, 0x1BE7});
         QTest::newRow("backslash letter") << kToba << true << "backslash x b" << Units({u'x', 0x1BC5, 0x1BF2});
         QTest::newRow("backslash sign") << kToba << true << "backslash minus backslash 1" << QStringLiteral("-1");
         QTest::newRow("backslash then Return") << kToba << true << "backslash return b"
@@ -226,11 +226,13 @@ private slots:
         QTest::newRow("Toba Caps Lock E after BA") << kToba << ba << StrokeNamed("e+caps") << edit(1, Units({0x1BE9}))
                                                    << true;
         QTest::newRow("Toba Caps Lock Shift+e after BA") << kToba << ba << StrokeNamed("e+caps+shift")
-                                                         << edit(1, Units({0x1BE7})) << true;
+                                                         << edit(1, Units({0x1BE9})) << true;
         QTest::newRow("Toba a after BA") << kToba << ba << StrokeNamed("a") << edit(1, QString()) << true;
         QTest::newRow("Toba g after NA") << kToba << Units({0x1BC9, 0x1BF2}) << StrokeNamed("g")
                                          << edit(2, Units({0x1BDD, 0x1BF2})) << true;
-        QTest::newRow("Toba x writes nothing") << kToba << QString() << StrokeNamed("x") << edit(0, QString()) << true;
+        QTest::newRow("Toba x writes the other e sign") << kToba << QString() << StrokeNamed("x")
+                                                       << edit(0, Units({0x1BC0, 0x1BE7})) << true;
+        QTest::newRow("Toba z writes nothing") << kToba << QString() << StrokeNamed("z") << edit(0, QString()) << true;
         QTest::newRow("Toba backslash") << kToba << QString() << StrokeNamed("backslash") << edit(0, QString()) << true;
         QTest::newRow("Toba 1 clicks its key") << kToba << QString() << StrokeNamed("1") << click("btHij") << true;
         QTest::newRow("Toba Shift+1 passes") << kToba << QString() << StrokeNamed("1+shift") << pass << false;
@@ -310,8 +312,9 @@ private slots:
         } else if (between == QLatin1String("reset")) {
             engine.Reset();
         }
-        const TypingAction x = engine.KeyDown(QString(), StrokeNamed("x"));
-        QVERIFY(x == TypingAction(PhoneticEdit{0, between.isEmpty() ? QStringLiteral("x") : QString()}));
+        // z is no letter of the rules: escaped it writes itself, else nothing.
+        const TypingAction z = engine.KeyDown(QString(), StrokeNamed("z"));
+        QVERIFY(z == TypingAction(PhoneticEdit{0, between.isEmpty() ? QStringLiteral("z") : QString()}));
     }
 
     // The engine as input methods use it: the word in a preedit of its own,

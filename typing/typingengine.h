@@ -5,7 +5,7 @@
 // out its answer in their own way.
 
 #include "keyset/components.h"
-#include "typing/keystroke.h"
+#include "platform/keystroke.h"
 #include "typing/phonetictyper.h"
 #include "typing/typingstyle.h"
 

@@ -4,7 +4,7 @@
 // would type are dropped. Plain functions of the keystroke.
 
 #include "keyset/components.h"
-#include "typing/keystroke.h"
+#include "platform/keystroke.h"
 
 #include <optional>
 

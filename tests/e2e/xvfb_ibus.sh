@@ -66,7 +66,7 @@ sleep 1
 
 text_hex() { [ -f "$work/text" ] && od -An -tx1 -v "$work/text" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 toba="e1 af 82 e1 af ac e1 af 92 e1 af 98 e1 af b2"
-mandailing="e1 af 82 e1 af ac e1 af 92 e1 af 9a e1 af b2"
+mandailing="e1 af 84 e1 af ac e1 af 92 e1 af 9a e1 af b2"
 text_is() { [ "$(text_hex)" = "$1" ]; }
 
 xdotool type --delay 60 "horas "

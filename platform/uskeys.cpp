@@ -1,4 +1,4 @@
-#include "typing/uskeys.h"
+#include "platform/uskeys.h"
 
 #include <array>
 #include <string_view>
