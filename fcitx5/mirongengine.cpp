@@ -59,19 +59,7 @@ Keystroke KeystrokeOf(const fcitx::Key& key)
         stroke.key = std::uint16_t(96 + (key.sym() - FcitxKey_KP_0)); // the keypad's own digits
     else if (key.code() != 0)
         stroke.key = VirtualKeyOfScanCode(std::uint32_t(key.code()));
-    // Without a key code (a test frontend, some remote desktops) the
-    // character tells the key of a US keyboard.
-    if (stroke.key == 0 && stroke.text.size() == 1)
-        stroke.key = VirtualKeyOfUsCharacter(stroke.text.front().unicode());
-    // The control characters: Backspace and Enter act as keys.
-    if (stroke.key == 8)
-        stroke.text = QStringLiteral("\b");
-    else if (stroke.key == 13)
-        stroke.text = QStringLiteral("\r");
-    else if (stroke.key == 9)
-        stroke.text = QStringLiteral("\t");
-    else if (stroke.key == 27)
-        stroke.text = QString(QChar(0x1B));
+    CompleteFrameworkKeystroke(stroke);
     return stroke;
 }
 

@@ -65,16 +65,7 @@ Keystroke KeystrokeOf(guint keyval, guint keycode, guint modifiers)
     stroke.key = VirtualKeyOfKeyval(keyval);
     if (stroke.key == 0)
         stroke.key = VirtualKeyOfScanCode(keycode + 8);
-    if (stroke.key == 0 && stroke.text.size() == 1)
-        stroke.key = VirtualKeyOfUsCharacter(stroke.text.front().unicode());
-    if (stroke.key == 8)
-        stroke.text = QStringLiteral("\b");
-    else if (stroke.key == 13)
-        stroke.text = QStringLiteral("\r");
-    else if (stroke.key == 9)
-        stroke.text = QStringLiteral("\t");
-    else if (stroke.key == 27)
-        stroke.text = QString(QChar(0x1B));
+    CompleteFrameworkKeystroke(stroke);
     return stroke;
 }
 } // namespace

@@ -64,3 +64,17 @@ std::uint16_t VirtualKeyOfUsCharacter(char32_t character)
     }
     return 0;
 }
+
+void CompleteFrameworkKeystroke(Keystroke& stroke)
+{
+    if (stroke.key == 0 && stroke.text.size() == 1)
+        stroke.key = VirtualKeyOfUsCharacter(stroke.text.front().unicode());
+    if (stroke.key == 8)
+        stroke.text = QStringLiteral("\b");
+    else if (stroke.key == 13)
+        stroke.text = QStringLiteral("\r");
+    else if (stroke.key == 9)
+        stroke.text = QStringLiteral("\t");
+    else if (stroke.key == 27)
+        stroke.text = QString(QChar(0x1B));
+}
