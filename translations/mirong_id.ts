@@ -212,10 +212,6 @@
         <translation>Sedang mencetak</translation>
     </message>
     <message>
-        <source>There is no default printer currently selected</source>
-        <translation>Belum ada pencetak bawaan yang dipilih</translation>
-    </message>
-    <message>
         <source>Printer selected is not valid</source>
         <translation>Pencetak yang dipilih tidak sah</translation>
     </message>
@@ -233,6 +229,14 @@
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Pulihkan</translation>
+    </message>
+    <message>
+        <source>&amp;Open as Windows-1252</source>
+        <translation>&amp;Buka sebagai Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -432,6 +436,18 @@
     <message>
         <source>%1. Batak typing: %2</source>
         <translation>%1. Ketik Batak: %2</translation>
+    </message>
+    <message>
+        <source>Phonetic: Karo</source>
+        <translation>Fonetik: Karo</translation>
+    </message>
+    <message>
+        <source>Phonetic: Simalungun</source>
+        <translation>Fonetik: Simalungun</translation>
+    </message>
+    <message>
+        <source>Phonetic: Pakpak</source>
+        <translation>Fonetik: Pakpak</translation>
     </message>
 </context>
 </TS>
