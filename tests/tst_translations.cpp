@@ -69,7 +69,9 @@ private slots:
                  qPrintable(shown.join(u',')));
         QVERIFY2(shown.contains(QStringLiteral("Salin sebagai Unicode &standar")), qPrintable(shown.join(u',')));
         QCOMPARE(styles, QStringList({QStringLiteral("Tombol seperti pada papan ketik"),
-                                      QStringLiteral("Fonetik: Toba"), QStringLiteral("Fonetik: Mandailing")}));
+                                      QStringLiteral("Fonetik: Toba"), QStringLiteral("Fonetik: Mandailing"),
+                                      QStringLiteral("Fonetik: Karo"), QStringLiteral("Fonetik: Simalungun"),
+                                      QStringLiteral("Fonetik: Pakpak")}));
         for (const QString& text : shown)
             QVERIFY2(!text.startsWith(QStringLiteral("Save")) && !text.startsWith(QStringLiteral("Copy")),
                      qPrintable(text));
