@@ -301,9 +301,9 @@ TextFileContents ReadTextFile(const QString& path)
         decoded = DecodeUtf16(bytes, bigEndian, path);
     } else {
         if (LooksLikeUtf16(bytes))
-            CannotOpen(path, QStringLiteral("it looks like UTF-16 text without a byte-order mark (every other byte is "
-                                            "mostly NUL), which cannot be told apart from other text. Save it as "
-                                            "UTF-8, or as UTF-16 with a byte-order mark."));
+            CannotOpen(path, Translated("TextFile", "it looks like UTF-16 text without a byte-order mark (every other byte "
+                                                  "is mostly NUL), which cannot be told apart from other text. Save it "
+                                                  "as UTF-8, or as UTF-16 with a byte-order mark."));
         decoded = DecodeUtf8(bytes, 0, path);
     }
     contents.text = WithCrLf(decoded, format.lineBreak);
@@ -317,7 +317,7 @@ TextFileContents ReadWindows1252File(const QString& path)
         HoldsNul(path, nul);
     QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
-        CannotOpen(path, QStringLiteral("this system cannot read Windows-1252 text."));
+        CannotOpen(path, Translated("TextFile", "this system cannot read Windows-1252 text."));
     const QString decoded = decoder(bytes);
     TextFileContents contents;
     contents.text = WithCrLf(decoded, contents.format.lineBreak);
