@@ -513,6 +513,10 @@
         <source>this system cannot read Windows-1252 text.</source>
         <translation>sistem ini tidak dapat membaca teks Windows-1252.</translation>
     </message>
+    <message>
+        <source>it is not valid UTF-8 text.</source>
+        <translation>isinya bukan teks UTF-8 yang sah.</translation>
+    </message>
 </context>
 <context>
     <name>TypingStyle</name>
