@@ -239,6 +239,10 @@ check "a clicked key keeps the typing in the text" "$RA 61 62 20 20"
 stop "$mirong_pid"
 mkdir -p "$XDG_CONFIG_HOME/mirong"
 printf '[copy]\nform=composed\n' >"$XDG_CONFIG_HOME/mirong/mirong.conf"
+# The program was stopped with its text unsaved and may have left a recovery
+# copy: the next one starts with a state folder of its own, not the restore
+# question.
+export XDG_STATE_HOME="$work/state-second"
 start_mirong
 focus_window
 key space
