@@ -55,9 +55,9 @@ std::vector<TMenuItem> ConversionMenuItems(TMemo& memo)
                      .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Standard); }});
     items.push_back({.caption = Translated("Conversion", "Convert to &composed form"),
                      .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Composed); }});
-    items.push_back({.caption = QStringLiteral("Fix the order of Batak signs"),
+    items.push_back({.caption = Translated("Conversion", "Fix the order of Batak signs"),
                      .onClick = [&memo] { FixSignOrder(memo); }});
-    items.push_back({.caption = QStringLiteral("Klip! copies the composing font's own form"),
+    items.push_back({.caption = Translated("Conversion", "Klip! copies the composing font's own form"),
                      .onClick = [] { SetKlipCopiesComposedForm(!KlipCopiesComposedForm()); },
                      .checked = [] { return KlipCopiesComposedForm(); },
                      .radio = false});

@@ -119,7 +119,7 @@ bool TDocument::OpenFile(const QString& path, bool ask)
         try {
             contents = ReadTextFile(path);
         } catch (const ENotUtf8& error) {
-            if (!AskOpenAsWindows1252(QString::fromUtf8(error.what()) + u'\n' + ToQString(kOfferWindows1252)))
+            if (!AskOpenAsWindows1252(QString::fromUtf8(error.what()) + u'\n' + Tr(kOfferWindows1252)))
                 return false;
             contents = ReadWindows1252File(path);
             fromWindows1252 = true;
@@ -201,7 +201,7 @@ bool TDocument::WriteTo(const QString& path)
     }
     MarkKept();
     if (std::exchange(fromWindows1252_, false))
-        ShowMessage(ToQString(kSavedAsUtf8) + FileName(path) + u'.');
+        ShowMessage(Tr(kSavedAsUtf8) + FileName(path) + u'.');
     return true;
 }
 
@@ -214,7 +214,7 @@ void TDocument::ShowTitle()
     if (!path_.isEmpty())
         form_.SetCaption(ToQString(kMarkPlace) + FileName(path_) + separator + designedTitle_);
     else if (modified)
-        form_.SetCaption(ToQString(kMarkPlace) + ToQString(kUntitledName) + separator + designedTitle_);
+        form_.SetCaption(ToQString(kMarkPlace) + Tr(kUntitledName) + separator + designedTitle_);
     else
         form_.SetCaption(designedTitle_);
     form_.SetCaptionMarked(modified);

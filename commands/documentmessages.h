@@ -20,17 +20,20 @@ inline constexpr std::u16string_view kTitleSeparator = u" \u2014 ";
 // Where the title shows the unsaved mark ("*"); Qt fills it in.
 inline constexpr std::u16string_view kMarkPlace = u"[*]";
 // A changed text that has no file yet.
-inline constexpr std::u16string_view kUntitledName = u"Untitled";
+inline constexpr const char* kUntitledName = QT_TRANSLATE_NOOP("Document", "Untitled");
 
-// Asked at start about a text left behind: the count, "character(s)", the
+// Asked at start about a text left behind: the count, kCharacter(s), the
 // file's name (or kNewTextName) and the time its copy was written.
-inline constexpr std::u16string_view kRestoreQuestion =
-    u"Mirong ended without saving %1 %2 of %3 at %4. Restore them?";
-inline constexpr std::u16string_view kNewTextName = u"a new text";
+inline constexpr const char* kRestoreQuestion =
+    QT_TRANSLATE_NOOP("Document", "Mirong ended without saving %1 %2 of %3 at %4. Restore them?");
+inline constexpr const char* kNewTextName = QT_TRANSLATE_NOOP("Document", "a new text");
+inline constexpr const char* kCharacter = QT_TRANSLATE_NOOP("Document", "character");
+inline constexpr const char* kCharacters = QT_TRANSLATE_NOOP("Document", "characters");
 
 // After the reason a file is not UTF-8.
-inline constexpr std::u16string_view kOfferWindows1252 =
-    u"It may be text from an older Windows editor (Windows-1252). Open it as Windows-1252? It will then be saved as "
-    u"UTF-8.";
+inline constexpr const char* kOfferWindows1252 =
+    QT_TRANSLATE_NOOP("Document", "It may be text from an older Windows editor (Windows-1252). Open it as "
+                                  "Windows-1252? It will then be saved as UTF-8.");
 // The first save of a text opened as Windows-1252; followed by the file's name and a full stop.
-inline constexpr std::u16string_view kSavedAsUtf8 = u"The text was opened as Windows-1252 and is now saved as UTF-8: ";
+inline constexpr const char* kSavedAsUtf8 =
+    QT_TRANSLATE_NOOP("Document", "The text was opened as Windows-1252 and is now saved as UTF-8: ");

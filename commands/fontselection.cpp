@@ -9,6 +9,7 @@
 #include "platform/memo.h"
 #include "platform/messagebox.h"
 #include "platform/textdata.h"
+#include "platform/translations.h"
 
 void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TMemo& memo)
 {
@@ -29,7 +30,7 @@ void OfferStandardUnicode(TMemo& memo)
     // shows them as Lepcha letters or boxes.
     if (IsComposingFont(memo.Font.Name()) || !HoldsComposedForm(memo.Text()))
         return;
-    if (AskYesNo(ToQString(kConvertToStandardQuestion)))
+    if (AskYesNo(Translated("Conversion", kConvertToStandardQuestion)))
         ConvertWholeText(memo, UnicodeForm::Standard);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/memo.h"
 #include "platform/printer.h"
 #include "platform/textdata.h"
+#include "platform/translations.h"
 
 #include <cstdlib>
 
@@ -30,7 +31,8 @@ void PrintLines(TMemo& memo)
     try {
         PrintLines(memo, Printer());
     } catch (const ENoDefaultPrinter& error) {
-        throw EPlatformError(QString::fromUtf8(error.what()) + QStringLiteral("\n\n") + ToQString(kNoPrinterSaveAsPdf));
+        throw EPlatformError(QString::fromUtf8(error.what()) + QStringLiteral("\n\n")
+                             + Translated("Printer", kNoPrinterSaveAsPdf));
     }
 }
 

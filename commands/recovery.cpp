@@ -6,6 +6,7 @@
 #include "platform/recoveryfile.h"
 #include "platform/savequestion.h"
 #include "platform/textdata.h"
+#include "platform/translations.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -36,11 +37,10 @@ qsizetype CharacterCount(const QString& text)
 QString RestoreQuestion(const TRecoveryCopy& copy)
 {
     const qsizetype count = CharacterCount(copy.text);
-    const QString name = copy.path.isEmpty() ? ToQString(kNewTextName) : QFileInfo(copy.path).fileName();
+    const QString name = copy.path.isEmpty() ? Translated("Document", kNewTextName) : QFileInfo(copy.path).fileName();
     const QString time = QLocale().toString(copy.written.toLocalTime(), QLocale::ShortFormat);
-    return ToQString(kRestoreQuestion)
-        .arg(QString::number(count), count == 1 ? QStringLiteral("character") : QStringLiteral("characters"), name,
-             time);
+    return Translated("Document", kRestoreQuestion)
+        .arg(QString::number(count), Translated("Document", count == 1 ? kCharacter : kCharacters), name, time);
 }
 
 bool OfferLeftText(TDocument& document, const QString& commandLineFile)

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/control.h"
+#include "platform/droppedfiles.h"
 #include "platform/errors.h"
 #include "platform/keyboardstate.h"
 #include "platform/memo.h"
@@ -11,9 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QSessionManager>
-#include <QUrl>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
@@ -62,19 +61,6 @@ void TForm::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
-}
-
-QStringList LocalFilesOf(const QMimeData* data)
-{
-    QStringList paths;
-    if (!data || !data->hasUrls())
-        return paths;
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile())
-            return {};
-        paths.append(url.toLocalFile());
-    }
-    return paths;
 }
 
 void TForm::dragEnterEvent(QDragEnterEvent* event)

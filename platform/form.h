@@ -13,10 +13,6 @@
 #include <vector>
 
 class TControl;
-class QMimeData;
-
-// The local files a drag carries, by path; empty when it carries anything else.
-QStringList LocalFilesOf(const QMimeData* data);
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -76,10 +72,6 @@ public:
     // True when OnCloseQuery lets the window close (or there is none).
     bool CloseQuery();
 
-    // Hands the paths to OnDropFiles once the running event is done, so that
-    // a question it asks does not run inside the drop.
-    void DropFiles(const QStringList& paths);
-
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +82,9 @@ protected:
 
 private:
     bool PreviewKeyDown(QKeyEvent& event);
+    // Hands the paths to OnDropFiles once the running event is done, so that
+    // a question it asks does not run inside the drop.
+    void DropFiles(const QStringList& paths);
     void WatchWindowHandle();
     // The designed window fitted on its screen with this frame around it.
     WindowPlacement Fitted(QMargins frame) const;

@@ -1,18 +1,18 @@
 #include "platform/memo.h"
 
 #include "platform/clipboard.h"
+#include "platform/droppedfiles.h"
 #include "platform/memoeditor.h"
 #include "platform/memolayout.h"
 #include "platform/popupmenu.h"
 
 #include "platform/errors.h"
-#include "platform/form.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDropEvent>
+#include <QClipboard>
 #include <QMenu>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -170,34 +170,12 @@ void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-void MemoEditor::dragEnterEvent(QDragEnterEvent* event)
+bool MemoEditor::canInsertFromMimeData(const QMimeData* source) const
 {
-    if (!LocalFilesOf(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-        return;
-    }
-    QPlainTextEdit::dragEnterEvent(event);
-}
-
-void MemoEditor::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!LocalFilesOf(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-        return;
-    }
-    QPlainTextEdit::dragMoveEvent(event);
-}
-
-void MemoEditor::dropEvent(QDropEvent* event)
-{
-    const QStringList paths = LocalFilesOf(event->mimeData());
-    auto* form = qobject_cast<TForm*>(window());
-    if (paths.isEmpty() || !form) {
-        QPlainTextEdit::dropEvent(event);
-        return;
-    }
-    event->acceptProposedAction();
-    form->DropFiles(paths);
+    // Declined, a drag of files goes on to the window, which opens them. Files
+    // copied in a file manager still paste as their text.
+    const bool pasted = source == QGuiApplication::clipboard()->mimeData();
+    return (pasted || LocalFilesOf(source).isEmpty()) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 bool MemoEditor::UndoKey(QKeyEvent* event)

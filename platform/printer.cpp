@@ -27,6 +27,11 @@ int TCanvas::TextHeight() const
     return QFontMetrics(Font.ToQFont(), painter_->device()).height();
 }
 
+ENoDefaultPrinter::ENoDefaultPrinter()
+    : EPlatformError(Translated("Printer", "There is no default printer currently selected"))
+{
+}
+
 TPrinter::TPrinter() = default;
 TPrinter::~TPrinter()
 {

@@ -30,7 +30,7 @@ private:
 // BeginDoc found no default printer to print on.
 class ENoDefaultPrinter : public EPlatformError {
 public:
-    ENoDefaultPrinter() : EPlatformError(QStringLiteral("There is no default printer currently selected")) {}
+    ENoDefaultPrinter();
 };
 
 class TPrinter {

@@ -1,6 +1,7 @@
 #include "platform/recoveryfile.h"
 
 #include "platform/errors.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -79,7 +80,7 @@ QByteArray Digest(QByteArrayView bytes)
 
 [[noreturn]] void Damaged(const QString& file, const QString& what)
 {
-    throw EPlatformError(QStringLiteral("The recovery copy \"%1\" cannot be read: %2.")
+    throw EPlatformError(Translated("RecoveryFile", "The recovery copy \"%1\" cannot be read: %2.")
                              .arg(QDir::toNativeSeparators(file), what));
 }
 
@@ -91,7 +92,7 @@ void MakeFolder(const QString& folder)
         return;
     const QString parent = info.absolutePath();
     if (!QDir().mkpath(parent) || !QDir().mkdir(folder, kOwnerOnlyFolder))
-        throw EPlatformError(QStringLiteral("Cannot make the folder \"%1\" for recovery copies.")
+        throw EPlatformError(Translated("RecoveryFile", "Cannot make the folder \"%1\" for recovery copies.")
                                  .arg(QDir::toNativeSeparators(folder)));
 }
 
@@ -127,7 +128,7 @@ void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy)
     MakeFolder(QFileInfo(file).absolutePath());
     QSaveFile out(file);
     const auto failed = [&] {
-        throw EPlatformError(QStringLiteral("Cannot write the recovery copy \"%1\": %2.")
+        throw EPlatformError(Translated("RecoveryFile", "Cannot write the recovery copy \"%1\": %2.")
                                  .arg(QDir::toNativeSeparators(file), out.errorString()));
     };
     if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(kOwnerOnlyFile))
@@ -145,26 +146,26 @@ TRecoveryCopy ReadRecoveryCopy(const QString& file)
         Damaged(file, in.errorString());
     // A copy is the text of a file this editor opens, twice over at most.
     if (in.size() > 2 * kMaxTextFileBytes + 4096)
-        Damaged(file, QStringLiteral("it is too large"));
+        Damaged(file, Translated("RecoveryFile", "it is too large"));
     const QByteArray bytes = in.readAll();
     const qsizetype headerEnd = bytes.indexOf("\n\n");
     if (!bytes.startsWith(kMagic + '\n') || headerEnd < 0)
-        Damaged(file, QStringLiteral("it is not a recovery copy"));
+        Damaged(file, Translated("RecoveryFile", "it is not a recovery copy"));
 
     QHash<QByteArray, QByteArray> fields;
     for (const QByteArray& line : bytes.left(headerEnd).split('\n').mid(1)) {
         const qsizetype space = line.indexOf(' ');
         if (space <= 0)
-            Damaged(file, QStringLiteral("its heading is damaged"));
+            Damaged(file, Translated("RecoveryFile", "its heading is damaged"));
         fields.insert(line.left(space), line.mid(space + 1));
     }
     const QByteArray text = bytes.mid(headerEnd + 2);
     bool numberOk = false;
     const qsizetype units = fields.value("units").toLongLong(&numberOk);
     if (!numberOk || units < 0 || text.size() != 2 * units)
-        Damaged(file, QStringLiteral("it is cut short or too long"));
+        Damaged(file, Translated("RecoveryFile", "it is cut short or too long"));
     if (Digest(text) != fields.value("md5"))
-        Damaged(file, QStringLiteral("its text is damaged"));
+        Damaged(file, Translated("RecoveryFile", "its text is damaged"));
 
     TRecoveryCopy copy;
     copy.path = QUrl::fromPercentEncoding(fields.value("path"));
@@ -175,7 +176,7 @@ TRecoveryCopy ReadRecoveryCopy(const QString& file)
     if ((encoding != "utf-8" && encoding != "utf-16le" && encoding != "utf-16be")
         || (breaks != "lf" && breaks != "crlf" && breaks != "cr") || (mark != "0" && mark != "1")
         || !copy.written.isValid())
-        Damaged(file, QStringLiteral("its heading is damaged"));
+        Damaged(file, Translated("RecoveryFile", "its heading is damaged"));
     copy.format.encoding = encoding == "utf-16le"   ? Encoding::Utf16LE
                            : encoding == "utf-16be" ? Encoding::Utf16BE
                                                     : Encoding::Utf8;
@@ -221,7 +222,8 @@ std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged)
             const QString aside = file + kDamagedSuffix;
             QFile::remove(aside);
             QFile::rename(file, aside);
-            damaged << QString::fromUtf8(error.what()) + QStringLiteral(" It was set aside as \"%1\".").arg(QDir::toNativeSeparators(aside));
+            damaged << QString::fromUtf8(error.what())
+                           + Translated("RecoveryFile", " It was set aside as \"%1\".").arg(QDir::toNativeSeparators(aside));
         }
     }
     std::sort(found.begin(), found.end(),
@@ -290,7 +292,7 @@ void TRecoveryKeeper::WriteNow()
     timer_.stop();
     try {
         if (!TakeLock())
-            throw EPlatformError(QStringLiteral("Cannot lock \"%1\".").arg(StemOf(file_) + kLockSuffix));
+            throw EPlatformError(Translated("RecoveryFile", "Cannot lock \"%1\".").arg(StemOf(file_) + kLockSuffix));
         copy->written = QDateTime::currentDateTimeUtc();
         WriteRecoveryCopy(file_, *copy);
     } catch (const EPlatformError& error) {

@@ -67,31 +67,19 @@ QString Hex(uint value, int digits)
     return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
 }
 
-void AppendCodePoint(QString& text, char32_t code)
-{
-    if (code < 0x10000) {
-        text += QChar(char16_t(code));
-    } else {
-        text += QChar(QChar::highSurrogate(code));
-        text += QChar(QChar::lowSurrogate(code));
-    }
-}
-
-// Decodes strictly: the first byte that is not part of a well-formed sequence
-// rejects the file, with the offset of the sequence it starts or belongs to.
-QString DecodeUtf8(const QByteArray& bytes, qsizetype start, const QString& path)
+// Says why bytes that QStringDecoder refused, or that hold a NUL, are not
+// text: the first byte that is not part of a well-formed sequence, with the
+// offset of the sequence it starts or belongs to, or the first NUL before it.
+[[noreturn]] void RejectUtf8(const QByteArray& bytes, qsizetype start, const QString& path)
 {
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype size = bytes.size();
-    QString text;
-    text.reserve(size - start);
     qsizetype i = start;
     while (i < size) {
         const uchar lead = data[i];
         if (lead == 0)
             HoldsNul(path, i);
         if (lead < 0x80) {
-            text += QChar(char16_t(lead));
             ++i;
             continue;
         }
@@ -120,7 +108,6 @@ QString DecodeUtf8(const QByteArray& bytes, qsizetype start, const QString& path
         else
             NotUtf8(path, Translated("TextFile", "the byte 0x%1, which UTF-8 never uses").arg(Hex(lead, 2)), i);
 
-        char32_t code = lead & (0x7F >> length);
         for (int k = 1; k < length; ++k) {
             if (i + k >= size)
                 NotUtf8(path, Translated("TextFile", "a sequence cut short by the end of the file"), i);
@@ -133,11 +120,25 @@ QString DecodeUtf8(const QByteArray& bytes, qsizetype start, const QString& path
                 NotUtf8(path, lead == 0xED ? Translated("TextFile", "a surrogate encoded in UTF-8")
                                            : Translated("TextFile", "a code point above U+10FFFF"),
                         i);
-            code = (code << 6) | (next & 0x3F);
         }
-        AppendCodePoint(text, code);
         i += length;
     }
+    // Qt refused what this walk takes for UTF-8; the file is refused all the
+    // same rather than opened with replacement characters.
+    throw ENotUtf8(Translated("TextFile", "Cannot open \"%1\": %2")
+                       .arg(Shown(path), Translated("TextFile", "it is not valid UTF-8 text.")));
+}
+
+// Decodes strictly: a file that is not well-formed UTF-8 or holds a NUL is
+// refused. The walk that says where runs only then.
+QString DecodeUtf8(const QByteArray& bytes, qsizetype start, const QString& path)
+{
+    // A second byte-order mark is a character of the text.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder(QByteArrayView(bytes).sliced(start));
+    if (decoder.hasError() || bytes.indexOf('\0', start) >= 0)
+        RejectUtf8(bytes, start, path);
     return text;
 }
 
@@ -301,9 +302,9 @@ TextFileContents ReadTextFile(const QString& path)
         decoded = DecodeUtf16(bytes, bigEndian, path);
     } else {
         if (LooksLikeUtf16(bytes))
-            CannotOpen(path, QStringLiteral("it looks like UTF-16 text without a byte-order mark (every other byte is "
-                                            "mostly NUL), which cannot be told apart from other text. Save it as "
-                                            "UTF-8, or as UTF-16 with a byte-order mark."));
+            CannotOpen(path, Translated("TextFile", "it looks like UTF-16 text without a byte-order mark (every other byte "
+                                                  "is mostly NUL), which cannot be told apart from other text. Save it "
+                                                  "as UTF-8, or as UTF-16 with a byte-order mark."));
         decoded = DecodeUtf8(bytes, 0, path);
     }
     contents.text = WithCrLf(decoded, format.lineBreak);
@@ -317,7 +318,7 @@ TextFileContents ReadWindows1252File(const QString& path)
         HoldsNul(path, nul);
     QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
-        CannotOpen(path, QStringLiteral("this system cannot read Windows-1252 text."));
+        CannotOpen(path, Translated("TextFile", "this system cannot read Windows-1252 text."));
     const QString decoded = decoder(bytes);
     TextFileContents contents;
     contents.text = WithCrLf(decoded, contents.format.lineBreak);

@@ -1,12 +1,12 @@
 # Every text of the program has its Indonesian translation.
 set(MIRONG_TS_FILES ${PROJECT_SOURCE_DIR}/translations/mirong_id.ts)
-file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/mirong_core_sources.lst
-  CONTENT "$<JOIN:$<TARGET_PROPERTY:mirong_core,SOURCES>,\n>\n")
+list(JOIN MIRONG_TRANSLATED_SOURCES "\n" translated_sources)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/translated_sources.lst CONTENT "${translated_sources}\n")
 add_test(NAME translations_complete
   COMMAND ${CMAKE_COMMAND}
     -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
     -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
-    -DSOURCE_LIST=${CMAKE_CURRENT_BINARY_DIR}/mirong_core_sources.lst
+    -DSOURCE_LIST=${CMAKE_CURRENT_BINARY_DIR}/translated_sources.lst
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/translations_complete
     "-DTS_FILES=${MIRONG_TS_FILES}"
     -P ${CMAKE_CURRENT_SOURCE_DIR}/translations_complete.cmake)

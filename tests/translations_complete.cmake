@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Runs lupdate over the program's sources into a copy of each .ts file and
 # fails when the copy has an unfinished entry: a text new in the sources that
 # nobody has translated, or one the .ts file has not taken in yet.
-# Arguments: LUPDATE, SOURCE_DIR, SOURCE_LIST (the library's sources, one a
+# Arguments: LUPDATE, SOURCE_DIR, SOURCE_LIST (the libraries' sources, one a
 # line, relative to SOURCE_DIR), WORK_DIR, TS_FILES (;-separated).
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")

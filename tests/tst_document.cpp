@@ -11,6 +11,7 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -690,6 +691,33 @@ private slots:
         QVERIFY(questions.isEmpty());
         QCOMPARE(Memo().Text(), QStringLiteral("dropped\r\n"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("dropped.txt"), false));
+    }
+
+    // The text area declines only a drag of files: dragged text still goes in
+    // where it is dropped, and files copied in a file manager still paste as
+    // their text.
+    void textAreaDeclinesOnlyDraggedFiles()
+    {
+        ShowActive();
+        Memo().SetText(QString());
+        QMimeData text;
+        text.setText(QStringLiteral("dragged"));
+        QWidget* viewport = Memo().QtView().viewport();
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        QCoreApplication::processEvents();
+        QCOMPARE(Memo().Text(), QStringLiteral("dragged"));
+
+        auto* copied = new QMimeData;
+        const QString path = WriteFile(QStringLiteral("copied.txt"), "copied\n");
+        copied->setUrls({QUrl::fromLocalFile(path)});
+        copied->setText(path);
+        QApplication::clipboard()->setMimeData(copied);
+        QVERIFY(Memo().QtView().canPaste());
+        QVERIFY(questions.isEmpty());
     }
 
     // ---- `mirong FILE` -----------------------------------------------------------------

@@ -68,6 +68,7 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("&Tempel\tCtrl+V")) || shown.contains(QStringLiteral("&Tempel")),
                  qPrintable(shown.join(u',')));
         QVERIFY2(shown.contains(QStringLiteral("Salin sebagai Unicode &standar")), qPrintable(shown.join(u',')));
+        QVERIFY2(shown.contains(QStringLiteral("Perbaiki urutan tanda Batak")), qPrintable(shown.join(u',')));
         QCOMPARE(styles, QStringList({QStringLiteral("Tombol seperti pada papan ketik"),
                                       QStringLiteral("Fonetik: Toba"), QStringLiteral("Fonetik: Mandailing"),
                                       QStringLiteral("Fonetik: Karo"), QStringLiteral("Fonetik: Simalungun"),

@@ -85,6 +85,18 @@
         <source>Convert to &amp;composed form</source>
         <translation>Ubah ke bentuk &amp;gabungan</translation>
     </message>
+    <message>
+        <source>Fix the order of Batak signs</source>
+        <translation>Perbaiki urutan tanda Batak</translation>
+    </message>
+    <message>
+        <source>Klip! copies the composing font&apos;s own form</source>
+        <translation>Klip! menyalin bentuk gabungan milik fon penyusun</translation>
+    </message>
+    <message>
+        <source>Convert the text to standard Unicode?</source>
+        <translation>Ubah teks ke Unicode standar?</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
@@ -131,6 +143,34 @@
     <message>
         <source>Could not write the PDF file </source>
         <translation>Tidak dapat menulis berkas PDF </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Tanpa judul</translation>
+    </message>
+    <message>
+        <source>Mirong ended without saving %1 %2 of %3 at %4. Restore them?</source>
+        <translation>Mirong tertutup sebelum menyimpan %1 %2 dari %3 pada %4. Pulihkan?</translation>
+    </message>
+    <message>
+        <source>a new text</source>
+        <translation>teks baru</translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation>karakter</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>karakter</translation>
+    </message>
+    <message>
+        <source>It may be text from an older Windows editor (Windows-1252). Open it as Windows-1252? It will then be saved as UTF-8.</source>
+        <translation>Mungkin ini teks dari penyunting Windows lama (Windows-1252). Buka sebagai Windows-1252? Teks itu nanti disimpan sebagai UTF-8.</translation>
+    </message>
+    <message>
+        <source>The text was opened as Windows-1252 and is now saved as UTF-8: </source>
+        <translation>Teks dibuka sebagai Windows-1252 dan kini disimpan sebagai UTF-8: </translation>
     </message>
 </context>
 <context>
@@ -212,12 +252,16 @@
         <translation>Sedang mencetak</translation>
     </message>
     <message>
+        <source>Printer selected is not valid</source>
+        <translation>Pencetak yang dipilih tidak sah</translation>
+    </message>
+    <message>
         <source>There is no default printer currently selected</source>
         <translation>Belum ada pencetak bawaan yang dipilih</translation>
     </message>
     <message>
-        <source>Printer selected is not valid</source>
-        <translation>Pencetak yang dipilih tidak sah</translation>
+        <source>&quot;Save as PDF…&quot; in the text&apos;s context menu (a right click on the text) writes the same pages to a PDF file.</source>
+        <translation>&quot;Simpan sebagai PDF…&quot; di menu konteks teks (klik kanan pada teks) menulis halaman yang sama ke berkas PDF.</translation>
     </message>
 </context>
 <context>
@@ -233,6 +277,14 @@
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Pulihkan</translation>
+    </message>
+    <message>
+        <source>&amp;Open as Windows-1252</source>
+        <translation>&amp;Buka sebagai Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -291,6 +343,49 @@
     <message>
         <source>Select All</source>
         <translation>Pilih Semua</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Salinan pemulihan &quot;%1&quot; tidak dapat dibaca: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot; for recovery copies.</source>
+        <translation>Tidak dapat membuat folder &quot;%1&quot; untuk salinan pemulihan.</translation>
+    </message>
+    <message>
+        <source>Cannot write the recovery copy &quot;%1&quot;: %2.</source>
+        <translation>Tidak dapat menulis salinan pemulihan &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>ukurannya terlalu besar</translation>
+    </message>
+    <message>
+        <source>it is not a recovery copy</source>
+        <translation>berkas itu bukan salinan pemulihan</translation>
+    </message>
+    <message>
+        <source>its heading is damaged</source>
+        <translation>bagian kepalanya rusak</translation>
+    </message>
+    <message>
+        <source>it is cut short or too long</source>
+        <translation>isinya terpotong atau terlalu panjang</translation>
+    </message>
+    <message>
+        <source>its text is damaged</source>
+        <translation>teksnya rusak</translation>
+    </message>
+    <message>
+        <source> It was set aside as &quot;%1&quot;.</source>
+        <translation> Berkas itu disisihkan sebagai &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;.</source>
+        <translation>Tidak dapat mengunci &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -410,6 +505,18 @@
         <source>. Nothing was saved.</source>
         <translation>. Tidak ada yang disimpan.</translation>
     </message>
+    <message>
+        <source>it looks like UTF-16 text without a byte-order mark (every other byte is mostly NUL), which cannot be told apart from other text. Save it as UTF-8, or as UTF-16 with a byte-order mark.</source>
+        <translation>isinya tampak seperti teks UTF-16 tanpa tanda urutan bita (hampir setiap bita kedua NUL), yang tidak dapat dibedakan dari teks lain. Simpan sebagai UTF-8, atau sebagai UTF-16 dengan tanda urutan bita.</translation>
+    </message>
+    <message>
+        <source>this system cannot read Windows-1252 text.</source>
+        <translation>sistem ini tidak dapat membaca teks Windows-1252.</translation>
+    </message>
+    <message>
+        <source>it is not valid UTF-8 text.</source>
+        <translation>isinya bukan teks UTF-8 yang sah.</translation>
+    </message>
 </context>
 <context>
     <name>TypingStyle</name>
@@ -432,6 +539,18 @@
     <message>
         <source>%1. Batak typing: %2</source>
         <translation>%1. Ketik Batak: %2</translation>
+    </message>
+    <message>
+        <source>Phonetic: Karo</source>
+        <translation>Fonetik: Karo</translation>
+    </message>
+    <message>
+        <source>Phonetic: Simalungun</source>
+        <translation>Fonetik: Simalungun</translation>
+    </message>
+    <message>
+        <source>Phonetic: Pakpak</source>
+        <translation>Fonetik: Pakpak</translation>
     </message>
 </context>
 </TS>

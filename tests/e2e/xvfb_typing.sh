@@ -241,6 +241,10 @@ stop "$mirong_pid"
 rm -rf "$XDG_STATE_HOME"
 mkdir -p "$XDG_CONFIG_HOME/mirong"
 printf '[copy]\nform=composed\n' >"$XDG_CONFIG_HOME/mirong/mirong.conf"
+# The program was stopped with its text unsaved and may have left a recovery
+# copy: the next one starts with a state folder of its own, not the restore
+# question.
+export XDG_STATE_HOME="$work/state-second"
 start_mirong
 focus_window
 key space

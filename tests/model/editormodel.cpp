@@ -411,7 +411,9 @@ void EditorModel::OfferStandardUnicode()
     const std::u16string standard = StandardForm(text_);
     if (ComposingFont() || standard == text_)
         return;
-    messages_.emplace_back(kConvertToStandardQuestion);
+    // The program asks in English here: the model runs without a translation.
+    const std::string_view question = kConvertToStandardQuestion;
+    messages_.emplace_back(question.begin(), question.end());
     if (!convertAnswer_)
         return;
     // One step, as the program's whole-text writes are; the caret keeps its
