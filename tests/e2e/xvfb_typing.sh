@@ -237,8 +237,6 @@ check "a clicked key keeps the typing in the text" "$RA 61 62 20 20"
 # documents written for the composing font. The program reads the setting
 # at each Klip!; a fresh start shows it holds from the start too.
 stop "$mirong_pid"
-# The stopped program left a recovery copy of its text; this start is about Klip!.
-rm -rf "$XDG_STATE_HOME"
 mkdir -p "$XDG_CONFIG_HOME/mirong"
 printf '[copy]\nform=composed\n' >"$XDG_CONFIG_HOME/mirong/mirong.conf"
 # The program was stopped with its text unsaved and may have left a recovery
