@@ -36,6 +36,26 @@ wait_until() { # seconds, command...
   done
 }
 
+# A check that the program's log and a screenshot explain when it fails:
+# the name, then a command that must succeed within 15 seconds. The
+# screenshot is named after the script.
+check_soon() {
+  local name=$1; shift
+  if wait_until 15 "$@"; then
+    echo "ok - $name"
+    passed=$((passed + 1))
+  else
+    echo "not ok - $name"
+    failed=$((failed + 1))
+    cat "$work/mirong.log" >&2 || true
+    local shot
+    shot="$PWD/$(basename "$0" .sh)-failure-$failed.png"
+    if command -v import >/dev/null; then
+      import -window root "$shot" 2>/dev/null && echo "  screen: $shot"
+    fi
+  fi
+}
+
 # Xvfb on a free display, the program's platform set to it, and a runtime
 # folder of the run's own. The screen is 1280x1024 unless given as WxH.
 start_xvfb() {

@@ -17,22 +17,7 @@ done
 
 source "$(dirname "$0")/xvfb_common.sh"
 
-# name, then a command that must succeed within 15 seconds
-check() {
-  local name=$1; shift
-  if wait_until 15 "$@"; then
-    echo "ok - $name"
-    passed=$((passed + 1))
-  else
-    echo "not ok - $name"
-    failed=$((failed + 1))
-    cat "$work/mirong.log" >&2 || true
-    if command -v import >/dev/null; then
-      import -window root "$PWD/xvfb_files-failure-$failed.png" 2>/dev/null && \
-        echo "  screen: $PWD/xvfb_files-failure-$failed.png"
-    fi
-  fi
-}
+check() { check_soon "$@"; }
 
 start_xvfb
 echo "Xvfb on $DISPLAY"

@@ -20,21 +20,7 @@ wm_pid=
 cleanup() { stop "$wm_pid"; stop_all; }
 trap cleanup EXIT
 
-check() { # name, then a command that must succeed within 15 seconds
-  local name=$1; shift
-  if wait_until 15 "$@"; then
-    echo "ok - $name"
-    passed=$((passed + 1))
-  else
-    echo "not ok - $name"
-    failed=$((failed + 1))
-    cat "$work/mirong.log" >&2 || true
-    if command -v import >/dev/null; then
-      import -window root "$PWD/xvfb_recovery-failure-$failed.png" 2>/dev/null && \
-        echo "  screen: $PWD/xvfb_recovery-failure-$failed.png"
-    fi
-  fi
-}
+check() { check_soon "$@"; }
 
 start_xvfb
 echo "Xvfb on $DISPLAY"
