@@ -35,16 +35,6 @@ namespace {
 const QString kDesignedTitle = QString::fromStdU16String(std::u16string(kWindowTitle));
 const QString kFamily = QStringLiteral("DejaVu Sans");
 
-QByteArray Utf16LE(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (QChar unit : text) {
-        bytes.append(char(unit.unicode() & 0xFF));
-        bytes.append(char(unit.unicode() >> 8));
-    }
-    return bytes;
-}
-
 QString TitleFor(const QString& name, bool changed)
 {
     return (changed ? QStringLiteral("*") : QString()) + name + QStringLiteral(" \u2014 ") + kDesignedTitle;

@@ -28,16 +28,6 @@ QByteArray Hex(const QString& text)
     return hex;
 }
 
-QByteArray Utf16LE(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (QChar unit : text) {
-        bytes.append(char(unit.unicode() & 0xFF));
-        bytes.append(char(unit.unicode() >> 8));
-    }
-    return bytes;
-}
-
 QString Beyond(char32_t code)
 {
     return QString::fromUcs4(&code, 1);

@@ -7,6 +7,7 @@
 #include "testseams.h"
 #include "window/form1.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFont>
 #include <QString>
@@ -77,6 +78,17 @@ std::vector<std::string_view> Names(const std::array<ComponentId, N>& ids)
 inline QString Name(ComponentId id)
 {
     return QString::fromLatin1(id.Name().data(), static_cast<qsizetype>(id.Name().size()));
+}
+
+// A file's bytes in UTF-16 LE with its byte-order mark.
+inline QByteArray Utf16LE(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (QChar unit : text) {
+        bytes.append(char(unit.unicode() & 0xFF));
+        bytes.append(char(unit.unicode() >> 8));
+    }
+    return bytes;
 }
 
 inline QString Units(std::initializer_list<char16_t> units)

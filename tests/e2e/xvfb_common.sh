@@ -56,6 +56,18 @@ check_soon() {
   fi
 }
 
+# The input method tests' Qt client ($client), which writes what it holds to
+# $work/text, shown and focused; text_hex reads that text back as UTF-8 bytes.
+start_im_client() {
+  timeout 120 "$client" "$work/text" >"$work/client.log" 2>&1 &
+  client_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$client_pid" --name '^Input method client$' | head -n1) || true
+  [ -n "$window" ] || { cat "$work/client.log" >&2; echo "the client window did not show" >&2; exit 1; }
+  xdotool windowfocus --sync "$window"
+  sleep 1
+}
+text_hex() { [ -f "$work/text" ] && od -An -tx1 -v "$work/text" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
 # Xvfb on a free display, the program's platform set to it, and a runtime
 # folder of the run's own. The screen is 1280x1024 unless given as WxH.
 start_xvfb() {

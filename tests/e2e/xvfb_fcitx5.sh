@@ -76,14 +76,7 @@ fcitx_on_bus() {
 wait_until 30 fcitx_on_bus || { cat "$work/fcitx5.log" >&2; echo "fcitx5 did not start" >&2; exit 1; }
 
 export QT_IM_MODULE=fcitx
-timeout 120 "$client" "$work/text" >"$work/client.log" 2>&1 &
-client_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$client_pid" --name '^Input method client$' | head -n1) || true
-[ -n "$window" ] || { cat "$work/client.log" >&2; echo "the client window did not show" >&2; exit 1; }
-xdotool windowfocus --sync "$window"
-sleep 1
-
-text_hex() { [ -f "$work/text" ] && od -An -tx1 -v "$work/text" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+start_im_client
 # U+1BC2 U+1BEC U+1BD2 U+1BD8 U+1BF2, a space, U+1BD4 U+1BDD U+1BC9 U+1BF2, in UTF-8.
 expected="e1 af 82 e1 af ac e1 af 92 e1 af 98 e1 af b2 20 e1 af 94 e1 af 9d e1 af 89 e1 af b2"
 text_is_expected() { [ "$(text_hex)" = "$expected" ]; }

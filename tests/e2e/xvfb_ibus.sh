@@ -57,14 +57,7 @@ wait_until 30 ibus_ready || { cat "$work/ibus.log" >&2; echo "ibus-daemon did no
 wait_until 20 ibus engine mirong-phonetic-toba || { cat "$work/ibus.log" >&2; echo "no Toba engine" >&2; exit 1; }
 
 export QT_IM_MODULE=ibus
-timeout 120 "$client" "$work/text" >"$work/client.log" 2>&1 &
-client_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$client_pid" --name '^Input method client$' | head -n1) || true
-[ -n "$window" ] || { cat "$work/client.log" >&2; echo "the client window did not show" >&2; exit 1; }
-xdotool windowfocus --sync "$window"
-sleep 1
-
-text_hex() { [ -f "$work/text" ] && od -An -tx1 -v "$work/text" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+start_im_client
 toba="e1 af 82 e1 af ac e1 af 92 e1 af 98 e1 af b2"
 mandailing="e1 af 84 e1 af ac e1 af 92 e1 af 9a e1 af b2"
 text_is() { [ "$(text_hex)" = "$1" ]; }
