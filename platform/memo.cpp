@@ -44,6 +44,21 @@ QString DocumentRange(const QTextDocument* document, qsizetype from, qsizetype t
         range.append(document->characterAt(static_cast<int>(position)));
     return range;
 }
+// The keys with which Qt's editor removes or inserts text itself.
+bool EditsText(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Backspace && !(event.modifiers() & ~Qt::ShiftModifier))
+        return true;
+    for (const QKeySequence::StandardKey edit :
+         {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Delete, QKeySequence::Backspace,
+          QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine,
+          QKeySequence::DeleteCompleteLine}) {
+        if (event.matches(edit))
+            return true;
+    }
+    return false;
+}
+
 // The same key with other modifiers or another text.
 QKeyEvent Reworded(const QKeyEvent& event, Qt::KeyboardModifiers modifiers, const QString& text)
 {
@@ -266,6 +281,12 @@ void MemoEditor::TypeAsStep(QKeyEvent* event)
     if (event->matches(QKeySequence::InsertParagraphSeparator)) {
         owner_.EditAsStep(false, [](QTextCursor& cursor) { cursor.insertBlock(); });
         event->accept();
+        return;
+    }
+    // Only around keys that edit: inside an edit block Qt's cursor does not
+    // read the lines shown, so Home, End, Up and Down would go by paragraph.
+    if (!EditsText(*event)) {
+        QPlainTextEdit::keyPressEvent(event);
         return;
     }
     QTextCursor block = textCursor();
