@@ -25,6 +25,9 @@
 
 namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
+// A copy's or a drag's exact code units (UTF-16, the machine's byte order)
+// beside the text other programs read.
+const QString kExactTextFormat = QStringLiteral("application/x-mirong-code-units");
 
 // The document keeps U+2029 between paragraphs; outside it a break is CR LF.
 QString WithLineBreaks(QString raw)
@@ -154,10 +157,27 @@ qsizetype MemoEditor::FromDocument(qsizetype documentPosition) const
 
 QMimeData* MemoEditor::createMimeDataFromSelection() const
 {
-    // Copy and drag carry the exact code units, breaks as CR LF.
+    // Copy, cut and drag give other programs the text in the form the owner
+    // chose, breaks as CR LF; a text area of ours takes the code units back
+    // as they were, so moving text about keeps what the keys wrote.
     auto* data = new QMimeData;
-    data->setText(owner_.SelText());
+    const QString selected = owner_.SelText();
+    data->setText(owner_.OutgoingText ? owner_.OutgoingText(selected) : selected);
+    data->setData(kExactTextFormat, QByteArray(reinterpret_cast<const char*>(selected.utf16()),
+                                               selected.size() * qsizetype(sizeof(char16_t))));
     return data;
+}
+
+void MemoEditor::insertFromMimeData(const QMimeData* source)
+{
+    const QByteArray exact = source->data(kExactTextFormat);
+    if (exact.isEmpty() || exact.size() % qsizetype(sizeof(char16_t)) != 0) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData own;
+    own.setText(QString(reinterpret_cast<const QChar*>(exact.constData()), exact.size() / qsizetype(sizeof(char16_t))));
+    QPlainTextEdit::insertFromMimeData(&own);
 }
 
 void MemoEditor::contextMenuEvent(QContextMenuEvent* event)

@@ -779,6 +779,12 @@ private slots:
             << "click btBa | click btPU | click btKa | select 1 1 | font click convert 12 DejaVu Sans | key z+ctrl"
                " | key y+ctrl | font mouse 18 Kelimantra FreeSerif Medium | click btBa | click btPU"
                " | font click 12 DejaVu Sans | font click cancel";
+        QTest::newRow("copy and cut give standard Unicode; pasted here, the code units come back")
+            << "click Button3 | click btBa | click btPU | click btKa | key a+ctrl | key c+ctrl | select 2 2"
+               " | key v+ctrl | select 0 2 | key x+ctrl | key v+ctrl | clip ab | key v+ctrl";
+        QTest::newRow("OK on the font the dialog opened with changes nothing")
+            << "click btKa | font click unchanged | click btKa | click btPU | font mouse 12 DejaVu Sans"
+               " | font mouse unchanged | click btKa | font click cancel | font click unchanged";
         QTest::newRow("style chosen in Latin mode, then Caps Lock letters in Batak mode")
             << "style phonetic-toba | key a | click Button4 | key b+caps | key e+caps | key a+ctrl | key n | key g";
         QTest::newRow("Shift+Return breaks the line as Return does")

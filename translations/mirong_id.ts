@@ -90,12 +90,12 @@
         <translation>Perbaiki urutan tanda Batak</translation>
     </message>
     <message>
-        <source>Klip! copies the composing font&apos;s own form</source>
-        <translation>Klip! menyalin bentuk gabungan milik fon penyusun</translation>
-    </message>
-    <message>
         <source>Convert the text to standard Unicode?</source>
         <translation>Ubah teks ke Unicode standar?</translation>
+    </message>
+    <message>
+        <source>Copies and files keep the composing font&apos;s own form</source>
+        <translation>Salinan dan berkas memakai bentuk gabungan milik fon penyusun</translation>
     </message>
 </context>
 <context>
