@@ -5,10 +5,61 @@
 # The Qt libraries and the Noto fonts (the composing font is built from Noto
 # Sans Batak, and the window falls back on them) come from Debian.
 
+# Each package's documentation as Debian wants it: a machine-readable
+# copyright file, the changelog and the manual pages, compressed with gzip -9n
+# (no name, no time stamp). Their sources are in packaging/.
+set(MIRONG_PACKAGING_DIR "${CMAKE_CURRENT_LIST_DIR}/../packaging")
+set(MIRONG_PACKAGE_DOCS_DIR "${CMAKE_BINARY_DIR}/package-docs")
+find_program(MIRONG_GZIP gzip REQUIRED)
+set(_mirong_package_docs "")
+# A compressed copy of a file of packaging/ in the build folder.
+function(mirong_gzipped source output)
+  get_filename_component(name "${output}" NAME_WLE)
+  add_custom_command(OUTPUT "${output}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${MIRONG_PACKAGING_DIR}/${source}" "${MIRONG_PACKAGE_DOCS_DIR}/${name}"
+    COMMAND "${MIRONG_GZIP}" -9nf "${MIRONG_PACKAGE_DOCS_DIR}/${name}"
+    DEPENDS "${MIRONG_PACKAGING_DIR}/${source}" VERBATIM)
+  set(_mirong_package_docs ${_mirong_package_docs} "${output}" PARENT_SCOPE)
+endfunction()
+mirong_gzipped(changelog "${MIRONG_PACKAGE_DOCS_DIR}/changelog.gz")
+mirong_gzipped(mirong.1 "${MIRONG_PACKAGE_DOCS_DIR}/mirong.1.gz")
+mirong_gzipped(mirong-ibus-engine.8 "${MIRONG_PACKAGE_DOCS_DIR}/mirong-ibus-engine.8.gz")
+add_custom_target(package_documents ALL DEPENDS ${_mirong_package_docs})
+
+# The copyright file: the program's stanza, the bundled fonts' where they are
+# in the package, then the licences, the fonts' OFL as Debian's Noto package
+# words it.
+foreach(_part copyright copyright-fonts copyright-license)
+  file(READ "${MIRONG_PACKAGING_DIR}/${_part}" _mirong_${_part})
+  set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${MIRONG_PACKAGING_DIR}/${_part}")
+endforeach()
+file(WRITE "${MIRONG_PACKAGE_DOCS_DIR}/copyright" "${_mirong_copyright}${_mirong_copyright-license}")
+if(MIRONG_COMPOSING_FONT)
+  file(READ "${MIRONG_NOTO_COPYRIGHT}" _noto_copyright)
+  string(REGEX MATCH "\nLicense: OFL-1\.1\n( [^\n]*\n)+" _ofl "${_noto_copyright}")
+  if(NOT _ofl)
+    message(FATAL_ERROR "${MIRONG_NOTO_COPYRIGHT} holds no OFL-1.1 licence text")
+  endif()
+  file(WRITE "${MIRONG_PACKAGE_DOCS_DIR}/copyright-with-fonts"
+    "${_mirong_copyright}${_mirong_copyright-fonts}${_mirong_copyright-license}${_ofl}")
+else()
+  file(COPY_FILE "${MIRONG_PACKAGE_DOCS_DIR}/copyright" "${MIRONG_PACKAGE_DOCS_DIR}/copyright-with-fonts")
+endif()
+
+# Installs a package's copyright file and changelog.
+function(mirong_package_documents component package copyright)
+  install(FILES "${MIRONG_PACKAGE_DOCS_DIR}/${copyright}" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${package}"
+    RENAME copyright COMPONENT ${component})
+  install(FILES "${MIRONG_PACKAGE_DOCS_DIR}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${package}"
+    COMPONENT ${component})
+endfunction()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mirong)
 set(CPACK_PACKAGE_VENDOR "the Mirong developers")
-set(CPACK_PACKAGE_CONTACT "the Mirong developers")
+set(MIRONG_MAINTAINER "the Mirong developers <mirong@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "${MIRONG_MAINTAINER}")
 # Each package's description, its first line the summary. (A package-wide
 # summary would be put in front of every component's description.)
 set(CPACK_DEBIAN_MIRONG_DESCRIPTION "editor for the Batak script in Unicode
@@ -20,7 +71,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the Mirong developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MIRONG_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 # dpkg-shlibdeps (dpkg-dev) finds the libraries the executable links, with
 # their versions; without it we name Qt's ourselves.
@@ -49,8 +100,7 @@ if(TARGET mirong_fcitx5)
 Types Batak in every program: phonetic spelling for Toba and Mandailing (and
 the other Batak varieties as the typing engine has them), and Mirong's Batak
 keyboard layout, always writing standard Unicode.")
-  install(FILES "${CMAKE_CURRENT_LIST_DIR}/../LICENSE"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mirong-fcitx5" RENAME copyright COMPONENT mirong-fcitx5)
+  mirong_package_documents(mirong-fcitx5 mirong-fcitx5 copyright)
 endif()
 
 if(TARGET mirong-ibus-engine)
@@ -62,13 +112,14 @@ if(TARGET mirong-ibus-engine)
 Types Batak in every program on GNOME and other IBus desktops, with the same
 typing engine, styles and behaviour as the Fcitx 5 input method, always
 writing standard Unicode.")
-  install(FILES "${CMAKE_CURRENT_LIST_DIR}/../LICENSE"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mirong-ibus" RENAME copyright COMPONENT mirong-ibus)
+  mirong_package_documents(mirong-ibus mirong-ibus copyright)
+  install(FILES "${MIRONG_PACKAGE_DOCS_DIR}/mirong-ibus-engine.8.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man8"
+    COMPONENT mirong-ibus)
 endif()
 
-# Debian keeps each package's licence here.
-install(FILES "${CMAKE_CURRENT_LIST_DIR}/../LICENSE"
-  DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mirong" RENAME copyright)
+# Debian keeps each package's licence and changelog here.
+mirong_package_documents(mirong mirong copyright-with-fonts)
+install(FILES "${MIRONG_PACKAGE_DOCS_DIR}/mirong.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 include(CPack)
 # CPack leaves CPACK_GENERATOR set to the source generators; tests look here.

@@ -1,11 +1,30 @@
 #include "commands/conversion.h"
 
-#include "commands/editing.h"
 #include "keyset/signorder.h"
 #include "platform/clipboard.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
+#include "platform/settings.h"
 #include "platform/translations.h"
+
+namespace {
+constexpr const char* kComposedForm = "composed";
+}
+
+bool OutputKeepsComposedForm()
+{
+    return ReadCopyFormSetting() == QLatin1String(kComposedForm);
+}
+
+void SetOutputKeepsComposedForm(bool composed)
+{
+    WriteCopyFormSetting(composed ? QString::fromLatin1(kComposedForm) : QStringLiteral("standard"));
+}
+
+QString TextAsItLeaves(const QString& text)
+{
+    return OutputKeepsComposedForm() ? text : ToStandardUnicode(text).text;
+}
 
 void CopyAsStandardUnicode(TMemo& memo)
 {
@@ -57,9 +76,9 @@ std::vector<TMenuItem> ConversionMenuItems(TMemo& memo)
                      .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Composed); }});
     items.push_back({.caption = Translated("Conversion", "Fix the order of Batak signs"),
                      .onClick = [&memo] { FixSignOrder(memo); }});
-    items.push_back({.caption = Translated("Conversion", "Klip! copies the composing font's own form"),
-                     .onClick = [] { SetKlipCopiesComposedForm(!KlipCopiesComposedForm()); },
-                     .checked = [] { return KlipCopiesComposedForm(); },
+    items.push_back({.caption = Translated("Conversion", "Copies and files keep the composing font's own form"),
+                     .onClick = [] { SetOutputKeepsComposedForm(!OutputKeepsComposedForm()); },
+                     .checked = [] { return OutputKeepsComposedForm(); },
                      .radio = false});
     return items;
 }

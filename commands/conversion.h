@@ -25,6 +25,17 @@ void FixSignOrder(TMemo& memo);
 // Underlines, wavy, the Batak signs typed in visual order, as they come.
 void MarkMisorderedSigns(TMemo& memo);
 
+// Whether text leaving the program (Klip!, copy, cut, a drag, Save) keeps the
+// composing font's own form, as the user chose (the setting [copy]
+// form=composed), instead of standard Unicode.
+bool OutputKeepsComposedForm();
+void SetOutputKeepsComposedForm(bool composed);
+
+// The text as it leaves the program for other programs and files: standard
+// Unicode, or the code units as they are when the user chose the composing
+// font's own form. Characters without a standard form stay as they are.
+QString TextAsItLeaves(const QString& text);
+
 // The text area's context-menu entries for the four commands above and the
-// check box that makes Klip! copy the composing font's own form.
+// check box that keeps the composing font's own form in copies and files.
 std::vector<TMenuItem> ConversionMenuItems(TMemo& memo);

@@ -1,5 +1,6 @@
 #include "commands/document.h"
 
+#include "commands/conversion.h"
 #include "commands/documentmessages.h"
 #include "commands/printing.h"
 #include "platform/errors.h"
@@ -194,7 +195,8 @@ bool TDocument::MaybeSave()
 bool TDocument::WriteTo(const QString& path)
 {
     try {
-        WriteTextFile(path, memo_.Text(), format_);
+        // Other programs read the file: standard Unicode unless the user chose otherwise.
+        WriteTextFile(path, TextAsItLeaves(memo_.Text()), format_);
     } catch (const EPlatformError& error) {
         ReportHandlerError(error);
         return false;

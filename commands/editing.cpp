@@ -1,17 +1,13 @@
 #include "commands/editing.h"
 
+#include "commands/conversion.h"
 #include "commands/messages.h"
 #include "keyset/standardunicode.h"
 #include "platform/button.h"
 #include "platform/clipboard.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
-#include "platform/settings.h"
 #include "platform/textdata.h"
-
-namespace {
-constexpr const char* kComposedCopyForm = "composed";
-}
 
 void InsertTwoSpaces(TMemo& memo)
 {
@@ -34,7 +30,7 @@ void ClearText(TMemo& memo, TButton& clearButton)
 void CopyWholeText(TMemo& memo)
 {
     memo.SelectAll();
-    if (KlipCopiesComposedForm()) {
+    if (OutputKeepsComposedForm()) {
         memo.CopyToClipboard();
         ShowMessage(ToQString(kCopiedMessage));
         return;
@@ -45,16 +41,6 @@ void CopyWholeText(TMemo& memo)
     ShowMessage(ToQString(kCopiedMessage));
     if (standard.withoutStandardForm > 0)
         ShowMessage(NoStandardFormMessage(standard));
-}
-
-bool KlipCopiesComposedForm()
-{
-    return ReadCopyFormSetting() == QLatin1String(kComposedCopyForm);
-}
-
-void SetKlipCopiesComposedForm(bool composed)
-{
-    WriteCopyFormSetting(composed ? QString::fromLatin1(kComposedCopyForm) : QStringLiteral("standard"));
 }
 
 void ShowAbout()

@@ -12,10 +12,8 @@ void AppendLineBreak(TMemo& memo);
 void ClearText(TMemo& memo, TButton& clearButton);
 // Klip!: the whole text to the clipboard, left selected, then a confirmation.
 // It copies standard Unicode, so that other programs read Batak, and tells
-// of characters that have no standard form; with the setting [copy]
-// form=composed it copies the text as it stands, in the composing font's form.
+// of characters that have no standard form; when copies keep the composing
+// font's own form (OutputKeepsComposedForm) it copies the text as it stands.
 void CopyWholeText(TMemo& memo);
-bool KlipCopiesComposedForm();
-void SetKlipCopiesComposedForm(bool composed);
 // About: who made the program and which font it wants.
 void ShowAbout();

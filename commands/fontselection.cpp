@@ -13,6 +13,9 @@
 
 void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TMemo& memo)
 {
+    // The dialog opens at the text's own font, so OK without a change changes nothing.
+    dialog.Font.SetName(TextFontName);
+    dialog.Font.SetSize(TextFontSize);
     const bool confirmed = dialog.Execute();
     if (confirmed) {
         TextFontName = dialog.Font.Name();

@@ -19,7 +19,8 @@ inline constexpr std::array<ComponentId, 52> kFontSelectionKeys = {
     "btKra", "btBor", "btHij", "btDua", "btTil", "btOpa", "btLim", "btGen", "btTuj", "btDal", "btSal", "btSap",
     "btYar", "btXa"};
 
-// Runs the dialog; on OK takes its family and size as the text font. Then,
+// Runs the dialog, opened at the text font's family and size; on OK takes its
+// family and size as the text font. Then,
 // confirmed or not, rewrites the font button's caption and applies the font.
 // A confirmed font that is not the composing font, over a text that holds
 // composed code points, brings the question whether to convert the text to

@@ -38,7 +38,10 @@ QString CharacterDescription(char16_t codePoint)
 {
     const QString number = QStringLiteral("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
     const std::string_view name = UnicodeName(codePoint);
-    return name.empty() ? number : number + u' ' + ToQString(name);
+    if (name.empty())
+        return number;
+    // A note in parentheses is ours, in the user's language; a name stays as Unicode spells it.
+    return number + u' ' + (name.starts_with('(') ? Translated("CharacterName", name.data()) : ToQString(name));
 }
 
 QString KeyWrites(const KeyRow& row, const QString& textFontName)

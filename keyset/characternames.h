@@ -1,7 +1,10 @@
 #pragma once
 // The characters the keys write, by their Unicode names, so that a screen
 // reader can say what a key writes. The keys also write four code points
-// Unicode leaves unassigned; their entries say so in parentheses instead.
+// Unicode leaves unassigned; their entries say so in parentheses instead, a
+// note of ours that is translated (context "CharacterName").
+
+#include <QtGlobal>
 
 #include <array>
 #include <string_view>
@@ -60,10 +63,10 @@ inline constexpr std::array<CharacterName, 55> kCharacterNames = {{
     {0x1BF1, "BATAK CONSONANT SIGN H"},
     {0x1BF2, "BATAK PANGOLAT"},
     {0x1BF3, "BATAK PANONGONAN"},
-    {0x1BF4, "(unassigned; the composing font draws KA)"},
-    {0x1BF7, "(unassigned; shown as a box with its code)"},
-    {0x1BF8, "(unassigned; shown as a box with its code)"},
-    {0x1BF9, "(unassigned; shown as a box with its code)"},
+    {0x1BF4, QT_TRANSLATE_NOOP("CharacterName", "(unassigned; the composing font draws KA)")},
+    {0x1BF7, QT_TRANSLATE_NOOP("CharacterName", "(unassigned; shown as a box with its code)")},
+    {0x1BF8, QT_TRANSLATE_NOOP("CharacterName", "(unassigned; shown as a box with its code)")},
+    {0x1BF9, QT_TRANSLATE_NOOP("CharacterName", "(unassigned; shown as a box with its code)")},
     {0x1BFC, "BATAK SYMBOL BINDU NA METEK"},
     {0x1BFD, "BATAK SYMBOL BINDU PINARBORAS"},
     {0x1BFE, "BATAK SYMBOL BINDU JUDUL"},

@@ -31,10 +31,17 @@ bool TFontDialog::Execute()
     if (const auto* answer = ScopedFontDialogAnswer::Installed()) {
         chosen = (*answer)(shown);
     } else {
-        bool confirmed = false;
-        const QFont font = QFontDialog::getFont(&confirmed, shown, owner_);
-        if (confirmed)
-            chosen = font;
+        QFontDialog box(owner_);
+        box.setCurrentFont(shown);
+        // A family the dialog does not list (not installed, or spelled
+        // otherwise) shows as another; OK without a change of family or size
+        // keeps the font it was given.
+        const QFont opened = box.currentFont();
+        if (box.exec() == QDialog::Accepted) {
+            const QFont selected = box.selectedFont();
+            const bool unchanged = selected.family() == opened.family() && selected.pointSize() == opened.pointSize();
+            chosen = unchanged ? shown : selected;
+        }
     }
     if (!chosen)
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 // The font chooser. Its own font is what it shows when it opens and what it
-// returns; only a confirmed dialog replaces it, and the program never primes
-// it with anything else.
+// returns; only a confirmed dialog replaces it. The font button sets it to
+// the text font before each opening.
 
 #include "platform/font.h"
 #include "platform/scopedanswer.h"

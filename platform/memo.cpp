@@ -25,6 +25,9 @@
 
 namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
+// A copy's or a drag's exact code units (UTF-16, the machine's byte order)
+// beside the text other programs read.
+const QString kExactTextFormat = QStringLiteral("application/x-mirong-code-units");
 
 // The document keeps U+2029 between paragraphs; outside it a break is CR LF.
 QString WithLineBreaks(QString raw)
@@ -44,6 +47,21 @@ QString DocumentRange(const QTextDocument* document, qsizetype from, qsizetype t
         range.append(document->characterAt(static_cast<int>(position)));
     return range;
 }
+// The keys with which Qt's editor removes or inserts text itself.
+bool EditsText(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Backspace && !(event.modifiers() & ~Qt::ShiftModifier))
+        return true;
+    for (const QKeySequence::StandardKey edit :
+         {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Delete, QKeySequence::Backspace,
+          QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine,
+          QKeySequence::DeleteCompleteLine}) {
+        if (event.matches(edit))
+            return true;
+    }
+    return false;
+}
+
 // The same key with other modifiers or another text.
 QKeyEvent Reworded(const QKeyEvent& event, Qt::KeyboardModifiers modifiers, const QString& text)
 {
@@ -139,10 +157,27 @@ qsizetype MemoEditor::FromDocument(qsizetype documentPosition) const
 
 QMimeData* MemoEditor::createMimeDataFromSelection() const
 {
-    // Copy and drag carry the exact code units, breaks as CR LF.
+    // Copy, cut and drag give other programs the text in the form the owner
+    // chose, breaks as CR LF; a text area of ours takes the code units back
+    // as they were, so moving text about keeps what the keys wrote.
     auto* data = new QMimeData;
-    data->setText(owner_.SelText());
+    const QString selected = owner_.SelText();
+    data->setText(owner_.OutgoingText ? owner_.OutgoingText(selected) : selected);
+    data->setData(kExactTextFormat, QByteArray(reinterpret_cast<const char*>(selected.utf16()),
+                                               selected.size() * qsizetype(sizeof(char16_t))));
     return data;
+}
+
+void MemoEditor::insertFromMimeData(const QMimeData* source)
+{
+    const QByteArray exact = source->data(kExactTextFormat);
+    if (exact.isEmpty() || exact.size() % qsizetype(sizeof(char16_t)) != 0) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData own;
+    own.setText(QString(reinterpret_cast<const QChar*>(exact.constData()), exact.size() / qsizetype(sizeof(char16_t))));
+    QPlainTextEdit::insertFromMimeData(&own);
 }
 
 void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
@@ -266,6 +301,12 @@ void MemoEditor::TypeAsStep(QKeyEvent* event)
     if (event->matches(QKeySequence::InsertParagraphSeparator)) {
         owner_.EditAsStep(false, [](QTextCursor& cursor) { cursor.insertBlock(); });
         event->accept();
+        return;
+    }
+    // Only around keys that edit: inside an edit block Qt's cursor does not
+    // read the lines shown, so Home, End, Up and Down would go by paragraph.
+    if (!EditsText(*event)) {
+        QPlainTextEdit::keyPressEvent(event);
         return;
     }
     QTextCursor block = textCursor();

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class MemoEditor;
 class QAction;
@@ -61,6 +62,10 @@ public:
     TKeyPressEvent OnKeyPress;
     // Any change of the text's code units, by the user or by the program.
     TNotifyEvent OnChange;
+    // What copy, cut and a drag give other programs, made from the selected
+    // text (line breaks as CR LF); unset, the code units as they are. Pasted
+    // or dropped back into a text area, they bring their exact code units.
+    std::function<QString(const QString&)> OutgoingText;
 
     qsizetype SelStart() const;
     void SetSelStart(qsizetype position);

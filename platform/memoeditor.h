@@ -30,9 +30,12 @@ public:
 
     MemoDocumentLayout& Layout() const { return *layout_; }
 
+    // What copy, cut and a drag carry (public for the tests that read a drag).
+    QMimeData* createMimeDataFromSelection() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // A file from a file manager is the window's to open, not text to insert.
     bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -15,7 +15,8 @@ QString SettingsFilePath();
 QString ReadTypingStyleSetting();
 void WriteTypingStyleSetting(const QString& setting);
 
-// The form Klip! copies the text in: "composed" for the composing font's own
-// form; anything else (the default) for standard Unicode.
+// The form text leaves the program in (Klip!, copy, cut, a drag, Save):
+// "composed" for the composing font's own form; anything else (the default)
+// for standard Unicode. Stored as [copy] form, the key Klip! alone used first.
 QString ReadCopyFormSetting();
 void WriteCopyFormSetting(const QString& form);

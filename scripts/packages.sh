@@ -26,3 +26,5 @@ MIRONG_TEST_PACKAGES+=(fcitx5 fcitx5-frontend-qt6)
 # The IBus engine end to end: the daemon and its command line (Qt's own IBus
 # input context comes with libqt6gui6).
 MIRONG_TEST_PACKAGES+=(ibus)
+# The package test checks the .deb files as a distribution's archive does.
+MIRONG_TEST_PACKAGES+=(lintian)

@@ -1,17 +1,20 @@
 # Builds the Debian package with CPack and reads it back: its name, its
 # dependencies, and the files it would put under /usr (with the composing
 # fonts, both of them and their licence, beside the program and in its
-# documentation).
+# documentation, and the manual page). Then lintian checks every package a
+# distribution would take: no error and no warning.
 #
 # Included by tests/CMakeLists.txt it registers the test; run with -P it is the test.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   find_program(MIRONG_DPKG_DEB dpkg-deb)
+  find_program(MIRONG_LINTIAN lintian)
   if(MIRONG_DPKG_DEB AND MIRONG_DEB_PACKAGE)
     add_test(NAME package COMMAND ${CMAKE_COMMAND}
       -DBUILD_DIR=${CMAKE_BINARY_DIR}
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/package
       -DDPKG_DEB=${MIRONG_DPKG_DEB}
+      -DLINTIAN=${MIRONG_LINTIAN}
       -DAPP_ID=${MIRONG_APP_ID}
       -DVERSION=${PROJECT_VERSION}
       -DWITH_FONT=$<TARGET_EXISTS:composing_font>
@@ -57,7 +60,7 @@ execute_process(COMMAND "${DPKG_DEB}" --contents "${debs}"
   RESULT_VARIABLE result OUTPUT_VARIABLE contents ERROR_VARIABLE contents)
 set(files "./usr/bin/mirong" "./usr/share/applications/${APP_ID}.desktop"
   "./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg" "./usr/share/metainfo/${APP_ID}.metainfo.xml"
-  "./usr/share/doc/mirong/copyright")
+  "./usr/share/doc/mirong/copyright" "./usr/share/doc/mirong/changelog.gz" "./usr/share/man/man1/mirong.1.gz")
 if(WITH_FONT)
   list(APPEND files "./usr/share/mirong/fonts/KelimantraFreeSerifMedium.ttf"
     "./usr/share/mirong/fonts/KelimantraFreeSerif.ttf" "./usr/share/mirong/fonts/OFL.txt"
@@ -85,7 +88,8 @@ if(WITH_FCITX5)
   execute_process(COMMAND "${DPKG_DEB}" --contents "${deb}"
     RESULT_VARIABLE result OUTPUT_VARIABLE contents ERROR_VARIABLE contents)
   set(files "./usr/${FCITX5_ADDON_DIR}/mirong.so" "./usr/share/fcitx5/addon/mirong.conf"
-    "./usr/share/icons/hicolor/scalable/apps/mirong-fcitx5.svg" "./usr/share/doc/mirong-fcitx5/copyright")
+    "./usr/share/icons/hicolor/scalable/apps/mirong-fcitx5.svg" "./usr/share/doc/mirong-fcitx5/copyright"
+    "./usr/share/doc/mirong-fcitx5/changelog.gz")
   string(REPLACE "," ";" input_methods "${FCITX5_INPUT_METHODS}")
   foreach(name ${input_methods})
     list(APPEND files "./usr/share/fcitx5/inputmethod/${name}.conf")
@@ -113,7 +117,8 @@ if(WITH_IBUS)
   file(REMOVE_RECURSE "${OUT}/ibus-root")
   execute_process(COMMAND "${DPKG_DEB}" -x "${deb}" "${OUT}/ibus-root" RESULT_VARIABLE result)
   foreach(file "usr/libexec/mirong-ibus-engine" "usr/share/ibus/component/mirong.xml"
-      "usr/share/icons/hicolor/scalable/apps/mirong-ibus.svg" "usr/share/doc/mirong-ibus/copyright")
+      "usr/share/icons/hicolor/scalable/apps/mirong-ibus.svg" "usr/share/doc/mirong-ibus/copyright"
+      "usr/share/doc/mirong-ibus/changelog.gz" "usr/share/man/man8/mirong-ibus-engine.8.gz")
     if(NOT EXISTS "${OUT}/ibus-root/${file}")
       message(FATAL_ERROR "mirong-ibus lacks /${file}")
     endif()
@@ -130,3 +135,28 @@ execute_process(COMMAND "${DPKG_DEB}" --contents "${debs}" OUTPUT_VARIABLE conte
 if(contents MATCHES "fcitx5|ibus")
   message(FATAL_ERROR "the editor's package holds input method files:\n${contents}")
 endif()
+
+# What a distribution's archive checks first. The tags lintian shows by
+# default are its errors and warnings; any of them fails the test.
+if(NOT LINTIAN)
+  message(FATAL_ERROR "lintian is missing: the test command (scripts/test.sh) installs it")
+endif()
+execute_process(COMMAND "${LINTIAN}" --no-cfg --fail-on error,warning ${all_debs}
+  RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lintian finds fault with the packages (${result}):\n${report}")
+endif()
+# The editor's copyright file names the fonts' licence in the machine-readable form.
+file(REMOVE_RECURSE "${OUT}/editor-root")
+execute_process(COMMAND "${DPKG_DEB}" -x "${debs}" "${OUT}/editor-root" RESULT_VARIABLE result)
+file(READ "${OUT}/editor-root/usr/share/doc/mirong/copyright" copyright)
+set(needed "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "License: BSD-2-Clause-Views")
+if(WITH_FONT)
+  list(APPEND needed "Files: usr/share/mirong/fonts/*" "License: OFL-1.1\n PREAMBLE")
+endif()
+foreach(text ${needed})
+  string(FIND "${copyright}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the editor's copyright file lacks ${text}:\n${copyright}")
+  endif()
+endforeach()

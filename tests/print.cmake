@@ -2,6 +2,11 @@
 # fixed resolutions and read them back with poppler; the CUPS test runs the
 # print command against a private cupsd with a cups-pdf queue.
 mirong_add_test(tst_fontselection tst_fontselection.cpp)
+# Qt's own font dialog opens at the composing font when the build made it.
+if(TARGET composing_font)
+  add_dependencies(tst_fontselection composing_font)
+  target_compile_definitions(tst_fontselection PRIVATE MIRONG_COMPOSING_FONT_DIR="${MIRONG_COMPOSING_FONT_DIR}")
+endif()
 
 mirong_add_test(tst_printing tst_printing.cpp)
 

@@ -2,18 +2,22 @@
 // the selection or the whole text in standard Unicode without touching either
 // and tells only when something had no standard form; the two conversions
 // change the whole text as one undoable step and keep the caret at its
-// character; Klip! copies standard Unicode too, or, with its check box in
-// the context menu (the setting [copy] form=composed), the code units exactly.
+// character; Klip!, copy, cut, a drag and the file commands give out standard
+// Unicode too, or, with the check box in the context menu (the setting [copy]
+// form=composed), the code units exactly.
 
 #include "commands/messages.h"
 #include "keyset/standardunicode.h"
+#include "platform/filedialogs.h"
 #include "platform/settings.h"
+#include "platform/textfile.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +32,7 @@ const QString kCopyAsStandard = QStringLiteral("Copy as standard Unicode");
 const QString kToStandard = QStringLiteral("Convert to standard Unicode");
 const QString kToComposed = QStringLiteral("Convert to composed form");
 const QString kFixOrder = QStringLiteral("Fix the order of Batak signs");
-const QString kKlipComposed = QStringLiteral("Klip! copies the composing font's own form");
+const QString kKlipComposed = QStringLiteral("Copies and files keep the composing font's own form");
 } // namespace
 
 class TestConversion : public QObject {
@@ -374,6 +378,68 @@ private slots:
         QVERIFY(ClickContextEntry(kKlipComposed));
         QVERIFY(!KlipComposedChecked());
         QCOMPARE(ReadCopyFormSetting(), QStringLiteral("standard"));
+    }
+
+    // Copy, cut, a drag and the file commands give other programs standard
+    // Unicode, or the code units as they are when the check box is on; the
+    // window's text keeps what the keys wrote, and what comes back from our
+    // own copy is the same code units.
+    void textLeavesInTheChosenForm_data()
+    {
+        QTest::addColumn<bool>("composed");
+        QTest::newRow("standard Unicode") << false;
+        QTest::newRow("the composing font's own form") << true;
+    }
+    void textLeavesInTheChosenForm()
+    {
+        QFETCH(bool, composed);
+        if (composed)
+            QVERIFY(ClickContextEntry(kKlipComposed));
+        QCOMPARE(KlipComposedChecked(), composed);
+        const QString text = Units({0x1C13, 0x1BF4, u'\r', u'\n', 0x1BF7});
+        const QString out = composed ? text : Units({0x1BC5, 0x1BEE, 0x1BC2, u'\r', u'\n', 0x1BF7});
+        MemoEditor& editor = Memo().QtView();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+
+        SetTextAndSelection(text, 0, int(text.size()));
+        QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Spelled(clipboard->text()), Spelled(out));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        // Pasted back here: the code units that were copied.
+        Memo().SetSelStart(text.size());
+        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text + text));
+
+        SetTextAndSelection(text, 0, 2);
+        QTest::keyClick(&editor, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(Spelled(clipboard->text()), Spelled(out.left(composed ? 2 : 3)));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text.mid(2)));
+        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+
+        SetTextAndSelection(text, 0, int(text.size()));
+        const std::unique_ptr<QMimeData> dragged(editor.createMimeDataFromSelection());
+        QCOMPARE(Spelled(dragged->text()), Spelled(out));
+        QVERIFY(messages.isEmpty());
+
+        // Save As, then Save: the file holds the form that leaves; the text
+        // in the window stays, and opening a file takes its code points as
+        // they are.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("saved.txt"));
+        ScopedFileDialogAnswer name([path](const TFileDialogRequest&) { return path; });
+        for (const bool saveAs : {true, false}) {
+            QFile::remove(path);
+            QVERIFY(saveAs ? form->Document().SaveAs() : form->Document().Save());
+            QCOMPARE(Spelled(ReadTextFile(path).text), Spelled(out));
+            QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+            QVERIFY(!form->Document().Modified());
+        }
+        TextFileFormat format;
+        WriteTextFile(path, text, format);
+        QVERIFY(form->Document().OpenFile(path, false));
+        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
     }
 
     void klipFormSetting_data()

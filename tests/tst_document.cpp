@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "window/layouttable.h"
 #include "window/startuptext.h"
+#include "keyset/standardunicode.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -560,7 +561,8 @@ private slots:
         if (hasFile)
             QCOMPARE(ReadBytes(path), onDisk);
         if (!saveDialog.isEmpty() && saveDialog != QLatin1String("bad"))
-            QCOMPARE(ReadBytes(dialogAnswer), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
+            QCOMPARE(ReadBytes(dialogAnswer),
+                     ToStandardUnicode(text).text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
         QCOMPARE(messages.size(), saveDialog == QLatin1String("bad") ? 1 : 0);
         if (!closed)
             QVERIFY2(form->Caption().startsWith(u'*'), qPrintable(form->Caption()));
@@ -666,7 +668,8 @@ private slots:
         QVERIFY(form->Document().Modified());
         Memo().Undo();
         QVERIFY(!form->Document().Modified());
-        QCOMPARE(ReadBytes(path), Memo().Text().toUtf8());
+        // In standard Unicode: KA as HA.
+        QCOMPARE(ReadBytes(path), ToStandardUnicode(Memo().Text()).text.toUtf8());
     }
 
     // An unchanged text goes without a question; dropped text that is not

@@ -5,6 +5,7 @@
 #include "windowfixture.h"
 #include "commands/fontselection.h"
 #include "commands/textfont.h"
+#include "platform/composingfont.h"
 #include "platform/font.h"
 #include "platform/fontdialog.h"
 #include "window/form1.h"
@@ -138,29 +139,46 @@ private slots:
         QCOMPARE(TextFontSize, 18);
     }
 
-    void dialogOpensWithItsOwnFontUntilConfirmed()
+    void dialogOpensAtTheTextFont()
     {
         dialog.answers = {std::nullopt, Chosen(QStringLiteral("DejaVu Sans"), 12), std::nullopt, std::nullopt};
         for (int i = 0; i < 4; ++i)
             form->Button2->Click();
         QCOMPARE(dialog.shown.size(), std::size_t(4));
 
-        // First opening: Tahoma 8 regular, not the text font, even after a Cancel.
-        for (int i : {0, 1}) {
-            QCOMPARE(dialog.shown[i].family(), QStringLiteral("Tahoma"));
-            QCOMPARE(dialog.shown[i].pointSize(), 8);
+        // The text font, from the first opening on, a Cancel or not; then the
+        // font confirmed last, which is the text font.
+        const std::pair<QString, int> expected[] = {
+            {kComposing, 18}, {kComposing, 18}, {QStringLiteral("DejaVu Sans"), 12}, {QStringLiteral("DejaVu Sans"), 12}};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(dialog.shown[i].family(), expected[i].first);
+            QCOMPARE(dialog.shown[i].pointSize(), expected[i].second);
             QVERIFY(!dialog.shown[i].bold());
             QVERIFY(!dialog.shown[i].italic());
         }
-        // After an OK it opens with the font confirmed last; Cancel keeps it.
-        for (int i : {2, 3}) {
-            QCOMPARE(dialog.shown[i].family(), QStringLiteral("DejaVu Sans"));
-            QCOMPARE(dialog.shown[i].pointSize(), 12);
-        }
-        QCOMPARE(form->FontDialog1->Font.Name(), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(form->FontDialog1->Font.Size(), 12);
         QCOMPARE(TextFontName, QStringLiteral("DejaVu Sans"));
         QCOMPARE(TextFontSize, 12);
+    }
+
+    // OK without a change keeps the text font, whatever the dialog showed before.
+    void okWithoutAChangeChangesNothing()
+    {
+        TMemo& memo = *form->TntMemo1;
+        memo.SetText(QString());
+        form->btKa->Click();
+        AnswerFontDialog([](const QFont& shown) { return std::optional<QFont>(shown); });
+        for (int i = 0; i < 2; ++i) {
+            form->Button2->Click();
+            QCOMPARE(TextFontName, kComposing);
+            QCOMPARE(TextFontSize, 18);
+            QCOMPARE(memo.Font.Name(), kComposing);
+            QCOMPARE(memo.Font.Size(), 18);
+            QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
+        }
+        // Still the composing font's rules, and no question about converting.
+        form->btKa->Click();
+        QCOMPARE(memo.Text(), Units({0x1BF4, 0x1BF4}));
+        QVERIFY(questions.isEmpty());
     }
 
     // A font other than the composing one over composed code points brings
@@ -369,6 +387,7 @@ private slots:
         QTest::newRow("OK, a family several foundries make")
             << QStringLiteral("Nimbus Sans [urw]") << true << QStringLiteral("Nimbus Sans") << 12;
         QTest::newRow("Cancel") << QStringLiteral("DejaVu Sans") << false << kComposing << 18;
+        QTest::newRow("OK without a change") << QString() << true << kComposing << 18;
     }
 
     void qtDialog()
@@ -378,8 +397,13 @@ private slots:
         QFETCH(bool, confirm);
         QFETCH(QString, family);
         QFETCH(int, points);
-        if (!QFontDatabase::families().contains(pick))
+        if (!pick.isEmpty() && !QFontDatabase::families().contains(pick))
             QSKIP("that family is not installed here");
+#ifdef MIRONG_COMPOSING_FONT_DIR
+        RegisterComposingFontIfAbsent({QStringLiteral(MIRONG_COMPOSING_FONT_DIR)});
+#endif
+        // A family the dialog does not list opens as another, and OK keeps the text font all the same.
+        const bool composingListed = QFontDatabase::families().contains(kComposing);
         AnswerFontDialog({});
 
         QFont opened;
@@ -392,17 +416,22 @@ private slots:
             user.stop();
             seen = true;
             opened = box->currentFont();
-            QFont chosen(pick);
-            chosen.setPointSize(12);
-            chosen.setBold(true);
-            box->setCurrentFont(chosen);
+            if (!pick.isEmpty()) {
+                QFont chosen(pick);
+                chosen.setPointSize(12);
+                chosen.setBold(true);
+                box->setCurrentFont(chosen);
+            }
             confirm ? box->accept() : box->reject();
         });
         user.start(10);
         form->Button2->Click();
 
         QVERIFY(seen);
-        QCOMPARE(opened.pointSize(), 8);
+        // Opened at the text font.
+        if (composingListed)
+            QCOMPARE(opened.family(), kComposing);
+        QCOMPARE(opened.pointSize(), 18);
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
         QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));

@@ -267,6 +267,54 @@ private slots:
         QCOMPARE(memo->Lines().Count(), fresh->Lines().Count());
     }
 
+    // In a paragraph that wraps, the caret keys keep to the lines shown:
+    // Home and Shift+Home go to the start of the caret's line, End to its
+    // end, Up to the line above, in the paragraph and not past it.
+    void caretKeysFollowTheLinesShown_data()
+    {
+        QTest::addColumn<QString>("before"); // the paragraphs above the one typed
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a word wider than the text area") << QString() << QString(200, u'x');
+        QTest::newRow("words") << QString() << QStringLiteral("kata ").repeated(30) + QStringLiteral("akhir");
+        QTest::newRow("below another paragraph") << QStringLiteral("ab\r\n") << QString(120, u'y');
+    }
+    void caretKeysFollowTheLinesShown()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        MakeNarrow();
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        MemoEditor& editor = memo->QtView();
+        memo->SetText(before);
+        memo->SetSelStart(before.size());
+        QTest::keyClicks(&editor, typed);
+        const qsizetype end = before.size() + typed.size();
+        QCOMPARE(memo->SelStart(), end);
+        const qsizetype lastLine = memo->VisualLineAt(end).start;
+        const qsizetype lineAbove = memo->VisualLineAt(lastLine - 1).start;
+        QVERIFY2(lineAbove > before.size(), qPrintable(QStringLiteral("%1 %2").arg(lineAbove).arg(lastLine)));
+
+        QTest::keyClick(&editor, Qt::Key_Home);
+        QCOMPARE(memo->SelStart(), lastLine);
+        QTest::keyClicks(&editor, QStringLiteral("X"));
+        QCOMPARE(memo->Text().indexOf(u'X'), lastLine);
+        memo->Undo();
+        QCOMPARE(memo->Text(), before + typed);
+
+        memo->SetSelStart(lastLine);
+        QTest::keyClick(&editor, Qt::Key_Up);
+        QCOMPARE(memo->SelStart(), lineAbove);
+        QTest::keyClick(&editor, Qt::Key_End);
+        QCOMPARE(memo->VisualLineAt(memo->SelStart() - 1).start, lineAbove);
+        QVERIFY(memo->SelStart() <= lastLine);
+
+        memo->SetSelStart(end);
+        QTest::keyClick(&editor, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(memo->SelStart(), lastLine);
+        QCOMPARE(memo->SelLength(), end - lastLine);
+    }
+
     void copyPutsTheSelectionWithCrLf()
     {
         QClipboard* clipboard = QGuiApplication::clipboard();

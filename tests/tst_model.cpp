@@ -85,6 +85,7 @@ struct FontEvent {
     std::optional<ModelFont> answer; // none: Cancel
     bool mouse = false;
     bool convert = false; // the answer to converting the text to standard Unicode
+    bool unchanged = false; // OK on the font the dialog opened with
 };
 struct StyleEvent {
     TypingStyle style = TypingStyle::Keys;
@@ -149,7 +150,9 @@ std::string ToString(const Event& event)
         out << "clip " << Escaped(e->text);
     } else if (auto* e = std::get_if<FontEvent>(&event)) {
         out << "font " << (e->mouse ? "mouse " : "click ") << (e->convert ? "convert " : "");
-        if (e->answer)
+        if (e->unchanged)
+            out << "unchanged";
+        else if (e->answer)
             out << e->answer->size << ' ' << Escaped(e->answer->family);
         else
             out << "cancel";
@@ -211,7 +214,8 @@ Event ParseEvent(std::string_view text)
         font.convert = answer.substr(0, 8) == "convert ";
         if (font.convert)
             answer.remove_prefix(8);
-        if (answer != "cancel") {
+        font.unchanged = answer == "unchanged";
+        if (answer != "cancel" && !font.unchanged) {
             const std::size_t gap = answer.find(' ');
             font.answer = ModelFont{Unescaped(answer.substr(gap + 1)), std::stoi(std::string(answer.substr(0, gap)))};
         }
@@ -315,7 +319,8 @@ public:
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
             model.SetClipboard(e->text);
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
-            model.SetFontDialogAnswer(e->answer);
+            // The dialog opens at the text font: OK without a change keeps it.
+            model.SetFontDialogAnswer(e->unchanged ? std::optional<ModelFont>(model.TextFont()) : e->answer);
             model.SetConvertAnswer(e->convert);
             e->mouse ? model.MouseClick("Button2") : model.Click("Button2");
         } else if (auto* e = std::get_if<StyleEvent>(&event)) {
@@ -425,7 +430,7 @@ private:
                 button = Pick(ButtonNames());
             while (button == "btnPrint");
             if (button == "Button2")
-                return {FontEvent{RandomFont(), true, Chance(50)}};
+                return {RandomFontEvent(true)};
             return {ClickEvent{button, true}};
         }
         if (roll < 44)
@@ -449,7 +454,7 @@ private:
             return {SelectEvent{anchor, RandomBoundary(model)}};
         }
         if (roll < 95)
-            return {FontEvent{RandomFont(), false, Chance(50)}};
+            return {RandomFontEvent(false)};
         if (roll < 97)
             return {ClipboardEvent{RandomText(2, 6)}};
         if (roll < 98)
@@ -459,11 +464,14 @@ private:
         return {SetTextEvent{RandomText(4, 10)}};
     }
 
-    std::optional<ModelFont> RandomFont()
+    FontEvent RandomFontEvent(bool mouse)
     {
+        FontEvent event{std::nullopt, mouse, Chance(50)};
         if (Chance(15))
-            return std::nullopt;
-        return Pick(kFonts);
+            event.unchanged = true;
+        else if (!Chance(15))
+            event.answer = Pick(kFonts);
+        return event;
     }
 
     std::mt19937 rng_;
@@ -502,6 +510,8 @@ class TestModel : public QObject {
     {
         AnswerFontDialog([](const QFont&) { return std::optional<QFont>(QFont(kComposing, 18)); });
         form->Button2->Click();
+        // The dialog as a new window has it, never confirmed.
+        form->FontDialog1->Font = TFont(QString::fromUtf8(kFontDialogFontName), kFontDialogFontHeight);
         if (form->KeyPreview())
             form->Button4->Click();
         form->TypingStyleClick(TypingStyle::Keys);
@@ -564,7 +574,10 @@ class TestModel : public QObject {
             QGuiApplication::clipboard()->setText(Q(e->text));
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
             const std::optional<ModelFont> answer = e->answer;
-            AnswerFontDialog([answer](const QFont&) -> std::optional<QFont> {
+            const bool unchanged = e->unchanged;
+            AnswerFontDialog([answer, unchanged](const QFont& shown) -> std::optional<QFont> {
+                if (unchanged)
+                    return shown;
                 if (!answer)
                     return std::nullopt;
                 // setFamilies keeps the name exactly; QFont's constructor would trim it.
@@ -779,6 +792,12 @@ private slots:
             << "click btBa | click btPU | click btKa | select 1 1 | font click convert 12 DejaVu Sans | key z+ctrl"
                " | key y+ctrl | font mouse 18 Kelimantra FreeSerif Medium | click btBa | click btPU"
                " | font click 12 DejaVu Sans | font click cancel";
+        QTest::newRow("copy and cut give standard Unicode; pasted here, the code units come back")
+            << "click Button3 | click btBa | click btPU | click btKa | key a+ctrl | key c+ctrl | select 2 2"
+               " | key v+ctrl | select 0 2 | key x+ctrl | key v+ctrl | clip ab | key v+ctrl";
+        QTest::newRow("OK on the font the dialog opened with changes nothing")
+            << "click btKa | font click unchanged | click btKa | click btPU | font mouse 12 DejaVu Sans"
+               " | font mouse unchanged | click btKa | font click cancel | font click unchanged";
         QTest::newRow("style chosen in Latin mode, then Caps Lock letters in Batak mode")
             << "style phonetic-toba | key a | click Button4 | key b+caps | key e+caps | key a+ctrl | key n | key g";
         QTest::newRow("Shift+Return breaks the line as Return does")

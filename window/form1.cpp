@@ -147,6 +147,7 @@ void TForm1::BindEvents()
     OnKeyDown = [this](TObject* sender, std::uint16_t& key, const Keystroke& stroke) { FormKeyDown(sender, key, stroke); };
     TntMemo1->OnKeyPress = [this](TObject* sender, char16_t& key) { TntMemo1KeyPress(sender, key); };
     TntMemo1->OnChange = [this](TObject* sender) { TntMemo1Change(sender); };
+    TntMemo1->OutgoingText = TextAsItLeaves;
     OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
     OnDropFiles = [this](TObject* sender, const QStringList& paths) { FormDropFiles(sender, paths); };
     // With a file's text in the window there is no notice to agree to, and

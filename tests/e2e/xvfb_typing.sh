@@ -151,10 +151,11 @@ caps_on=0
 # grave is EH, Shift+grave a "~", A nothing, the space bar two spaces,
 # Ctrl+Space nothing.
 key shift+comma shift+1 grave shift+grave a space ctrl+space
-# Ctrl+A and Ctrl+C are the text area's own even in Batak mode.
+# Ctrl+A and Ctrl+C are the text area's own even in Batak mode; Ctrl+C
+# copies standard Unicode, KA with U as HA and U.
 key ctrl+a ctrl+c
 check "Caps Lock, Shift and the space bar in Batak mode; Ctrl+A, Ctrl+C" \
-  "$KA_U $NGA 2c $NDA 2e $KA $NGA 21 $EH 7e 20 20"
+  "$HA $VOWEL_U $NGA 2c $NDA 2e $HA $NGA 21 $EH 7e 20 20"
 
 # ENTER adds CR LF at the very end; back in Latin mode keys type themselves.
 click "${enter_button[@]}"
@@ -171,7 +172,7 @@ xdotool keydown k
 sleep 1.2
 xdotool keyup k
 key ctrl+a ctrl+c
-check_pattern "holding K writes KA again and again" "^$KA( $KA)+\$"
+check_pattern "holding K writes KA again and again (copied as HA)" "^$HA( $HA)+\$"
 
 # Copy as standard Unicode: B then U compose BU (U+1C13) under the composing
 # font; Ctrl+Shift+C puts BA and vowel sign U on the clipboard, tells nothing
@@ -189,7 +190,7 @@ else
   failed=$((failed + 1))
 fi
 key ctrl+a ctrl+c
-check "copying as standard Unicode left the composed text" "$BU"
+check "Ctrl+C copies BU in standard Unicode too" "$BA $VOWEL_U"
 
 # Nothing is lost by a click. A short text of our own first: CLEAR, then in
 # Batak mode K, U and the space bar.
@@ -233,8 +234,8 @@ key a b space space
 click_klip
 check "a clicked key keeps the typing in the text" "$RA 61 62 20 20"
 
-# With [copy] form=composed Klip! copies the code units as they stand, for
-# documents written for the composing font. The program reads the setting
+# With [copy] form=composed Klip! and Ctrl+C copy the code units as they
+# stand, for documents written for the composing font. The program reads the setting
 # at each Klip!; a fresh start shows it holds from the start too.
 stop "$mirong_pid"
 mkdir -p "$XDG_CONFIG_HOME/mirong"

@@ -378,8 +378,10 @@ void EditorModel::Click(std::string_view button)
     } else if (button == "btKlip") {
         anchor_ = 0;
         caret_ = text_.size();
-        if (!text_.empty())
+        if (!text_.empty()) {
             clipboard_ = StandardForm(text_);
+            copiedUnits_.reset();
+        }
         messages_.emplace_back(kCopiedMessage);
         if (const std::u16string note = WithoutStandardFormNote(clipboard_); !text_.empty() && !note.empty())
             messages_.push_back(note);
@@ -524,23 +526,27 @@ void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view t
             caret_ = text_.size();
             return;
         case 'C':
-            if (SelLength() > 0)
-                clipboard_ = text_.substr(SelStart(), SelLength());
+            if (SelLength() > 0) {
+                copiedUnits_ = text_.substr(SelStart(), SelLength());
+                clipboard_ = StandardForm(*copiedUnits_);
+            }
             return;
         case 'X':
             if (SelLength() > 0) {
-                clipboard_ = text_.substr(SelStart(), SelLength());
+                copiedUnits_ = text_.substr(SelStart(), SelLength());
+                clipboard_ = StandardForm(*copiedUnits_);
                 ReplaceSelection(u"", false);
             }
             return;
         case 'V':
             if (!clipboard_.empty()) {
+                const std::u16string& pasted = copiedUnits_ ? *copiedUnits_ : clipboard_;
                 // Qt pastes at the very start by giving the first paragraph
                 // the pasted text's format as well: undoing it puts the caret
                 // after that paragraph.
                 const std::size_t firstBreak = text_.find(kBreak);
                 const bool atStart = caret_ == 0 && SelLength() == 0;
-                ReplaceSelection(WithBreaks(clipboard_), false);
+                ReplaceSelection(WithBreaks(pasted), false);
                 if (atStart)
                     history_[step_].undoCaret = firstBreak == std::u16string::npos ? history_[step_ - 1].text.size()
                                                                                    : firstBreak + kBreak.size();

@@ -16,6 +16,10 @@
 // undo and redo. Undo and redo leave nothing selected; the caret goes where
 // Qt puts it (see Record).
 //
+// Copy and cut give other programs standard Unicode (the setting that keeps
+// the composing font's form stays off here); a paste of the text area's own
+// copy brings back the code units that were copied.
+//
 // The unsaved mark follows the history, as the text area's modified flag
 // does: it is off exactly while the step shown is the one that was last
 // opened or saved. A step that replaces it (a new edit after undo went back
@@ -85,7 +89,11 @@ public:
     // A typing style chosen from a menu.
     void ChooseTypingStyle(TypingStyle style);
     // Another program putting text on the clipboard.
-    void SetClipboard(std::u16string text) { clipboard_ = std::move(text); }
+    void SetClipboard(std::u16string text)
+    {
+        clipboard_ = std::move(text);
+        copiedUnits_.reset();
+    }
     // What the font dialog answers from now on: a font, or Cancel.
     void SetFontDialogAnswer(std::optional<ModelFont> answer) { fontAnswer_ = std::move(answer); }
     // What the user answers when asked to convert the text to standard Unicode.
@@ -152,7 +160,10 @@ private:
     // The selection the last phonetic edit left; a pending backslash holds
     // only while it stays.
     std::optional<std::pair<std::size_t, std::size_t>> afterPhoneticEdit_;
-    std::u16string clipboard_;
+    std::u16string clipboard_; // the text other programs read from it
+    // What a paste here brings after the text area's own copy or cut: the
+    // code units that were copied, where the clipboard holds standard Unicode.
+    std::optional<std::u16string> copiedUnits_;
     std::optional<ModelFont> fontAnswer_;
     bool convertAnswer_ = false;
     std::vector<std::u16string> messages_;
