@@ -1,71 +1,49 @@
 #include "mirongengine.h"
 
-#include "platform/uskeys.h"
+#include "typing/inputmethodfront.h"
+#include "typing/phoneticrules.h"
 
-#include <fcitx-utils/utf8.h>
 #include <fcitx/inputcontext.h>
 #include <fcitx/inputpanel.h>
 #include <fcitx/text.h>
 
 namespace mirong {
 
-namespace {
-constexpr std::string_view kNamePrefix = "mirong-";
-
-std::string Utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
-// Keys that make no character but still have a place in the typing.
-std::uint16_t VirtualKeyOfSym(fcitx::KeySym sym)
-{
-    switch (sym) {
-    case FcitxKey_BackSpace: return 8;
-    case FcitxKey_Tab: case FcitxKey_ISO_Left_Tab: return 9;
-    case FcitxKey_Return: case FcitxKey_KP_Enter: return 13;
-    case FcitxKey_Escape: return 27;
-    default: return 0;
-    }
-}
-} // namespace
-
-std::optional<TypingStyle> StyleOfInputMethod(const std::string& uniqueName)
-{
-    if (uniqueName.rfind(kNamePrefix, 0) != 0)
-        return std::nullopt;
-    const QString setting = QString::fromStdString(uniqueName.substr(kNamePrefix.size()));
-    const TypingStyle style = TypingStyleFromSetting(setting);
-    // An unknown setting reads as the keys style; only the real one counts.
-    if (SettingOf(style) != setting)
-        return std::nullopt;
-    return style;
-}
-
 Keystroke KeystrokeOf(const fcitx::Key& key)
 {
-    Keystroke stroke;
-    const fcitx::KeyStates states = key.states();
-    stroke.shift = states.test(fcitx::KeyState::Shift);
-    stroke.capsLock = states.test(fcitx::KeyState::CapsLock);
-    stroke.ctrl = states.test(fcitx::KeyState::Ctrl);
-    stroke.alt = states.test(fcitx::KeyState::Alt) || states.test(fcitx::KeyState::Super);
-    stroke.text = QString::fromStdString(fcitx::Key::keySymToUTF8(key.sym()));
-    if (!stroke.text.isEmpty() && stroke.text.front().unicode() < 0x20)
-        stroke.text.clear();
-    if (const std::uint16_t special = VirtualKeyOfSym(key.sym()))
-        stroke.key = special;
-    else if (key.sym() >= FcitxKey_KP_0 && key.sym() <= FcitxKey_KP_9)
-        stroke.key = std::uint16_t(96 + (key.sym() - FcitxKey_KP_0)); // the keypad's own digits
-    else if (key.code() != 0)
-        stroke.key = VirtualKeyOfScanCode(std::uint32_t(key.code()));
-    CompleteFrameworkKeystroke(stroke);
-    return stroke;
+    return FrameworkKeystroke(std::uint32_t(key.sym()), char32_t(fcitx::Key::keySymToUnicode(key.sym())),
+                              std::uint32_t(key.code()), std::uint32_t(key.states().toInteger()));
 }
 
 MirongEngine::MirongEngine(fcitx::Instance* instance) : instance_(instance)
 {
     instance_->inputContextManager().registerProperty("mirongTypingState", &stateFactory_);
+    surroundingWatch_ = instance_->watchEvent(
+        fcitx::EventType::InputContextSurroundingTextUpdated, fcitx::EventWatcherPhase::PostInputMethod,
+        [this](fcitx::Event& event) {
+            auto& update = static_cast<fcitx::InputContextEvent&>(event);
+            update.inputContext()->propertyFor(&stateFactory_)->surroundingCurrent = true;
+        });
+}
+
+std::u16string MirongEngine::ProgramTextBefore(fcitx::InputContext& context, const TypingState& state)
+{
+    if (!state.surroundingCurrent || !context.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText))
+        return {};
+    const fcitx::SurroundingText& surrounding = context.surroundingText();
+    // Typing over a selection replaces it: nothing before it joins the word.
+    if (!surrounding.isValid() || surrounding.anchor() != surrounding.cursor())
+        return {};
+    return TextBeforeCaret(surrounding.text(), surrounding.cursor(), kPhoneticLookBehind);
+}
+
+void MirongEngine::Commit(fcitx::InputContext& context, TypingState& state, const std::u16string& text)
+{
+    if (text.empty())
+        return;
+    context.commitString(Utf8Of(text));
+    // The program reports its text anew; until then what it last said is old.
+    state.surroundingCurrent = false;
 }
 
 std::optional<TypingStyle> MirongEngine::StyleOf(const fcitx::InputMethodEntry& entry)
@@ -84,11 +62,11 @@ TypingState& MirongEngine::StateOf(fcitx::InputContext& context, const fcitx::In
     return state;
 }
 
-void MirongEngine::ShowPreedit(fcitx::InputContext& context, const QString& preedit)
+void MirongEngine::ShowPreedit(fcitx::InputContext& context, const std::u16string& preedit)
 {
     fcitx::Text text;
-    if (!preedit.isEmpty()) {
-        const std::string utf8 = Utf8(preedit);
+    if (!preedit.empty()) {
+        const std::string utf8 = Utf8Of(preedit);
         text.append(utf8, fcitx::TextFormatFlag::Underline);
         text.setCursor(int(utf8.size()));
     }
@@ -105,16 +83,18 @@ void MirongEngine::ShowPreedit(fcitx::InputContext& context, const QString& pree
 
 void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEvent& event)
 {
-    // A modifier pressed on its own belongs to the key that follows.
-    if (event.isRelease() || event.rawKey().isModifier() || !StyleOf(entry))
+    if (event.isRelease() || !StyleOf(entry))
         return;
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);
-    const QString before = state.typing.Preedit();
-    const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()));
-    if (!step.commit.isEmpty())
-        context.commitString(Utf8(step.commit));
-    if (state.typing.Preedit() != before || !step.commit.isEmpty())
+    const std::u16string before = state.typing.Preedit();
+    const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()), ProgramTextBefore(context, state));
+    if (step.deleteBefore != 0) {
+        context.deleteSurroundingText(-int(step.deleteBefore), unsigned(step.deleteBefore));
+        state.surroundingCurrent = false;
+    }
+    Commit(context, state, step.commit);
+    if (state.typing.Preedit() != before || !step.commit.empty())
         ShowPreedit(context, state.typing.Preedit());
     if (step.taken)
         event.filterAndAccept();
@@ -135,10 +115,10 @@ void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::Input
     if (event.type() == fcitx::EventType::InputContextFocusOut
         && context.capabilityFlags().test(fcitx::CapabilityFlag::Preedit)) {
         state.typing.Clear();
-    } else if (const QString word = state.typing.TakePreedit(); !word.isEmpty()) {
-        context.commitString(Utf8(word));
+    } else {
+        Commit(context, state, state.typing.TakePreedit());
     }
-    ShowPreedit(context, QString());
+    ShowPreedit(context, {});
 }
 
 void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
@@ -147,7 +127,7 @@ void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputConte
     // preedit showed (Qt and GTK commit it before they reset).
     fcitx::InputContext& context = *event.inputContext();
     StateOf(context, entry).typing.Clear();
-    ShowPreedit(context, QString());
+    ShowPreedit(context, {});
 }
 
 fcitx::AddonInstance* MirongEngineFactory::create(fcitx::AddonManager* manager)

@@ -4,6 +4,7 @@
 // the action each one gives.
 
 #include "keyset/keytable.h"
+#include "platform/textdata.h"
 #include "typing/preedittyping.h"
 #include "typing/typingengine.h"
 #include "typing/typingmode.h"
@@ -28,21 +29,26 @@ QString Units(std::initializer_list<char16_t> units)
     return text;
 }
 
-// A key of a US keyboard: its virtual-key code and its characters without
-// and with Shift.
+// A key of a US keyboard: the physical key and its characters without and
+// with Shift.
 struct UsKey {
     const char* name;
-    std::uint16_t key;
+    KeyboardKey key;
     char16_t plain, shifted;
 };
 
+using enum KeyboardKey;
 constexpr UsKey kUsKeys[] = {
-    {"1", '1', u'1', u'!'}, {"2", '2', u'2', u'@'}, {"0", '0', u'0', u')'},
-    {"comma", 188, u',', u'<'}, {"period", 190, u'.', u'>'}, {"grave", 192, u'`', u'~'},
-    {"minus", 189, u'-', u'_'}, {"backslash", 220, u'\\', u'|'}, {"space", 32, u' ', u' '},
-    {"return", 13, u'\r', u'\r'}, {"backspace", 8, u'\b', u'\b'}, {"left", 37, 0, 0},
-    {"escape", 27, 0x1B, 0x1B}, {"shiftkey", 16, 0, 0},
+    {"1", Digit1, u'1', u'!'}, {"2", Digit2, u'2', u'@'}, {"0", Digit0, u'0', u')'},
+    {"comma", Comma, u',', u'<'}, {"period", Period, u'.', u'>'}, {"grave", Grave, u'`', u'~'},
+    {"minus", Minus, u'-', u'_'}, {"backslash", Backslash, u'\\', u'|'}, {"space", Space, u' ', u' '},
+    {"return", Enter, u'\r', u'\r'}, {"backspace", Backspace, u'\b', u'\b'}, {"left", Left, 0, 0},
+    {"escape", Escape, 0x1B, 0x1B}, {"shiftkey", Shift, 0, 0},
 };
+
+// The letter keys of a US keyboard, a to z.
+constexpr KeyboardKey kLetterKeys[] = {A, B, C, D, E, F, G, H, I, J, K, L, M,
+                                       N, O, P, Q, R, S, T, U, V, W, X, Y, Z};
 
 // "k", "e+shift", "a+caps+shift", "k+ctrl", "k+alt".
 Keystroke StrokeNamed(const QString& word)
@@ -56,19 +62,19 @@ Keystroke StrokeNamed(const QString& word)
     const QString name = parts.front();
     if (name.size() == 1 && name.front() >= u'a' && name.front() <= u'z') {
         const char16_t letter = name.front().unicode();
-        stroke.key = std::uint16_t(letter - u'a' + u'A');
+        stroke.key = kLetterKeys[letter - u'a'];
         // xkb: Caps Lock shifts letters only; Ctrl makes the control character.
         const char16_t typed = stroke.ctrl ? char16_t(letter & 0x1F)
                                : stroke.shift != stroke.capsLock ? char16_t(letter - u'a' + u'A')
                                                                  : letter;
-        stroke.text = QString(QChar(typed));
+        stroke.text = std::u16string(1, typed);
         return stroke;
     }
     for (const UsKey& key : kUsKeys) {
         if (name == QLatin1String(key.name)) {
             stroke.key = key.key;
             const char16_t typed = stroke.shift ? key.shifted : key.plain;
-            stroke.text = typed ? QString(QChar(typed)) : QString();
+            stroke.text = typed ? std::u16string(1, typed) : std::u16string();
             return stroke;
         }
     }
@@ -84,9 +90,9 @@ public:
 
     void Press(const Keystroke& stroke)
     {
-        const TypingAction action = engine_.KeyDown(text_, stroke);
+        const TypingAction action = engine_.KeyDown(ViewOf(text_), stroke);
         if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
-            text_ = AppliedTo(text_, *edit);
+            text_ = ToQString(AppliedTo(ViewOf(text_), *edit));
         } else if (const auto* key = std::get_if<ComponentId>(&action)) {
             if (*key == ComponentId("btSpasi"))
                 text_ += QStringLiteral("  ");
@@ -96,15 +102,15 @@ public:
         // Ctrl combinations are the text area's shortcuts, no typing.
         if (stroke.ctrl)
             return;
-        for (const QChar unit : stroke.text) {
-            if (engine_.DropsCharacter(unit.unicode()))
+        for (const char16_t unit : stroke.text) {
+            if (engine_.DropsCharacter(unit))
                 continue;
             if (unit == u'\b')
                 text_.chop(text_.isEmpty() ? 0 : 1);
             else if (unit == u'\r')
                 text_ += QStringLiteral("\r\n");
             else
-                text_ += unit;
+                text_ += QChar(unit);
         }
     }
 
@@ -211,7 +217,9 @@ private slots:
         QTest::addColumn<Keystroke>("stroke");
         QTest::addColumn<TypingAction>("action");
         QTest::addColumn<bool>("characterDropped");
-        const auto edit = [](int replace, const QString& insert) { return TypingAction(PhoneticEdit{replace, insert}); };
+        const auto edit = [](int replace, const QString& insert) {
+            return TypingAction(PhoneticEdit{replace, insert.toStdU16String()});
+        };
         const auto click = [](ComponentId key) { return TypingAction(key); };
         const TypingAction pass = PassOn{};
         const QString ba = Units({0x1BC5, 0x1BF2});
@@ -256,7 +264,7 @@ private slots:
         // Another layout: the letter the K key makes is no Latin one, so the
         // keys style's click of that key stands.
         Keystroke cyrillic = StrokeNamed("k");
-        cyrillic.text = QStringLiteral("\u043B");
+        cyrillic.text = u"\u043B";
         QTest::newRow("Toba Cyrillic on the K key") << kToba << QString() << cyrillic << click("btKa") << false;
     }
     void keystrokeToAction()
@@ -269,9 +277,9 @@ private slots:
         TypingEngine engine;
         engine.SetStyle(style);
         engine.SetBatakMode(true);
-        QVERIFY(engine.KeyDown(before, stroke) == action);
-        if (!stroke.text.isEmpty())
-            QCOMPARE(engine.DropsCharacter(stroke.text.front().unicode()), characterDropped);
+        QVERIFY(engine.KeyDown(ViewOf(before), stroke) == action);
+        if (!stroke.text.empty())
+            QCOMPARE(engine.DropsCharacter(stroke.text.front()), characterDropped);
     }
 
     // Latin mode takes nothing and drops nothing, whatever the style.
@@ -282,8 +290,8 @@ private slots:
             engine.SetStyle(style);
             for (const char* name : {"k", "a", "space", "1", "backslash", "comma+shift"}) {
                 const Keystroke stroke = StrokeNamed(QString::fromLatin1(name));
-                QVERIFY(engine.KeyDown(QString(), stroke) == TypingAction(PassOn{}));
-                QVERIFY(!engine.DropsCharacter(stroke.text.front().unicode()));
+                QVERIFY(engine.KeyDown({}, stroke) == TypingAction(PassOn{}));
+                QVERIFY(!engine.DropsCharacter(stroke.text.front()));
             }
         }
     }
@@ -303,7 +311,7 @@ private slots:
         TypingEngine engine;
         engine.SetStyle(kToba);
         engine.SetBatakMode(true);
-        engine.KeyDown(QString(), StrokeNamed("backslash"));
+        engine.KeyDown({}, StrokeNamed("backslash"));
         if (between == QLatin1String("style")) {
             engine.SetStyle(kToba);
         } else if (between == QLatin1String("mode")) {
@@ -313,8 +321,8 @@ private slots:
             engine.Reset();
         }
         // z is no letter of the rules: escaped it writes itself, else nothing.
-        const TypingAction z = engine.KeyDown(QString(), StrokeNamed("z"));
-        QVERIFY(z == TypingAction(PhoneticEdit{0, between.isEmpty() ? QStringLiteral("z") : QString()}));
+        const TypingAction z = engine.KeyDown({}, StrokeNamed("z"));
+        QVERIFY(z == TypingAction(PhoneticEdit{0, between.isEmpty() ? u"z" : u""}));
     }
 
     // The engine as input methods use it: the word in a preedit of its own,
@@ -359,12 +367,12 @@ private slots:
         bool taken = false;
         for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
             const PreeditStep step = typing.KeyDown(StrokeNamed(word));
-            if (!step.commit.isEmpty())
-                commits << step.commit;
+            if (!step.commit.empty())
+                commits << ToQString(step.commit);
             taken = step.taken;
         }
         QCOMPARE(commits, committed);
-        QCOMPARE(typing.Preedit(), preedit);
+        QCOMPARE(ToQString(typing.Preedit()), preedit);
         QCOMPARE(taken, lastTaken);
     }
 
