@@ -258,20 +258,29 @@ private Q_SLOTS:
     }
 
     // IBus's conventions: leaving the field, a reset and another engine
-    // commit the word, once.
+    // commit the word, once; in a program that shows the preedit itself and
+    // in one that leaves it to IBus.
     void focusOutAndResetCommit_data()
     {
         QTest::addColumn<QString>("event");
-        QTest::newRow("focus out") << "focus out";
-        QTest::newRow("reset") << "reset";
-        QTest::newRow("other engine") << "other engine";
+        QTest::addColumn<bool>("preeditShown");
+        for (const bool shown : {true, false}) {
+            const char* where = shown ? "" : ", preedit not shown";
+            QTest::addRow("focus out%s", where) << "focus out" << shown;
+            QTest::addRow("reset%s", where) << "reset" << shown;
+            QTest::addRow("other engine%s", where) << "other engine" << shown;
+        }
     }
     void focusOutAndResetCommit()
     {
         QFETCH(QString, event);
+        QFETCH(bool, preeditShown);
         OpenContext(QStringLiteral("mirong-phonetic-toba"));
+        if (!preeditShown)
+            ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS);
         Type(QStringLiteral("b a"));
-        QCOMPARE(preedit, ImUnits({0x1BC5}));
+        if (preeditShown)
+            QCOMPARE(preedit, ImUnits({0x1BC5}));
         if (event == QLatin1String("reset")) {
             ibus_input_context_reset(context);
         } else if (event == QLatin1String("focus out")) {
