@@ -66,9 +66,10 @@ void MirongEngine::ShowPreedit(fcitx::InputContext& context, const std::u16strin
 {
     fcitx::Text text;
     if (!preedit.empty()) {
-        const std::string utf8 = Utf8Of(preedit);
-        text.append(utf8, fcitx::TextFormatFlag::Underline);
-        text.setCursor(int(utf8.size()));
+        std::string utf8 = Utf8Of(preedit);
+        const int cursor = int(utf8.size());
+        text.append(std::move(utf8), fcitx::TextFormatFlag::Underline);
+        text.setCursor(cursor);
     }
     // Where the program shows no preedit of its own, Fcitx's panel shows it;
     // otherwise the panel has nothing of ours to show again.

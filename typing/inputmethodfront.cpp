@@ -29,6 +29,9 @@ constexpr std::uint32_t kShiftMask = 1u << 0, kLockMask = 1u << 1, kControlMask 
 
 KeyboardKey KeyOfKeysym(std::uint32_t keysym)
 {
+    // Keysyms below 0xfe00 make characters; none of those is named here.
+    if (keysym < 0xfe00)
+        return None;
     for (const KeysymKey& row : kKeysymKeys) {
         if (row.keysym == keysym)
             return row.key;
