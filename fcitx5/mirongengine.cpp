@@ -41,9 +41,10 @@ void MirongEngine::Commit(fcitx::InputContext& context, TypingState& state, cons
 {
     if (text.empty())
         return;
-    context.commitString(Utf8Of(text));
-    // The program reports its text anew; until then what it last said is old.
+    // The program reports its text anew, perhaps before commitString returns;
+    // until then what it last said is old.
     state.surroundingCurrent = false;
+    context.commitString(Utf8Of(text));
 }
 
 std::optional<TypingStyle> MirongEngine::StyleOf(const fcitx::InputMethodEntry& entry)
@@ -91,8 +92,8 @@ void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEven
     const std::u16string before = state.typing.Preedit();
     const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()), ProgramTextBefore(context, state));
     if (step.deleteBefore != 0) {
-        context.deleteSurroundingText(-int(step.deleteBefore), unsigned(step.deleteBefore));
         state.surroundingCurrent = false;
+        context.deleteSurroundingText(-int(step.deleteBefore), unsigned(step.deleteBefore));
     }
     Commit(context, state, step.commit);
     if (state.typing.Preedit() != before || !step.commit.empty())

@@ -77,8 +77,8 @@ void Commit(IBusEngine* engine, const std::u16string& text)
 {
     if (text.empty())
         return;
-    ibus_engine_commit_text(engine, ibus_text_new_from_string(Utf8Of(text).c_str()));
     Mirong(engine)->surroundingCurrent = FALSE;
+    ibus_engine_commit_text(engine, ibus_text_new_from_string(Utf8Of(text).c_str()));
 }
 
 // The program's text just before the caret where it offers it, current, with
@@ -113,8 +113,8 @@ gboolean ProcessKeyEvent(IBusEngine* engine, guint keyval, guint keycode, guint 
     const std::u16string before = typing.Preedit();
     const PreeditStep step = typing.KeyDown(KeystrokeOf(keyval, keycode, modifiers), ProgramTextBefore(engine));
     if (step.deleteBefore != 0) {
-        ibus_engine_delete_surrounding_text(engine, -gint(step.deleteBefore), guint(step.deleteBefore));
         Mirong(engine)->surroundingCurrent = FALSE;
+        ibus_engine_delete_surrounding_text(engine, -gint(step.deleteBefore), guint(step.deleteBefore));
     }
     Commit(engine, step.commit);
     if (typing.Preedit() != before || !step.commit.empty())

@@ -138,6 +138,8 @@ inline QList<SurroundingRow> SurroundingTable()
         {"Mandailing after a composed BU", QStringLiteral("mirong-phonetic-mandailing"), true,
          ImUnits({0x1C13, 0x1BC9, 0x1BF2}), "a", ImUnits({0x1C13, 0x1BC9}), {}},
         {"a consonant after a word stands alone", toba, true, ImUnits({0x1BC5}), "b", ImUnits({0x1BC5}), baKiller},
+        // The field reports its text anew after the commit; the rules read it.
+        {"after a commit", toba, true, {}, "b space a", ImUnits({0x1BC5}), {}},
         {"not offered: the preedit alone", toba, false, baKiller, "a", baKiller, ImUnits({0x1BC0})},
     };
 }
