@@ -5,6 +5,7 @@
 
 #include "keyset/keytable.h"
 #include "platform/textdata.h"
+#include "typing/inputmethodfront.h"
 #include "typing/preedittyping.h"
 #include "typing/typingengine.h"
 #include "typing/typingmode.h"
@@ -264,7 +265,7 @@ private slots:
         // Another layout: the letter the K key makes is no Latin one, so the
         // keys style's click of that key stands.
         Keystroke cyrillic = StrokeNamed("k");
-        cyrillic.text = u"\u043B";
+        cyrillic.text = std::u16string(1, u'\u043B');
         QTest::newRow("Toba Cyrillic on the K key") << kToba << QString() << cyrillic << click("btKa") << false;
     }
     void keystrokeToAction()
@@ -374,6 +375,95 @@ private slots:
         QCOMPARE(commits, committed);
         QCOMPARE(ToQString(typing.Preedit()), preedit);
         QCOMPARE(taken, lastTaken);
+    }
+
+    // The input methods' glue: what Fcitx and IBus report of a key-down
+    // (keysym, the character of their keysym table, xkb's key code, X11's
+    // modifier mask) as the engine's keystroke.
+    void frameworkKeystrokes_data()
+    {
+        QTest::addColumn<uint>("keysym");
+        QTest::addColumn<uint>("character");
+        QTest::addColumn<uint>("keyCode");
+        QTest::addColumn<uint>("state");
+        QTest::addColumn<Keystroke>("expected");
+        const auto stroke = [](KeyboardKey key, std::u16string text, bool shift = false, bool caps = false,
+                               bool ctrl = false, bool alt = false) {
+            return Keystroke{key, std::move(text), shift, caps, ctrl, alt};
+        };
+        QTest::newRow("k by its key code") << 0x6Bu << 0x6Bu << 45u << 0u << stroke(K, u"k");
+        QTest::newRow("Shift+a") << 0x41u << 0x41u << 38u << 1u << stroke(A, u"A", true);
+        QTest::newRow("Caps Lock a") << 0x41u << 0x41u << 38u << 2u << stroke(A, u"A", false, true);
+        QTest::newRow("Ctrl+c") << 0x63u << 0x63u << 54u << 4u << stroke(C, u"c", false, false, true);
+        QTest::newRow("Alt+f") << 0x66u << 0x66u << 41u << 8u << stroke(F, u"f", false, false, false, true);
+        QTest::newRow("Super+f") << 0x66u << 0x66u << 41u << (1u << 26) << stroke(F, u"f", false, false, false, true);
+        // Another layout: the K key makes a Cyrillic letter; the key stays.
+        QTest::newRow("Cyrillic on the K key") << 0x6CBu << 0x43Bu << 45u << 0u << stroke(K, u"\u043B");
+        QTest::newRow("no key code: the US key of the character") << 0x3Cu << 0x3Cu << 0u << 1u
+                                                                 << stroke(Comma, u"<", true);
+        QTest::newRow("Caps Lock key") << 0xFFE5u << 0u << 66u << 0u << stroke(CapsLock, u"");
+        QTest::newRow("Caps Lock without key code") << 0xFFE5u << 0u << 0u << 0u << stroke(CapsLock, u"");
+        QTest::newRow("AltGr") << 0xFE03u << 0u << 108u << 0u << stroke(Alt, u"");
+        QTest::newRow("Super alone") << 0xFFEBu << 0u << 133u << 0u << stroke(Meta, u"");
+        QTest::newRow("Num Lock") << 0xFF7Fu << 0u << 77u << 0u << stroke(NumLock, u"");
+        QTest::newRow("BackSpace") << 0xFF08u << 0x08u << 22u << 0u << stroke(Backspace, u"\b");
+        QTest::newRow("Return") << 0xFF0Du << 0x0Du << 36u << 0u << stroke(Enter, u"\r");
+        QTest::newRow("keypad Enter") << 0xFF8Du << 0x0Du << 104u << 0u << stroke(Enter, u"\r");
+        QTest::newRow("Shift+Tab") << 0xFE20u << 0u << 23u << 1u << stroke(Tab, u"\t", true);
+        QTest::newRow("Escape") << 0xFF1Bu << 0x1Bu << 9u << 0u << stroke(Escape, u"\x1B");
+        QTest::newRow("keypad 1") << 0xFFB1u << 0x31u << 87u << 16u << stroke(Keypad1, u"1");
+        QTest::newRow("Delete makes no text") << 0xFFFFu << 0x7Fu << 119u << 0u << stroke(KeyboardKey::None, u"");
+        QTest::newRow("a character beyond the BMP") << 0x1010000u << 0x10000u << 0u << 0u
+                                                   << stroke(KeyboardKey::None, u"\U00010000");
+    }
+    void frameworkKeystrokes()
+    {
+        QFETCH(uint, keysym);
+        QFETCH(uint, character);
+        QFETCH(uint, keyCode);
+        QFETCH(uint, state);
+        QFETCH(Keystroke, expected);
+        const Keystroke stroke = FrameworkKeystroke(keysym, char32_t(character), keyCode, state);
+        QCOMPARE(int(stroke.key), int(expected.key));
+        QCOMPARE(ToQString(stroke.text), ToQString(expected.text));
+        QVERIFY(stroke == expected);
+    }
+
+    // Input method names: "mirong-" and a style's setting, nothing else.
+    void inputMethodNames()
+    {
+        for (const TypingStyleRow& row : kTypingStyles) {
+            const std::string name = InputMethodOf(row.style);
+            QCOMPARE(QString::fromStdString(name), QStringLiteral("mirong-") + ToQString(row.setting));
+            QVERIFY(StyleOfInputMethod(name) == row.style);
+        }
+        for (const char* other : {"mirong-", "mirong-phonetic", "mirong-keys2", "keyboard-us", "phonetic-toba", ""})
+            QVERIFY2(!StyleOfInputMethod(other), other);
+    }
+
+    // UTF-8 both ways, surrogate pairs and malformed input included, and
+    // the text before a caret counted in code points in long texts.
+    void utf8AndTheTextBeforeTheCaret()
+    {
+        const QString text = QStringLiteral("horas \u1BC2\u1BEC\u1BD2\u1BD8\u1BF2 caf\u00E9 \U0001F600 ")
+                                 .repeated(20);
+        const std::u16string units = text.toStdU16String();
+        QCOMPARE(QString::fromStdString(Utf8Of(units)), text);
+        QCOMPARE(Utf16Of(Utf8Of(units)), units);
+        QCOMPARE(Utf16Of("a\xC3(\xE1\x80" "b\xF0\x9F\x98"), u"a\uFFFD(\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD");
+        QCOMPARE(Utf16Of("\xC0\xAF\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+        QCOMPARE(Utf8Of(std::u16string{char16_t(0xD800), u'a'}), std::string("\xEF\xBF\xBD" "a"));
+        const QList<uint> codePoints = text.toUcs4();
+        const std::string utf8 = Utf8Of(units);
+        QCOMPARE(CodePointCount(units), std::size_t(codePoints.size()));
+        for (qsizetype caret = 0; caret <= codePoints.size(); ++caret) {
+            const qsizetype from = std::max<qsizetype>(0, caret - 4);
+            const QString expected = QString::fromUcs4(
+                reinterpret_cast<const char32_t*>(codePoints.constData()) + from, caret - from);
+            QCOMPARE(ToQString(TextBeforeCaret(utf8, std::size_t(caret), 4)), expected);
+        }
+        QVERIFY(TextBeforeCaret(utf8, std::size_t(codePoints.size()) + 1, 4).empty());
+        QVERIFY(TextBeforeCaret("", 0, 4).empty());
     }
 
     // What the keys write for other programs: standard Unicode or nothing.

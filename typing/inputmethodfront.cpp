@@ -2,6 +2,9 @@
 
 #include "platform/uskeys.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 using enum KeyboardKey;
 
@@ -162,8 +165,19 @@ std::size_t CodePointCount(std::u16string_view text)
 std::u16string TextBeforeCaret(std::string_view utf8, std::size_t caret, std::size_t count)
 {
     const auto isLead = [&](std::size_t at) { return (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80; };
-    // The byte where the caret's code point starts.
+    // The byte where the caret's code point starts. Programs send whole
+    // paragraphs: eight bytes at a time while the caret lies beyond them,
+    // counting the bytes that start a code point (all but 10xxxxxx).
     std::size_t end = 0, seen = 0;
+    for (; end + 8 <= utf8.size(); end += 8) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, utf8.data() + end, 8);
+        const std::uint64_t continuation = bytes & ~(bytes << 1) & 0x8080808080808080u;
+        const std::size_t starts = 8 - std::size_t(std::popcount(continuation));
+        if (seen + starts > caret)
+            break;
+        seen += starts;
+    }
     for (; end < utf8.size(); ++end) {
         if (isLead(end)) {
             if (seen == caret)
