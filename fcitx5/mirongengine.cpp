@@ -63,10 +63,12 @@ TypingState& MirongEngine::StateOf(fcitx::InputContext& context, const fcitx::In
     return state;
 }
 
-void MirongEngine::ShowPreedit(fcitx::InputContext& context, const std::u16string& preedit)
+void MirongEngine::ShowPreedit(fcitx::InputContext& context, TypingState& state)
 {
-    fcitx::Text text;
-    if (!preedit.empty()) {
+    // The text shown is kept between keys, so that its storage is reused.
+    fcitx::Text& text = state.shown;
+    text.clear();
+    if (const std::u16string& preedit = state.typing.Preedit(); !preedit.empty()) {
         std::string utf8 = Utf8Of(preedit);
         const int cursor = int(utf8.size());
         text.append(std::move(utf8), fcitx::TextFormatFlag::Underline);
@@ -85,19 +87,22 @@ void MirongEngine::ShowPreedit(fcitx::InputContext& context, const std::u16strin
 
 void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEvent& event)
 {
-    if (event.isRelease() || !StyleOf(entry))
+    if (event.isRelease())
         return;
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);
-    const std::u16string before = state.typing.Preedit();
+    const std::size_t shownSize = state.typing.Preedit().size();
     const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()), ProgramTextBefore(context, state));
     if (step.deleteBefore != 0) {
         state.surroundingCurrent = false;
         context.deleteSurroundingText(-int(step.deleteBefore), unsigned(step.deleteBefore));
     }
     Commit(context, state, step.commit);
-    if (state.typing.Preedit() != before || !step.commit.empty())
-        ShowPreedit(context, state.typing.Preedit());
+    // A key the rules take may change the preedit without changing its
+    // length; any other key that changes it commits it or changes its length.
+    if (state.typing.Preedit().size() != shownSize || (step.taken && !state.typing.Preedit().empty())
+        || !step.commit.empty())
+        ShowPreedit(context, state);
     if (step.taken)
         event.filterAndAccept();
 }
@@ -120,7 +125,7 @@ void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::Input
     } else {
         Commit(context, state, state.typing.TakePreedit());
     }
-    ShowPreedit(context, {});
+    ShowPreedit(context, state);
 }
 
 void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
@@ -128,8 +133,9 @@ void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputConte
     // A click or the caret moved by the program: the program keeps what its
     // preedit showed (Qt and GTK commit it before they reset).
     fcitx::InputContext& context = *event.inputContext();
-    StateOf(context, entry).typing.Clear();
-    ShowPreedit(context, {});
+    TypingState& state = StateOf(context, entry);
+    state.typing.Clear();
+    ShowPreedit(context, state);
 }
 
 fcitx::AddonInstance* MirongEngineFactory::create(fcitx::AddonManager* manager)

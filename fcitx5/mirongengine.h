@@ -10,6 +10,7 @@
 #include <fcitx/inputcontextproperty.h>
 #include <fcitx/inputmethodengine.h>
 #include <fcitx/instance.h>
+#include <fcitx/text.h>
 
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@ public:
     // The program's surrounding text is as it last reported it: no commit
     // or deletion of ours since.
     bool surroundingCurrent = false;
+    fcitx::Text shown; // the preedit last shown
 };
 
 class MirongEngine : public fcitx::InputMethodEngineV2 {
@@ -40,7 +42,7 @@ private:
     // The style of one of our input methods; worked out once per name.
     std::optional<TypingStyle> StyleOf(const fcitx::InputMethodEntry& entry);
     TypingState& StateOf(fcitx::InputContext& context, const fcitx::InputMethodEntry& entry);
-    static void ShowPreedit(fcitx::InputContext& context, const std::u16string& preedit);
+    static void ShowPreedit(fcitx::InputContext& context, TypingState& state);
     // The program's text just before the caret where it offers it, current,
     // with no selection; else empty.
     static std::u16string ProgramTextBefore(fcitx::InputContext& context, const TypingState& state);

@@ -81,7 +81,9 @@ PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke, std::u16string_view 
         return KeyDownAfter(programBefore, stroke);
     const TypingAction action = engine_.KeyDown(preedit_, stroke);
     if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
-        preedit_ = AppliedTo(preedit_, *edit);
+        // In place: the engine never replaces more than it was given.
+        preedit_.resize(preedit_.size() - std::size_t(edit->replaceBefore));
+        preedit_ += edit->insert;
         return {{}, true};
     }
     if (Style() != TypingStyle::Keys)
