@@ -58,8 +58,12 @@ std::optional<TypingStyle> MirongEngine::StyleOf(const fcitx::InputMethodEntry& 
 TypingState& MirongEngine::StateOf(fcitx::InputContext& context, const fcitx::InputMethodEntry& entry)
 {
     TypingState& state = *context.propertyFor(&stateFactory_);
+    // The same input method as at the last key: its style is in force.
+    if (state.inputMethod == entry.uniqueName())
+        return state;
     if (const std::optional<TypingStyle> style = StyleOf(entry); style && *style != state.typing.Style())
         state.typing.SetStyle(*style);
+    state.inputMethod = entry.uniqueName();
     return state;
 }
 

@@ -26,7 +26,8 @@ public:
     // The program's surrounding text is as it last reported it: no commit
     // or deletion of ours since.
     bool surroundingCurrent = false;
-    fcitx::Text shown; // the preedit last shown
+    fcitx::Text shown;       // the preedit last shown
+    std::string inputMethod; // whose style the typing has
 };
 
 class MirongEngine : public fcitx::InputMethodEngineV2 {
