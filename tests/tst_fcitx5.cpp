@@ -113,13 +113,19 @@ private Q_SLOTS:
         QCOMPARE(commits(), QStringList{Units({0x1BC5})});
     }
 
-    // Another input method chosen: the word is committed, not lost.
+    // Another input method chosen: the word is committed, not lost; and
+    // the next of ours in the same field types in its own variety.
     void switchingCommits()
     {
         Use(QStringLiteral("mirong-phonetic-toba"));
         Type(QStringLiteral("b a"));
         Use(QStringLiteral("keyboard-us"));
         QCOMPARE(commits(), QStringList{Units({0x1BC5})});
+        Use(QStringLiteral("mirong-phonetic-toba"));
+        Type(QStringLiteral("s a space"));
+        Use(QStringLiteral("mirong-phonetic-mandailing"));
+        Type(QStringLiteral("s a space"));
+        QCOMPARE(commits(), (QStringList{Units({0x1BC5}), Units({0x1BD8}), Units({0x1BDA})}));
     }
 
     // A program that offers its text around the caret: the rules read the
