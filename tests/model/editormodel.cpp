@@ -1,4 +1,5 @@
 #include "model/editormodel.h"
+#include "model/physicalkeys.h"
 
 // Only the program's data tables come from its sources: the keys' labels and
 // code points, the vowel sign U compositions, the two key maps, the keys that
@@ -22,10 +23,6 @@ constexpr std::u16string_view kBreak = u"\r\n";
 constexpr std::u16string_view kComposingFamily = u"Kelimantra FreeSerif Medium";
 constexpr char16_t kVowelSignUnit = 0x1BEE;
 
-constexpr std::uint16_t kBackspace = 8;
-constexpr std::uint16_t kTab = 9;
-constexpr std::uint16_t kReturn = 13;
-constexpr std::uint16_t kSpace = 32;
 
 const KeyRow* CharacterKeyRow(std::string_view name)
 {
@@ -45,10 +42,10 @@ bool Swallowed(char16_t unit)
 }
 
 template <std::size_t N>
-std::string_view Lookup(const std::array<KeyMapRow, N>& map, std::uint16_t code)
+std::string_view Lookup(const std::array<KeyMapRow, N>& map, KeyboardKey key)
 {
     for (const KeyMapRow& row : map) {
-        if (row.code == code)
+        if (row.physicalKey == key)
             return row.key.Name();
     }
     return {};
@@ -257,20 +254,18 @@ bool EditorModel::TypePhonetic(const ModelKeyPress& key)
     if (key.text.empty())
         return false;
     const std::u16string before = text_.substr(0, SelStart());
-    const std::optional<PhoneticEdit> edit =
-        typer_.Type(style_, QStringView(before.data(), qsizetype(before.size())), key.text.front());
+    const std::optional<PhoneticEdit> edit = typer_.Type(style_, before, key.text.front());
     if (!edit)
         return false;
     // The edit replaces the selection and the code units before it; one that
     // writes nothing leaves the selection.
     // At the caret it is typing and runs on with the typing before it; over
     // a selection it is a step of its own, as typing over a selection is.
-    if (edit->replaceBefore > 0 || !edit->insert.isEmpty()) {
+    if (edit->replaceBefore > 0 || !edit->insert.empty()) {
         const bool join = SelLength() == 0 && JoinsRun();
         const std::size_t undoCaret = SelLength() > 0 ? SelStart() + SelLength() : caret_;
         const std::size_t start = SelStart() - std::size_t(edit->replaceBefore);
-        const std::u16string insert(reinterpret_cast<const char16_t*>(edit->insert.utf16()),
-                                    std::size_t(edit->insert.size()));
+        const std::u16string& insert = edit->insert;
         text_.replace(start, std::size_t(edit->replaceBefore) + SelLength(), insert);
         Place(start + insert.size());
         Record(true, join, undoCaret);
@@ -481,13 +476,13 @@ void EditorModel::PressKey(const ModelKeyPress& key)
         return;
     bool consumed = false;
     if (!key.ctrl) {
-        if (key.virtualKey == kSpace) {
+        if (key.key == KeyboardKey::Space) {
             Click("btSpasi");
             consumed = true;
         } else {
             const bool upper = key.shift != key.capsLock;
-            const std::string_view target = upper ? Lookup(kUpperCaseKeyMap, key.virtualKey)
-                                                  : Lookup(kLowerCaseKeyMap, key.virtualKey);
+            const std::string_view target = upper ? Lookup(kUpperCaseKeyMap, key.key)
+                                                  : Lookup(kLowerCaseKeyMap, key.key);
             if (!target.empty()) {
                 Click(target);
                 consumed = true;
@@ -503,7 +498,7 @@ void EditorModel::PressKey(const ModelKeyPress& key)
         return;
     if (consumed) {
         // The characters of a consumed key-down are typed as plain text.
-        TypeInTextArea(ModelKeyPress{0, false, false, key.capsLock, kept}, kept);
+        TypeInTextArea(ModelKeyPress{KeyboardKey::None, false, false, key.capsLock, kept}, kept);
     } else if (kept == key.text) {
         TypeInTextArea(key, kept);
     } else {
@@ -515,30 +510,30 @@ void EditorModel::PressKey(const ModelKeyPress& key)
 
 void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view text)
 {
-    if (key.ctrl && (key.virtualKey == 'Z' || (key.virtualKey == 'Y' && !key.shift))) {
-        key.virtualKey == 'Z' && !key.shift ? Undo() : Redo();
+    if (key.ctrl && (key.key == KeyboardKey::Z || (key.key == KeyboardKey::Y && !key.shift))) {
+        key.key == KeyboardKey::Z && !key.shift ? Undo() : Redo();
         return;
     }
     if (key.ctrl && !key.shift) {
-        switch (key.virtualKey) {
-        case 'A':
+        switch (key.key) {
+        case KeyboardKey::A:
             anchor_ = 0;
             caret_ = text_.size();
             return;
-        case 'C':
+        case KeyboardKey::C:
             if (SelLength() > 0) {
                 copiedUnits_ = text_.substr(SelStart(), SelLength());
                 clipboard_ = StandardForm(*copiedUnits_);
             }
             return;
-        case 'X':
+        case KeyboardKey::X:
             if (SelLength() > 0) {
                 copiedUnits_ = text_.substr(SelStart(), SelLength());
                 clipboard_ = StandardForm(*copiedUnits_);
                 ReplaceSelection(u"", false);
             }
             return;
-        case 'V':
+        case KeyboardKey::V:
             if (!clipboard_.empty()) {
                 const std::u16string& pasted = copiedUnits_ ? *copiedUnits_ : clipboard_;
                 // Qt pastes at the very start by giving the first paragraph
@@ -556,16 +551,16 @@ void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view t
             break;
         }
     }
-    if (key.virtualKey == kTab && !key.ctrl) {
+    if (key.key == KeyboardKey::Tab && !key.ctrl) {
         // The text area passes Tab on: the focus moves along the tab order.
         MoveFocusInTabOrder(!key.shift);
         return;
     }
-    if (key.virtualKey == kReturn && !key.ctrl) {
+    if (key.key == KeyboardKey::Enter && !key.ctrl) {
         ReplaceSelection(kBreak, false);
         return;
     }
-    if (key.virtualKey == kBackspace && !key.ctrl) {
+    if (key.key == KeyboardKey::Backspace && !key.ctrl) {
         if (SelLength() > 0) {
             ReplaceSelection(u"", false);
         } else if (caret_ > 0) {
