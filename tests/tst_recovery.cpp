@@ -8,7 +8,9 @@
 #include "platform/recoveryfile.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -313,6 +315,77 @@ private slots:
         const auto again = Start();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(again->Caption(), plain->Caption());
+    }
+
+    // A restored text is unsaved: its copy stays through everything that
+    // leaves the text as it is, and goes only when the text is saved or
+    // given up. (Checked at once with WriteNow: it drops a copy of a text
+    // that counts as kept.)
+    void restoredCopyStaysUntilSavedOrGivenUp_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("End") << "end";
+        QTest::newRow("Left") << "left";
+        QTest::newRow("Ctrl+End") << "ctrl+end";
+        QTest::newRow("a selection with Shift+Left") << "shift+left";
+        QTest::newRow("an input method resetting at a caret move") << "input method";
+        QTest::newRow("Ctrl+A, Ctrl+C") << "copy";
+        QTest::newRow("Klip!") << "klip";
+        QTest::newRow("a font change") << "font";
+        QTest::newRow("a typed key") << "type";
+    }
+    void restoredCopyStaysUntilSavedOrGivenUp()
+    {
+        QFETCH(QString, action);
+        const QString text = QStringLiteral("horas\r\n\u1BD4\u1BEA");
+        WriteRecoveryCopy(Folder() + QStringLiteral("/1-left.recovery"),
+                          TRecoveryCopy{text, QString(), {}, QDateTime::currentDateTimeUtc()});
+        ScopedRestoreQuestionAnswer restore([](const QString&) { return TRestoreAnswer::Restore; });
+        auto form = Start();
+        const QString copy = form->Document().Recovery().File();
+        QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(copy).fileName()});
+        form->ShowDesigned();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget& editor = form->TntMemo1->QtView();
+        editor.setFocus();
+
+        if (action == QLatin1String("end"))
+            QTest::keyClick(&editor, Qt::Key_End);
+        else if (action == QLatin1String("left"))
+            QTest::keyClick(&editor, Qt::Key_Left);
+        else if (action == QLatin1String("ctrl+end"))
+            QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+        else if (action == QLatin1String("shift+left")) {
+            QTest::keyClick(&editor, Qt::Key_End);
+            QTest::keyClick(&editor, Qt::Key_Left, Qt::ShiftModifier);
+        } else if (action == QLatin1String("input method")) {
+            QTest::keyClick(&editor, Qt::Key_Right);
+            QInputMethodEvent reset;
+            QCoreApplication::sendEvent(&editor, &reset);
+        } else if (action == QLatin1String("copy")) {
+            QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+        } else if (action == QLatin1String("klip"))
+            form->btKlip->Click();
+        else if (action == QLatin1String("font"))
+            ChooseFontThroughButton(*form, QStringLiteral("DejaVu Sans"), 12);
+        else
+            QTest::keyClick(&editor, Qt::Key_X);
+        const QString now = form->TntMemo1->Text();
+        QVERIFY(action != QLatin1String("type") ? now == text : now != text);
+
+        form->Document().Recovery().WriteNow();
+        QVERIFY2(QFile::exists(copy), "the restored text lost its recovery copy");
+        QCOMPARE(Spelled(ReadRecoveryCopy(copy).text), Spelled(now));
+        QVERIFY(form->Document().Modified());
+        QVERIFY(form->Caption().startsWith(u'*'));
+
+        // Saved: the copy goes.
+        dialogAnswer = files.filePath(QStringLiteral("restored.txt"));
+        QVERIFY(form->Document().Save());
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(CopiesIn(Folder()), QStringList());
     }
 
     // The copy follows the text: written about a second after a change,
