@@ -46,6 +46,10 @@ TDocument::TDocument(TMemo& memo, TForm& form, QString designedTitle)
         const QString path = path_.isEmpty() ? QString() : QFileInfo(path_).absoluteFilePath();
         return TRecoveryCopy{memo_.Text(), path, format_, {}};
     });
+    recovery_->OnProblemChanged = [this](const QString& problem) {
+        recoveryProblem_ = !problem.isEmpty();
+        ShowTitle();
+    };
     modifiedChanged_ = QObject::connect(&memo_, &TMemo::ModifiedChanged, &memo_, [this] { ModifiedChanged(); });
 }
 
@@ -211,12 +215,14 @@ void TDocument::ShowTitle()
     // title until it changes.
     const bool modified = Modified();
     const QString separator = ToQString(kTitleSeparator);
+    // Said where it stays in sight without stopping the typing.
+    const QString problem = recoveryProblem_ ? Tr(kNoRecoveryCopy) + separator : QString();
     if (!path_.isEmpty())
-        form_.SetCaption(ToQString(kMarkPlace) + FileName(path_) + separator + designedTitle_);
+        form_.SetCaption(ToQString(kMarkPlace) + FileName(path_) + separator + problem + designedTitle_);
     else if (modified)
-        form_.SetCaption(ToQString(kMarkPlace) + Tr(kUntitledName) + separator + designedTitle_);
+        form_.SetCaption(ToQString(kMarkPlace) + Tr(kUntitledName) + separator + problem + designedTitle_);
     else
-        form_.SetCaption(designedTitle_);
+        form_.SetCaption(problem + designedTitle_);
     form_.SetCaptionMarked(modified);
 }
 

@@ -78,6 +78,8 @@ private:
     std::unique_ptr<TRecoveryKeeper> recovery_;
     // Opened as Windows-1252 and not saved since: the first save says it writes UTF-8.
     bool fromWindows1252_ = false;
+    // The recovery copy cannot be written: the title says so.
+    bool recoveryProblem_ = false;
 };
 
 // Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.

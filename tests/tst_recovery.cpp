@@ -5,12 +5,14 @@
 // running, damaged copies, and the copies' permissions.
 
 #include "commands/recovery.h"
+#include "platform/errors.h"
 #include "platform/recoveryfile.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QLockFile>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -61,6 +63,15 @@ struct Typist {
         ::kill(pid_t(process->processId()), SIGKILL);
         process->waitForFinished(10000);
     }
+    // A test that fails half way leaves no program running.
+    ~Typist()
+    {
+        if (process && process->state() != QProcess::NotRunning)
+            Kill();
+    }
+    Typist() = default;
+    Typist(Typist&&) = default;
+    Typist& operator=(Typist&&) = default;
 };
 
 } // namespace
@@ -85,12 +96,13 @@ class TestRecovery : public QObject {
         return path;
     }
 
-    // Starts the program, types the text and waits for its copy.
+    // Starts the program, types the text and waits for its copy; given
+    // "restore", it restores what is left and only moves about in it.
     Typist StartTyping(const QString& typed, const QString& file)
     {
         Typist typist;
         typist.process = std::make_unique<QProcess>();
-        QStringList arguments{QString::fromLatin1(Hex(typed))};
+        QStringList arguments{typed == QLatin1String("restore") ? typed : QString::fromLatin1(Hex(typed))};
         if (!file.isEmpty())
             arguments << file;
         typist.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -269,6 +281,226 @@ private slots:
         QVERIFY2(questions[0].contains(QStringLiteral(" 6 characters of a new text ")), qPrintable(questions[0]));
         QVERIFY2(questions[1].contains(QStringLiteral(" 5 characters of a new text ")), qPrintable(questions[1]));
         QCOMPARE(CopiesIn(Folder()), QStringList());
+    }
+
+    // A running program's copy is never offered, however old its lock file:
+    // two minutes is well past the age at which Qt takes a lock for one a
+    // dead program left. The second window asks nothing and touches neither
+    // the copy nor the lock. Where the file system keeps no native lock (a
+    // network folder), only the process number and the age tell: the running
+    // program's lock is copied there without one.
+    void runningProgramsCopyIsNeverOffered_data()
+    {
+        QTest::addColumn<bool>("nativeLock");
+        QTest::newRow("the program's own lock") << true;
+        QTest::newRow("its lock without a native lock") << false;
+    }
+    void runningProgramsCopyIsNeverOffered()
+    {
+        QFETCH(bool, nativeLock);
+        Typist typist = StartTyping(QStringLiteral("alive"), QString());
+        QVERIFY(!typist.copy.isEmpty());
+        QString copy = typist.copy;
+        const auto lockOf = [](const QString& copyFile) {
+            return copyFile.chopped(int(qstrlen(".recovery"))) + QStringLiteral(".lock");
+        };
+        if (!nativeLock) {
+            copy = Folder() + QStringLiteral("/unlocked.recovery");
+            QVERIFY(QFile::copy(typist.copy, copy));
+            QVERIFY(QFile::copy(lockOf(typist.copy), lockOf(copy)));
+        }
+        const QString lock = lockOf(copy);
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+        }
+        const QByteArray copyBytes = ReadBytes(copy);
+        const QByteArray lockBytes = ReadBytes(lock);
+        const QDateTime lockTime = QFileInfo(lock).lastModified();
+
+        ScopedRestoreQuestionAnswer answer([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Discard;
+        });
+        {
+            auto form = Start();
+            QCOMPARE(questions, QStringList());
+            form->btKa->Click();
+            form->Document().Recovery().WriteNow();
+        }
+        QCOMPARE(ReadBytes(copy), copyBytes);
+        QCOMPARE(ReadBytes(lock), lockBytes);
+        QCOMPARE(QFileInfo(lock).lastModified(), lockTime);
+        typist.Kill();
+    }
+
+    // Restored, moved about in, killed again: the next start offers the
+    // same text with the same count.
+    void aSecondKillOffersTheRestoredTextAgain()
+    {
+        const QString typed = QStringLiteral("horas\r\n\u1BD4\u1BEA\u1BD2");
+        Typist first = StartTyping(typed, QString());
+        QVERIFY(!first.copy.isEmpty());
+        first.Kill();
+        Typist second = StartTyping(QStringLiteral("restore"), QString());
+        QVERIFY2(!second.copy.isEmpty(), "the restored text has no recovery copy");
+        QVERIFY(second.copy != first.copy);
+        QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(second.copy).fileName()});
+        second.Kill();
+
+        ScopedRestoreQuestionAnswer restore([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Restore;
+        });
+        auto form = Start();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].startsWith(QStringLiteral("Mirong ended without saving 9 characters of a new text at ")),
+                 qPrintable(questions[0]));
+        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(typed));
+    }
+
+    // A program never takes over a copy an earlier one left, not even one
+    // whose process number it has now: it writes under a name of its own,
+    // and the old copies and their locks stay as they were.
+    void oldCopiesOfTheSameProcessNumberAreLeftAlone()
+    {
+        QLockFile own(files.filePath(QStringLiteral("own.lock")));
+        QVERIFY(own.tryLock(0));
+        // A lock that names this process, as the old program's would once its number came back.
+        const QByteArray lockOfThisProcess = ReadBytes(own.fileName());
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        QStringList stems{pid};
+        for (int count = 1; count <= 100; ++count)
+            stems << pid + u'-' + QString::number(count);
+        const QString model = files.filePath(QStringLiteral("old.recovery"));
+        WriteRecoveryCopy(model, TRecoveryCopy{QStringLiteral("old"), QString(), {}, QDateTime::currentDateTimeUtc()});
+        const QByteArray oldCopy = ReadBytes(model);
+        QVERIFY(QDir().mkpath(Folder()));
+        for (const QString& stem : stems) {
+            QVERIFY(QFile::copy(model, Folder() + u'/' + stem + QStringLiteral(".recovery")));
+            QFile lock(Folder() + u'/' + stem + QStringLiteral(".lock"));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(lockOfThisProcess);
+        }
+
+        ScopedRestoreQuestionAnswer answer([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Discard;
+        });
+        auto form = Start();
+        QCOMPARE(questions, QStringList()); // they look like this running program's own
+        form->Button3->Click();
+        form->btKa->Click();
+        form->Document().Recovery().WriteNow();
+        const QString copy = form->Document().Recovery().File();
+        QVERIFY2(QFile::exists(copy), "no recovery copy written");
+        QCOMPARE(ReadRecoveryCopy(copy).text, form->TntMemo1->Text());
+        QVERIFY(!stems.contains(QFileInfo(copy).completeBaseName()));
+        for (const QString& stem : stems) {
+            QCOMPARE(ReadBytes(Folder() + u'/' + stem + QStringLiteral(".recovery")), oldCopy);
+            QCOMPARE(ReadBytes(Folder() + u'/' + stem + QStringLiteral(".lock")), lockOfThisProcess);
+        }
+    }
+
+    // The reader takes back every copy the writer writes, up to the longest
+    // text the writer keeps; the writer refuses a longer text, and the reader
+    // a copy that says it holds one, before reading its text.
+    void copiesUpToTheLimitComeBack()
+    {
+        const QString file = Folder() + QStringLiteral("/limit.recovery");
+        TRecoveryCopy copy{QString(kMaxRecoveryUnits, QChar(0x1BC0)), QStringLiteral("/home/someone/teks.txt"), {},
+                           QDateTime::currentDateTimeUtc()};
+        copy.text[kMaxRecoveryUnits - 1] = u'z';
+        WriteRecoveryCopy(file, copy);
+        {
+            const TRecoveryCopy back = ReadRecoveryCopy(file);
+            QCOMPARE(back.text.size(), kMaxRecoveryUnits);
+            QVERIFY(back.text == copy.text);
+            QCOMPARE(back.path, copy.path);
+        }
+
+        copy.text.append(u'z');
+        const QString longer = Folder() + QStringLiteral("/longer.recovery");
+        QVERIFY_THROWS_EXCEPTION(EPlatformError, WriteRecoveryCopy(longer, copy));
+        QVERIFY(!QFile::exists(longer));
+        copy.text.clear();
+        copy.text.squeeze();
+
+        // One code unit more, said in the heading and there in the file.
+        QFile bytes(file);
+        QVERIFY(bytes.open(QIODevice::ReadWrite));
+        QByteArray heading = bytes.read(4096);
+        const QByteArray units = "\nunits " + QByteArray::number(kMaxRecoveryUnits) + '\n';
+        QVERIFY(heading.contains(units));
+        heading.replace(units, "\nunits " + QByteArray::number(kMaxRecoveryUnits + 1) + '\n');
+        QVERIFY(bytes.seek(0));
+        QVERIFY(bytes.write(heading) == heading.size());
+        QVERIFY(bytes.resize(bytes.size() + 2));
+        bytes.close();
+        try {
+            ReadRecoveryCopy(file);
+            QFAIL("a copy longer than any the writer makes was read");
+        } catch (const EPlatformError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("too large")), error.what());
+        }
+        QFile::remove(file);
+    }
+
+    // When the copy cannot be written (here its folder cannot be made), the
+    // title says so once, however often writing fails; it goes after a copy
+    // is written, and comes again only when writing fails after that.
+    void titleSaysWhenTheCopyCannotBeWritten()
+    {
+        auto form = Start();
+        form->Button3->Click();
+        const QString usual = form->Caption();
+        const QString notice = QStringLiteral("no recovery copy");
+        QStringList titles;
+        connect(form.get(), &QWidget::windowTitleChanged, this, [&titles](const QString& title) { titles << title; });
+        static int warnings = 0;
+        warnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg && text.contains(QStringLiteral("recovery copies")))
+                ++warnings;
+        });
+        const auto blockFolder = [] {
+            QDir(Folder()).removeRecursively();
+            QFile blocker(Folder());
+            return blocker.open(QIODevice::WriteOnly);
+        };
+        const auto shownNotices = [&] {
+            return titles.filter(notice).size();
+        };
+
+        QVERIFY(blockFolder());
+        for (int i = 0; i < 3; ++i) {
+            form->btKa->Click();
+            form->Document().Recovery().WriteNow();
+        }
+        QVERIFY2(form->Caption().contains(notice), qPrintable(form->Caption()));
+        QCOMPARE(form->Caption(), QStringLiteral("*Untitled \u2014 no recovery copy: it cannot be written \u2014 ")
+                                      + usual.section(QStringLiteral(" \u2014 "), 1, -1));
+        QCOMPARE(shownNotices(), 1);
+        QCOMPARE(warnings, 1);
+
+        QVERIFY(QFile::remove(Folder()));
+        form->btKa->Click();
+        form->Document().Recovery().WriteNow();
+        QVERIFY(QFile::exists(form->Document().Recovery().File()));
+        QCOMPARE(form->Caption(), usual);
+
+        QVERIFY(blockFolder());
+        form->btKa->Click();
+        form->Document().Recovery().WriteNow();
+        form->Document().Recovery().WriteNow();
+        QCOMPARE(shownNotices(), 2);
+        QCOMPARE(warnings, 2);
+        qInstallMessageHandler(previous);
+        QVERIFY(QFile::remove(Folder()));
+        form->Document().Recovery().WriteNow();
+        QCOMPARE(form->Caption(), usual);
+        QVERIFY(QFile::exists(form->Document().Recovery().File()));
     }
 
     // A copy that cannot be read is reported once and set aside; the

@@ -99,6 +99,27 @@ private slots:
                                        QStringLiteral("Batal")}));
     }
 
+    // The question about a text left behind: its second button deletes the
+    // text and says so, never "Jangan simpan".
+    void restoreQuestionButtonsSayWhatTheyDo()
+    {
+        QStringList buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("&Hapus teks itu"))
+                    button->click();
+            }
+        });
+        QCOMPARE(AskRestore(QStringLiteral("?")), TRestoreAnswer::Discard);
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({QStringLiteral("&Hapus teks itu"), QStringLiteral("&Pulihkan")}));
+    }
+
     void descriptionsAreIndonesianAndCaptionsAsDesigned()
     {
         QCOMPARE(form->btKlip->accessibleDescription(), QStringLiteral("Menyalin seluruh teks ke papan klip"));

@@ -172,6 +172,10 @@
         <source>The text was opened as Windows-1252 and is now saved as UTF-8: </source>
         <translation>Teks dibuka sebagai Windows-1252 dan kini disimpan sebagai UTF-8: </translation>
     </message>
+    <message>
+        <source>no recovery copy: it cannot be written</source>
+        <translation>tanpa salinan pemulihan: tidak dapat ditulis</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -386,6 +390,21 @@
     <message>
         <source>Cannot lock &quot;%1&quot;.</source>
         <translation>Tidak dapat mengunci &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the text is too large</source>
+        <translation>teksnya terlalu besar</translation>
+    </message>
+    <message>
+        <source>the file&apos;s path is too long</source>
+        <translation>jalur berkasnya terlalu panjang</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreQuestion</name>
+    <message>
+        <source>&amp;Delete them</source>
+        <translation>&amp;Hapus teks itu</translation>
     </message>
 </context>
 <context>
