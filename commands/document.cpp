@@ -104,6 +104,23 @@ void TDocument::MarkKept()
     ShowTitle();
 }
 
+bool TDocument::New()
+{
+    if (!MaybeSave())
+        return false;
+    fromWindows1252_ = false;
+    untitled_ = true;
+    path_.clear();
+    format_ = TextFileFormat{};
+    memo_.Clear();
+    // A new text: undo does not bring the old one back.
+    memo_.ClearUndo();
+    MarkKept();
+    if (OnOpened)
+        OnOpened();
+    return true;
+}
+
 bool TDocument::Open()
 {
     if (!MaybeSave())
@@ -141,6 +158,19 @@ bool TDocument::OpenFile(const QString& path, bool ask)
     if (OnOpened)
         OnOpened();
     return true;
+}
+
+void TDocument::OpenDropped(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    OpenFile(paths.first(), true);
+    if (paths.size() == 1)
+        return;
+    QStringList others;
+    for (const QString& path : paths.mid(1))
+        others << FileName(path);
+    ShowMessage(Tr(kDroppedNotOpened).arg(others.join(QStringLiteral(", "))));
 }
 
 bool TDocument::Save()
@@ -219,7 +249,7 @@ void TDocument::ShowTitle()
     const QString problem = recoveryProblem_ ? Tr(kNoRecoveryCopy) + separator : QString();
     if (!path_.isEmpty())
         form_.SetCaption(ToQString(kMarkPlace) + FileName(path_) + separator + problem + designedTitle_);
-    else if (modified)
+    else if (modified || untitled_)
         form_.SetCaption(ToQString(kMarkPlace) + Tr(kUntitledName) + separator + problem + designedTitle_);
     else
         form_.SetCaption(problem + designedTitle_);
@@ -236,6 +266,7 @@ std::vector<TMenuItem> FileMenuItems(TDocument& document)
         return entry;
     };
     return {
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&New")), QStringLiteral("Ctrl+N"), [&document] { document.New(); }),
         item(Tr(QT_TRANSLATE_NOOP("Document", "&Open…")), QStringLiteral("Ctrl+O"), [&document] { document.Open(); }),
         item(Tr(QT_TRANSLATE_NOOP("Document", "&Save")), QStringLiteral("Ctrl+S"), [&document] { document.Save(); }),
         item(Tr(QT_TRANSLATE_NOOP("Document", "Save &As…")), QStringLiteral("Ctrl+Shift+S"), [&document] { document.SaveAs(); }),

@@ -32,6 +32,10 @@ inline constexpr const char* kNewTextName = QT_TRANSLATE_NOOP("Document", "a new
 inline constexpr const char* kCharacter = QT_TRANSLATE_NOOP("Document", "character");
 inline constexpr const char* kCharacters = QT_TRANSLATE_NOOP("Document", "characters");
 
+// Several files dropped at once: the names of those after the first.
+inline constexpr const char* kDroppedNotOpened =
+    QT_TRANSLATE_NOOP("Document", "One file opens at a time. Not opened: %1.");
+
 // After the reason a file is not UTF-8.
 inline constexpr const char* kOfferWindows1252 =
     QT_TRANSLATE_NOOP("Document", "It may be text from an older Windows editor (Windows-1252). Open it as "

@@ -61,7 +61,7 @@ private slots:
         QStringList styles;
         const QStringList shown = ContextMenuTexts(QStringLiteral("Ketik Batak"), styles);
         QVERIFY2(shown.size() > 8, qPrintable(shown.join(u',')));
-        QCOMPARE(shown.mid(0, 4), QStringList({QStringLiteral("&Buka\u2026"), QStringLiteral("&Simpan"),
+        QCOMPARE(shown.mid(0, 5), QStringList({QStringLiteral("&Baru"), QStringLiteral("&Buka\u2026"), QStringLiteral("&Simpan"),
                                                QStringLiteral("Simpan &Sebagai\u2026"),
                                                QStringLiteral("Simpan sebagai &PDF\u2026")}));
         // Qt's editing entries, which our translation carries for Qt.

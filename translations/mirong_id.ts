@@ -173,8 +173,16 @@
         <translation>Teks dibuka sebagai Windows-1252 dan kini disimpan sebagai UTF-8: </translation>
     </message>
     <message>
+        <source>&amp;New</source>
+        <translation>&amp;Baru</translation>
+    </message>
+    <message>
         <source>no recovery copy: it cannot be written</source>
         <translation>tanpa salinan pemulihan: tidak dapat ditulis</translation>
+    </message>
+    <message>
+        <source>One file opens at a time. Not opened: %1.</source>
+        <translation>Berkas dibuka satu per satu. Tidak dibuka: %1.</translation>
     </message>
 </context>
 <context>
