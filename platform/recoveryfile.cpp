@@ -288,12 +288,13 @@ bool TRecoveryKeeper::TakeLock()
     // or another program would offer this one's copy.
     if (lock_ && QFile::exists(lock_->fileName()))
         return true;
+    const bool ownName = lock_ != nullptr; // its copy, if still there, is this program's
     lock_.reset();
     MakeFolder(RecoveryFolder());
     // A name in use, however unlikely, is never taken over: another is drawn.
     for (int attempt = 0; attempt < 4; ++attempt, file_ = NewCopyFile()) {
         const QString lockFile = StemOf(file_) + kLockSuffix;
-        if (QFile::exists(file_) || QFile::exists(lockFile))
+        if (!(ownName && attempt == 0) && (QFile::exists(file_) || QFile::exists(lockFile)))
             continue;
         auto lock = std::make_unique<QLockFile>(lockFile);
         lock->setStaleLockTime(0);

@@ -500,7 +500,11 @@ private slots:
         QVERIFY(QFile::remove(Folder()));
         form->Document().Recovery().WriteNow();
         QCOMPARE(form->Caption(), usual);
-        QVERIFY(QFile::exists(form->Document().Recovery().File()));
+        // The same copy again, with its lock beside it: no other program offers it.
+        const QString copy = form->Document().Recovery().File();
+        QVERIFY(QFile::exists(copy));
+        QVERIFY(QFile::exists(copy.chopped(int(qstrlen(".recovery"))) + QStringLiteral(".lock")));
+        QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(copy).fileName()});
     }
 
     // A copy that cannot be read is reported once and set aside; the
