@@ -47,6 +47,10 @@ TDocument::TDocument(TMemo& memo, TForm& form, QString designedTitle)
         const QString path = path_.isEmpty() ? QString() : QFileInfo(path_).absoluteFilePath();
         return TRecoveryCopy{memo_.Text(), path, format_, {}};
     });
+    recovery_->OnProblemChanged = [this](const QString& problem) {
+        recoveryProblem_ = !problem.isEmpty();
+        ShowTitle();
+    };
     modifiedChanged_ = QObject::connect(&memo_, &TMemo::ModifiedChanged, &memo_, [this] { ModifiedChanged(); });
 }
 
@@ -101,6 +105,23 @@ void TDocument::MarkKept()
     ShowTitle();
 }
 
+bool TDocument::New()
+{
+    if (!MaybeSave())
+        return false;
+    fromWindows1252_ = false;
+    untitled_ = true;
+    path_.clear();
+    format_ = TextFileFormat{};
+    memo_.Clear();
+    // A new text: undo does not bring the old one back.
+    memo_.ClearUndo();
+    MarkKept();
+    if (OnOpened)
+        OnOpened();
+    return true;
+}
+
 bool TDocument::Open()
 {
     if (!MaybeSave())
@@ -138,6 +159,19 @@ bool TDocument::OpenFile(const QString& path, bool ask)
     if (OnOpened)
         OnOpened();
     return true;
+}
+
+void TDocument::OpenDropped(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    OpenFile(paths.first(), true);
+    if (paths.size() == 1)
+        return;
+    QStringList others;
+    for (const QString& path : paths.mid(1))
+        others << FileName(path);
+    ShowMessage(Tr(kDroppedNotOpened).arg(others.join(QStringLiteral(", "))));
 }
 
 bool TDocument::Save()
@@ -213,12 +247,14 @@ void TDocument::ShowTitle()
     // title until it changes.
     const bool modified = Modified();
     const QString separator = ToQString(kTitleSeparator);
+    // Said where it stays in sight without stopping the typing.
+    const QString problem = recoveryProblem_ ? Tr(kNoRecoveryCopy) + separator : QString();
     if (!path_.isEmpty())
-        form_.SetCaption(ToQString(kMarkPlace) + FileName(path_) + separator + designedTitle_);
-    else if (modified)
-        form_.SetCaption(ToQString(kMarkPlace) + Tr(kUntitledName) + separator + designedTitle_);
+        form_.SetCaption(ToQString(kMarkPlace) + FileName(path_) + separator + problem + designedTitle_);
+    else if (modified || untitled_)
+        form_.SetCaption(ToQString(kMarkPlace) + Tr(kUntitledName) + separator + problem + designedTitle_);
     else
-        form_.SetCaption(designedTitle_);
+        form_.SetCaption(problem + designedTitle_);
     form_.SetCaptionMarked(modified);
 }
 
@@ -232,6 +268,7 @@ std::vector<TMenuItem> FileMenuItems(TDocument& document)
         return entry;
     };
     return {
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&New")), QStringLiteral("Ctrl+N"), [&document] { document.New(); }),
         item(Tr(QT_TRANSLATE_NOOP("Document", "&Open…")), QStringLiteral("Ctrl+O"), [&document] { document.Open(); }),
         item(Tr(QT_TRANSLATE_NOOP("Document", "&Save")), QStringLiteral("Ctrl+S"), [&document] { document.Save(); }),
         item(Tr(QT_TRANSLATE_NOOP("Document", "Save &As…")), QStringLiteral("Ctrl+Shift+S"), [&document] { document.SaveAs(); }),

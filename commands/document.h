@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     const TextFileFormat& Format() const { return format_; }
     bool Modified() const;
 
-    // Runs after a file's text has replaced the window's.
+    // Runs after a file's text, a restored text or a new empty text has
+    // replaced the window's.
     std::function<void()> OnOpened;
 
     // The text area's text changed: while it differs from what was opened or
@@ -48,11 +50,18 @@ public:
     // saved file. Copying it anywhere else keeps nothing.
     void MarkKept();
 
+    // Changed text offered for saving first, then an empty text with no
+    // file, which a later Save asks a name for; false when the user kept the
+    // old text.
+    bool New();
     // Asks for a file and opens it; false when nothing was opened.
     bool Open();
     // Opens that file; with `ask`, changed text is offered for saving first.
     // A file that cannot be read is reported and leaves the text as it was.
     bool OpenFile(const QString& path, bool ask);
+    // Files dropped on the window: the first opens as OpenFile with `ask`
+    // does; a message names the others, which are not opened.
+    void OpenDropped(const QStringList& paths);
     // Writes to the current file, or asks for one when there is none.
     bool Save();
     // Asks for a file name and writes there; it becomes the current file.
@@ -78,7 +87,11 @@ private:
     std::unique_ptr<TRecoveryKeeper> recovery_;
     // Opened as Windows-1252 and not saved since: the first save says it writes UTF-8.
     bool fromWindows1252_ = false;
+    // A text begun with New: the title names it "Untitled" even unchanged.
+    bool untitled_ = false;
+    // The recovery copy cannot be written: the title says so.
+    bool recoveryProblem_ = false;
 };
 
-// Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.
+// New, Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.
 std::vector<TMenuItem> FileMenuItems(TDocument& document);

@@ -21,6 +21,8 @@ inline constexpr std::u16string_view kTitleSeparator = u" \u2014 ";
 inline constexpr std::u16string_view kMarkPlace = u"[*]";
 // A changed text that has no file yet.
 inline constexpr const char* kUntitledName = QT_TRANSLATE_NOOP("Document", "Untitled");
+// In the title, after the file's name, while the recovery copy cannot be written.
+inline constexpr const char* kNoRecoveryCopy = QT_TRANSLATE_NOOP("Document", "no recovery copy: it cannot be written");
 
 // Asked at start about a text left behind: the count, kCharacter(s), the
 // file's name (or kNewTextName) and the time its copy was written.
@@ -29,6 +31,10 @@ inline constexpr const char* kRestoreQuestion =
 inline constexpr const char* kNewTextName = QT_TRANSLATE_NOOP("Document", "a new text");
 inline constexpr const char* kCharacter = QT_TRANSLATE_NOOP("Document", "character");
 inline constexpr const char* kCharacters = QT_TRANSLATE_NOOP("Document", "characters");
+
+// Several files dropped at once: the names of those after the first.
+inline constexpr const char* kDroppedNotOpened =
+    QT_TRANSLATE_NOOP("Document", "One file opens at a time. Not opened: %1.");
 
 // After the reason a file is not UTF-8.
 inline constexpr const char* kOfferWindows1252 =

@@ -19,6 +19,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -487,8 +488,10 @@ bool TMemo::CanRedo() const
 
 void TMemo::ClearUndo()
 {
-    runOpen_ = false;
+    const bool modified = Modified();
     editor_->document()->clearUndoRedoStacks();
+    // Qt ties "unchanged" to a place in the history it just forgot.
+    SetModified(modified);
 }
 
 bool TMemo::Modified() const
@@ -499,7 +502,19 @@ bool TMemo::Modified() const
 void TMemo::SetModified(bool modified)
 {
     runOpen_ = false;
-    editor_->document()->setModified(modified);
+    QTextDocument* document = editor_->document();
+    const bool was = document->isModified();
+    {
+        // Qt ties the flag to the current place in the undo history only
+        // when it turns: set to what it already is, it keeps an older place,
+        // and the next edit block (an input method's reset at a caret move
+        // is one) can turn it off under a text that was never kept.
+        const QSignalBlocker quiet(document);
+        document->setModified(!modified);
+        document->setModified(modified);
+    }
+    if (was != modified)
+        emit ModifiedChanged(modified);
 }
 
 bool TMemo::JoinsTypingRun() const

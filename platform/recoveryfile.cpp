@@ -11,10 +11,10 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QUrl>
+#include <QUuid>
 #include <QtEndian>
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -101,6 +101,13 @@ QString StemOf(const QString& copyFile)
     return copyFile.left(copyFile.size() - kCopySuffix.size());
 }
 
+// A name no program has used: process numbers come back, random parts do not.
+QString NewCopyFile()
+{
+    return RecoveryFolder() + u'/' + QString::number(QCoreApplication::applicationPid()) + u'-'
+           + QUuid::createUuid().toString(QUuid::Id128) + kCopySuffix;
+}
+
 } // namespace
 
 QString RecoveryFolder()
@@ -114,6 +121,12 @@ QString RecoveryFolder()
 
 void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy)
 {
+    const auto refused = [&](const QString& why) {
+        throw EPlatformError(Translated("RecoveryFile", "Cannot write the recovery copy \"%1\": %2.")
+                                 .arg(QDir::toNativeSeparators(file), why));
+    };
+    if (copy.text.size() > kMaxRecoveryUnits)
+        refused(Translated("RecoveryFile", "the text is too large"));
     const QByteArray text = TextBytes(copy.text);
     QByteArray bytes = kMagic + '\n';
     bytes += "path " + QUrl::toPercentEncoding(copy.path) + '\n';
@@ -124,13 +137,12 @@ void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy)
     bytes += "units " + QByteArray::number(copy.text.size()) + '\n';
     bytes += "md5 " + Digest(text) + '\n';
     bytes += '\n';
+    if (bytes.size() > kMaxRecoveryHeadingBytes)
+        refused(Translated("RecoveryFile", "the file's path is too long"));
 
     MakeFolder(QFileInfo(file).absolutePath());
     QSaveFile out(file);
-    const auto failed = [&] {
-        throw EPlatformError(Translated("RecoveryFile", "Cannot write the recovery copy \"%1\": %2.")
-                                 .arg(QDir::toNativeSeparators(file), out.errorString()));
-    };
+    const auto failed = [&] { refused(out.errorString()); };
     if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(kOwnerOnlyFile))
         failed();
     if (out.write(bytes) != bytes.size() || out.write(text) != text.size())
@@ -144,25 +156,28 @@ TRecoveryCopy ReadRecoveryCopy(const QString& file)
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         Damaged(file, in.errorString());
-    // A copy is the text of a file this editor opens, twice over at most.
-    if (in.size() > 2 * kMaxTextFileBytes + 4096)
-        Damaged(file, Translated("RecoveryFile", "it is too large"));
-    const QByteArray bytes = in.readAll();
-    const qsizetype headerEnd = bytes.indexOf("\n\n");
-    if (!bytes.startsWith(kMagic + '\n') || headerEnd < 0)
+    // The heading first: it says how much text follows, and nothing larger
+    // than a copy the writer makes is read.
+    const QByteArray heading = in.read(kMaxRecoveryHeadingBytes);
+    const qsizetype headerEnd = heading.indexOf("\n\n");
+    if (!heading.startsWith(kMagic + '\n') || headerEnd < 0)
         Damaged(file, Translated("RecoveryFile", "it is not a recovery copy"));
 
     QHash<QByteArray, QByteArray> fields;
-    for (const QByteArray& line : bytes.left(headerEnd).split('\n').mid(1)) {
+    for (const QByteArray& line : heading.left(headerEnd).split('\n').mid(1)) {
         const qsizetype space = line.indexOf(' ');
         if (space <= 0)
             Damaged(file, Translated("RecoveryFile", "its heading is damaged"));
         fields.insert(line.left(space), line.mid(space + 1));
     }
-    const QByteArray text = bytes.mid(headerEnd + 2);
     bool numberOk = false;
     const qsizetype units = fields.value("units").toLongLong(&numberOk);
-    if (!numberOk || units < 0 || text.size() != 2 * units)
+    if (numberOk && units > kMaxRecoveryUnits)
+        Damaged(file, Translated("RecoveryFile", "it is too large"));
+    if (!numberOk || units < 0 || in.size() != headerEnd + 2 + 2 * units || !in.seek(headerEnd + 2))
+        Damaged(file, Translated("RecoveryFile", "it is cut short or too long"));
+    const QByteArray text = in.read(2 * units);
+    if (text.size() != 2 * units)
         Damaged(file, Translated("RecoveryFile", "it is cut short or too long"));
     if (Digest(text) != fields.value("md5"))
         Damaged(file, Translated("RecoveryFile", "its text is damaged"));
@@ -235,16 +250,15 @@ std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged)
 
 TRecoveryKeeper::TRecoveryKeeper(std::function<std::optional<TRecoveryCopy>()> contents) : contents_(std::move(contents))
 {
-    // Several windows of one process (as in tests) keep a copy each.
-    static std::atomic<int> count = 0;
-    file_ = RecoveryFolder() + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(++count)
-            + kCopySuffix;
+    file_ = NewCopyFile();
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &TRecoveryKeeper::TimeUp);
 }
 
 TRecoveryKeeper::~TRecoveryKeeper()
 {
+    // Whoever listens may be going too.
+    OnProblemChanged = nullptr;
     Remove();
 }
 
@@ -270,15 +284,26 @@ void TRecoveryKeeper::TimeUp()
 
 bool TRecoveryKeeper::TakeLock()
 {
-    if (lock_)
+    // Held, unless the folder was emptied meanwhile: then it is taken afresh,
+    // or another program would offer this one's copy.
+    if (lock_ && QFile::exists(lock_->fileName()))
         return true;
+    const bool ownName = lock_ != nullptr; // its copy, if still there, is this program's
+    lock_.reset();
     MakeFolder(RecoveryFolder());
-    auto lock = std::make_unique<QLockFile>(StemOf(file_) + kLockSuffix);
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return false;
-    lock_ = std::move(lock);
-    return true;
+    // A name in use, however unlikely, is never taken over: another is drawn.
+    for (int attempt = 0; attempt < 4; ++attempt, file_ = NewCopyFile()) {
+        const QString lockFile = StemOf(file_) + kLockSuffix;
+        if (!(ownName && attempt == 0) && (QFile::exists(file_) || QFile::exists(lockFile)))
+            continue;
+        auto lock = std::make_unique<QLockFile>(lockFile);
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0))
+            continue;
+        lock_ = std::move(lock);
+        return true;
+    }
+    return false;
 }
 
 void TRecoveryKeeper::WriteNow()
@@ -296,17 +321,30 @@ void TRecoveryKeeper::WriteNow()
         copy->written = QDateTime::currentDateTimeUtc();
         WriteRecoveryCopy(file_, *copy);
     } catch (const EPlatformError& error) {
-        // Typing goes on; a box every second would stop it.
-        if (!reported_)
-            qWarning("%s", qPrintable(QString::fromUtf8(error.what())));
-        reported_ = true;
+        SetProblem(QString::fromUtf8(error.what()));
+        return;
     }
+    SetProblem({});
+}
+
+void TRecoveryKeeper::SetProblem(const QString& problem)
+{
+    // Typing goes on: said once when writing starts failing, not at every try.
+    if (problem.isEmpty() == problem_.isEmpty())
+        return;
+    problem_ = problem;
+    if (!problem.isEmpty())
+        qWarning("%s", qPrintable(problem));
+    if (OnProblemChanged)
+        OnProblemChanged(problem);
 }
 
 void TRecoveryKeeper::Remove()
 {
     pending_ = false;
     timer_.stop();
+    // No copy is needed: nothing is left unprotected.
+    SetProblem({});
     if (!lock_)
         return;
     QFile::remove(file_);

@@ -5,10 +5,12 @@
 // that is unset), a folder only its owner may enter, and each copy may be
 // read by its owner only: they hold the writer's text.
 //
-// Each running program keeps its own copy, named after its process, and
-// holds a lock beside it for as long as it runs; the system lets the lock go
-// when the process ends, however it ends. A copy whose lock is still held
-// belongs to a program that is running and is never offered.
+// Each running program keeps its own copy under a name no other program has
+// used (its process number and a random part: a later process with the same
+// number never takes an old copy over), and holds a lock beside it for as
+// long as it runs; the system lets the lock go when the process ends,
+// however it ends. A copy whose lock is still held belongs to a program that
+// is running and is never offered, however old its lock file.
 
 #include "platform/textfile.h"
 
@@ -34,11 +36,19 @@ struct TRecoveryCopy {
 // The folder the copies live in.
 QString RecoveryFolder();
 
+// The longest text a copy holds, in code units: the text of any file the
+// editor opens, even one of nothing but LF line breaks (each becomes CR LF).
+inline constexpr qsizetype kMaxRecoveryUnits = 2 * kMaxTextFileBytes;
+// The longest heading before the text; a path of any length Linux allows fits.
+inline constexpr qsizetype kMaxRecoveryHeadingBytes = 64 * 1024;
+
 // Writes the copy to that file atomically (the old copy stays whole until
-// the new one is), readable by its owner only. Raises EPlatformError.
+// the new one is), readable by its owner only. Raises EPlatformError, also
+// for a text longer than kMaxRecoveryUnits.
 void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy);
-// Reads a copy back; a copy that is damaged, cut short or not a copy at all
-// raises EPlatformError saying what is wrong with it.
+// Reads a copy back, every copy WriteRecoveryCopy writes; a copy that is
+// damaged, cut short, too large or not a copy at all raises EPlatformError
+// saying what is wrong with it.
 TRecoveryCopy ReadRecoveryCopy(const QString& file);
 
 // A copy that a program which ended without saving or discarding left behind.
@@ -91,6 +101,11 @@ public:
     // Where this program's copy is written.
     QString File() const { return file_; }
 
+    // Called when writing the copy starts failing (with what went wrong) and
+    // when it works again or no copy is needed any more (with nothing):
+    // once per turn, never at every attempt.
+    std::function<void(const QString& problem)> OnProblemChanged;
+
 private:
     void TimeUp();
     bool TakeLock();
@@ -102,5 +117,7 @@ private:
     bool pending_ = false;
     QString file_;
     std::unique_ptr<QLockFile> lock_;
-    bool reported_ = false;
+    void SetProblem(const QString& problem);
+
+    QString problem_; // what went wrong at the last attempt; empty when it worked
 };

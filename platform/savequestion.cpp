@@ -1,5 +1,7 @@
 #include "platform/savequestion.h"
 
+#include "platform/translations.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,7 +38,8 @@ TRestoreAnswer AskRestore(const QString& question)
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     QPushButton* restore = box.addButton(QMessageBox::tr("&Restore"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QMessageBox::tr("&Discard"), QMessageBox::DestructiveRole);
+    // It deletes the text left behind; nothing is saved or not saved here.
+    QPushButton* discard = box.addButton(Translated("RestoreQuestion", "&Delete them"), QMessageBox::DestructiveRole);
     box.setDefaultButton(restore);
     box.exec();
     // Only a click on Discard gives the text up.

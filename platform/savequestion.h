@@ -17,8 +17,8 @@ using ScopedSaveQuestionAnswer = ScopedAnswer<struct SaveQuestionSeam, TSaveAnsw
 
 enum class TRestoreAnswer { Restore, Discard };
 
-// A modal box with Restore (the default) and Discard; it cannot be closed
-// without an answer.
+// A modal box with Restore (the default) and "Delete them", which deletes
+// the text left behind (Discard); it cannot be closed without an answer.
 TRestoreAnswer AskRestore(const QString& question);
 
 using ScopedRestoreQuestionAnswer = ScopedAnswer<struct RestoreQuestionSeam, TRestoreAnswer(const QString& question)>;

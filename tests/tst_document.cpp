@@ -93,10 +93,14 @@ class TestDocument : public QObject {
     // Text typed by a key click, so the document counts as changed.
     void Edit() { form->btSpasi->Click(); }
 
-    void Drop(const QString& path)
+    void Drop(const QString& path) { Drop(QStringList{path}); }
+    void Drop(const QStringList& paths)
     {
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
         QWidget* target = Memo().QtView().viewport();
         const QPointF at(10, 10);
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -467,7 +471,7 @@ private slots:
             QCOMPARE(form->Document().Path(), folder.filePath(written));
     }
 
-    // The four file commands lead the text area's context menu, with their
+    // The five file commands lead the text area's context menu, with their
     // shortcuts shown; Qt's own entries follow.
     void fileCommandsLeadTheContextMenu()
     {
@@ -485,8 +489,9 @@ private slots:
         QWidget* viewport = Memo().QtView().viewport();
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
         QCoreApplication::sendEvent(viewport, &event);
-        QVERIFY2(shown.size() > 4, qPrintable(shown.join(u',')));
-        QCOMPARE(shown.mid(0, 4), QStringList({QStringLiteral("&Open\u2026|Ctrl+O"), QStringLiteral("&Save|Ctrl+S"),
+        QVERIFY2(shown.size() > 5, qPrintable(shown.join(u',')));
+        QCOMPARE(shown.mid(0, 5), QStringList({QStringLiteral("&New|Ctrl+N"), QStringLiteral("&Open\u2026|Ctrl+O"),
+                                               QStringLiteral("&Save|Ctrl+S"),
                                                QStringLiteral("Save &As\u2026|Ctrl+Shift+S"),
                                                QStringLiteral("Save as &PDF\u2026|")}));
     }
@@ -711,6 +716,115 @@ private slots:
         QApplication::clipboard()->setMimeData(copied);
         QVERIFY(Memo().QtView().canPaste());
         QVERIFY(questions.isEmpty());
+    }
+
+    // Several files dropped at once: the first opens, one message names the
+    // others, and they stay as they are.
+    void severalDroppedFilesOpenTheFirstAndNameTheOthers()
+    {
+        const QString first = WriteFile(QStringLiteral("first.txt"), "first");
+        const QString second = WriteFile(QStringLiteral("second.txt"), "second");
+        const QString third = WriteFile(QStringLiteral("third notes.txt"), "third");
+        ShowActive();
+        Drop({first, second, third});
+        QCOMPARE(Memo().Text(), QStringLiteral("first"));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("first.txt"), false));
+        QCOMPARE(messages, QStringList{QStringLiteral("One file opens at a time. Not opened: second.txt, third notes.txt.")});
+        QCOMPARE(ReadBytes(second), QByteArray("second"));
+        QCOMPARE(ReadBytes(third), QByteArray("third"));
+    }
+
+    // ---- New ----------------------------------------------------------------------------
+
+    // New asks as closing would, then leaves an empty text with no file,
+    // "Untitled" in the title and nothing to undo; the next Save asks for a
+    // name. Cancel, or a save that does not happen, keeps everything.
+    void newStartsAnUntitledText_data()
+    {
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer"); // TSaveAnswer
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("renewed");
+        QTest::addColumn<QByteArray>("onDisk");
+        const int save = int(TSaveAnswer::Save), discard = int(TSaveAnswer::Discard),
+                  cancel = int(TSaveAnswer::Cancel);
+        QTest::newRow("start-up text") << false << false << cancel << false << true << QByteArray();
+        QTest::newRow("file, unchanged") << true << false << cancel << false << true << QByteArray("old");
+        QTest::newRow("file, changed, Cancel") << true << true << cancel << true << false << QByteArray("old");
+        QTest::newRow("file, changed, Discard") << true << true << discard << true << true << QByteArray("old");
+        QTest::newRow("file, changed, Save") << true << true << save << true << true << QByteArray("  old");
+        QTest::newRow("new text, changed, Discard") << false << true << discard << true << true << QByteArray();
+    }
+    void newStartsAnUntitledText()
+    {
+        QFETCH(bool, hasFile);
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, renewed);
+        QFETCH(QByteArray, onDisk);
+        const QString path = WriteFile(QStringLiteral("old.txt"), "old");
+        if (hasFile)
+            QVERIFY(form->Document().OpenFile(path, false));
+        if (changed)
+            Edit();
+        ShowActive();
+        form->btSpasi->setFocus();
+        const QString before = Memo().Text();
+        const QString title = form->Caption();
+        questionAnswer = TSaveAnswer(answer);
+        Shortcut(Qt::Key_N);
+
+        QCOMPARE(questions.size(), asked ? 1 : 0);
+        if (hasFile)
+            QCOMPARE(ReadBytes(path), onDisk);
+        if (!renewed) {
+            QCOMPARE(Memo().Text(), before);
+            QCOMPARE(form->Caption(), title);
+            return;
+        }
+        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(form->Document().Path(), QString());
+        QVERIFY(!form->Document().Modified());
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("Untitled"), false));
+        QVERIFY(!Memo().CanUndo());
+        // Nothing to agree to; the keys type into the new text.
+        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
+
+        // Empty, it goes without a question; typed, it is an untitled change
+        // whose Save asks for a name and leaves the old file alone.
+        const qsizetype askedBefore = questions.size();
+        QVERIFY(form->Document().MaybeSave());
+        QCOMPARE(questions.size(), askedBefore);
+        form->btKa->Click();
+        QCOMPARE(form->Caption(), kChangedNewTitle);
+        dialogs.clear();
+        dialogAnswer = dir.filePath(QStringLiteral("new.txt"));
+        Shortcut(Qt::Key_S);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
+        QCOMPARE(ReadBytes(dialogAnswer), Memo().Text().toUtf8());
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("new.txt"), false));
+        if (hasFile)
+            QCOMPARE(ReadBytes(path), onDisk);
+    }
+
+    // CLEAR empties the text and keeps its file: the title goes on naming
+    // it, so a Save after CLEAR overwrites that file, as the title shows.
+    void clearKeepsTheFileInTheTitle()
+    {
+        const QString path = WriteFile(QStringLiteral("lf.txt"), "ab\n");
+        QVERIFY(form->Document().OpenFile(path, false));
+        form->Button3->Click();
+        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("lf.txt"), true));
+        Memo().SetSelText(QStringLiteral("catatan baru"));
+        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("lf.txt"), true));
+        QVERIFY(form->Document().Save());
+        QVERIFY(dialogs.isEmpty());
+        QCOMPARE(ReadBytes(path), QByteArray("catatan baru"));
     }
 
     // ---- `mirong FILE` -----------------------------------------------------------------

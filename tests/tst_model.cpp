@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +77,10 @@ struct OpenEvent {
 };
 // The text saved through the window (a new text as "saved.txt").
 struct SaveEvent {};
+// Ctrl+N, the save question answered so if it comes.
+struct NewEvent {
+    ModelSaveAnswer answer = ModelSaveAnswer::Discard;
+};
 struct ClipboardEvent {
     std::u16string text;
 };
@@ -90,8 +93,11 @@ struct FontEvent {
 struct StyleEvent {
     TypingStyle style = TypingStyle::Keys;
 };
-using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, OpenEvent, SaveEvent, ClipboardEvent,
-                           FontEvent, StyleEvent>;
+using Event = std::variant<ClickEvent, KeyEvent, SelectEvent, SetTextEvent, OpenEvent, SaveEvent, NewEvent,
+                           ClipboardEvent, FontEvent, StyleEvent>;
+
+constexpr std::pair<ModelSaveAnswer, std::string_view> kSaveAnswerNames[] = {
+    {ModelSaveAnswer::Save, "save"}, {ModelSaveAnswer::Discard, "discard"}, {ModelSaveAnswer::Cancel, "cancel"}};
 
 // Text in a replay: printable ASCII as it is, CR and LF as \r and \n,
 // everything else as \uXXXX.
@@ -146,6 +152,11 @@ std::string ToString(const Event& event)
         out << "open " << Escaped(e->text);
     } else if (std::holds_alternative<SaveEvent>(event)) {
         out << "save";
+    } else if (auto* e = std::get_if<NewEvent>(&event)) {
+        for (const auto& [answer, name] : kSaveAnswerNames) {
+            if (answer == e->answer)
+                out << "new " << name;
+        }
     } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
         out << "clip " << Escaped(e->text);
     } else if (auto* e = std::get_if<FontEvent>(&event)) {
@@ -205,6 +216,12 @@ Event ParseEvent(std::string_view text)
         return OpenEvent{Unescaped(rest)};
     if (verb == "save")
         return SaveEvent{};
+    if (verb == "new") {
+        for (const auto& [answer, name] : kSaveAnswerNames) {
+            if (name == rest)
+                return NewEvent{answer};
+        }
+    }
     if (verb == "clip")
         return ClipboardEvent{Unescaped(rest)};
     if (verb == "font") {
@@ -316,6 +333,8 @@ public:
             model.Open(e->text, u"opened.txt");
         } else if (std::holds_alternative<SaveEvent>(event)) {
             model.Save(u"saved.txt");
+        } else if (auto* e = std::get_if<NewEvent>(&event)) {
+            model.New(e->answer);
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
             model.SetClipboard(e->text);
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
@@ -459,8 +478,11 @@ private:
             return {ClipboardEvent{RandomText(2, 6)}};
         if (roll < 98)
             return {SaveEvent{}};
-        if (Chance(50))
+        const int which = int(Below(3));
+        if (which == 0)
             return {OpenEvent{RandomText(4, 10)}};
+        if (which == 1)
+            return {NewEvent{kSaveAnswerNames[Below(std::size(kSaveAnswerNames))].first}};
         return {SetTextEvent{RandomText(4, 10)}};
     }
 
@@ -518,6 +540,8 @@ class TestModel : public QObject {
         form->TntMemo1->Clear();
         form->TntMemo1->ClearUndo();
         form->Document().MarkKept();
+        // Every sequence starts from a new text with no file.
+        form->Document().New();
         QGuiApplication::clipboard()->clear();
         form->TntMemo1->SetFocus();
         messages.clear();
@@ -533,7 +557,7 @@ class TestModel : public QObject {
         }
         EditorModel model(captions, families, {U(kComposing), 18}, false);
         model.SetFontDialogAnswer(ModelFont{U(kComposing), 18});
-        model.Keep(U(QFileInfo(form->Document().Path()).fileName()));
+        model.New(ModelSaveAnswer::Discard);
         return model;
     }
 
@@ -570,6 +594,16 @@ class TestModel : public QObject {
             const QString path = files.filePath(QStringLiteral("saved.txt"));
             ScopedFileDialogAnswer name([path](const TFileDialogRequest&) { return path; });
             form->Document().Save();
+        } else if (auto* e = std::get_if<NewEvent>(&event)) {
+            const QString path = files.filePath(QStringLiteral("saved.txt"));
+            ScopedFileDialogAnswer name([path](const TFileDialogRequest&) { return path; });
+            const ModelSaveAnswer answer = e->answer;
+            ScopedSaveQuestionAnswer question([answer](const QString&) {
+                return answer == ModelSaveAnswer::Save      ? TSaveAnswer::Save
+                       : answer == ModelSaveAnswer::Discard ? TSaveAnswer::Discard
+                                                            : TSaveAnswer::Cancel;
+            });
+            SendKey(form->windowHandle(), *FindPhysicalKey("n"), KeyChord{.ctrl = true});
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
             QGuiApplication::clipboard()->setText(Q(e->text));
         } else if (auto* e = std::get_if<FontEvent>(&event)) {
@@ -652,6 +686,16 @@ class TestModel : public QObject {
         number("TextFontSize", TextFontSize, model.TextFont().size);
         text("clipboard", QGuiApplication::clipboard()->text(), model.Clipboard());
         name("title", form->Caption(), model.Title(kWindowTitle));
+        {
+            // Whether closing now would ask; Cancel leaves everything as it is.
+            bool asked = false;
+            ScopedSaveQuestionAnswer question([&asked](const QString&) {
+                asked = true;
+                return TSaveAnswer::Cancel;
+            });
+            form->Document().MaybeSave();
+            number("close question", asked, model.AsksToSave());
+        }
         // The mark may stay on over a text that came back by editing rather
         // than by undo, never off over a changed one.
         if (!form->CaptionMarked() && memo.Text() != view(model.KeptText()))
@@ -824,6 +868,12 @@ private slots:
             << "click Button3 | key z+ctrl | key y+ctrl | click btKa | click btKlip | open ab | key backspace | click btKlip";
         QTest::newRow("a new edit after undo past the save: the mark stays until the next save")
             << "text ab | save | key z+ctrl | key x | key z+ctrl | key y+ctrl | save | key backspace | key z+ctrl";
+        QTest::newRow("New: Cancel keeps a changed file; Discard leaves an empty new text that Save names")
+            << "open ab | key x | new cancel | new discard | key z+ctrl | key y | save | key q | new save | new cancel";
+        QTest::newRow("New: an unchanged text goes without a question, an empty new one too; AGREE reads CLEAR")
+            << "click btKa | key z+ctrl | new cancel | click Button3 | new cancel | key a | key backspace | new cancel";
+        QTest::newRow("New after a saved new text: the next Save names the new text again")
+            << "key a | save | new cancel | key b | save | key c | new save | key d | new discard";
         QTest::newRow("Backspace and cut are a step each")
             << "text abcdef | select 6 6 | key backspace | key backspace | select 1 3 | key x+ctrl | key z+ctrl | key z+ctrl | key z+ctrl";
     }

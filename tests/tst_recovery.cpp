@@ -5,10 +5,14 @@
 // running, damaged copies, and the copies' permissions.
 
 #include "commands/recovery.h"
+#include "platform/errors.h"
 #include "platform/recoveryfile.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QInputMethodEvent>
+#include <QLockFile>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -59,6 +63,15 @@ struct Typist {
         ::kill(pid_t(process->processId()), SIGKILL);
         process->waitForFinished(10000);
     }
+    // A test that fails half way leaves no program running.
+    ~Typist()
+    {
+        if (process && process->state() != QProcess::NotRunning)
+            Kill();
+    }
+    Typist() = default;
+    Typist(Typist&&) = default;
+    Typist& operator=(Typist&&) = default;
 };
 
 } // namespace
@@ -83,12 +96,13 @@ class TestRecovery : public QObject {
         return path;
     }
 
-    // Starts the program, types the text and waits for its copy.
+    // Starts the program, types the text and waits for its copy; given
+    // "restore", it restores what is left and only moves about in it.
     Typist StartTyping(const QString& typed, const QString& file)
     {
         Typist typist;
         typist.process = std::make_unique<QProcess>();
-        QStringList arguments{QString::fromLatin1(Hex(typed))};
+        QStringList arguments{typed == QLatin1String("restore") ? typed : QString::fromLatin1(Hex(typed))};
         if (!file.isEmpty())
             arguments << file;
         typist.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -269,6 +283,230 @@ private slots:
         QCOMPARE(CopiesIn(Folder()), QStringList());
     }
 
+    // A running program's copy is never offered, however old its lock file:
+    // two minutes is well past the age at which Qt takes a lock for one a
+    // dead program left. The second window asks nothing and touches neither
+    // the copy nor the lock. Where the file system keeps no native lock (a
+    // network folder), only the process number and the age tell: the running
+    // program's lock is copied there without one.
+    void runningProgramsCopyIsNeverOffered_data()
+    {
+        QTest::addColumn<bool>("nativeLock");
+        QTest::newRow("the program's own lock") << true;
+        QTest::newRow("its lock without a native lock") << false;
+    }
+    void runningProgramsCopyIsNeverOffered()
+    {
+        QFETCH(bool, nativeLock);
+        Typist typist = StartTyping(QStringLiteral("alive"), QString());
+        QVERIFY(!typist.copy.isEmpty());
+        QString copy = typist.copy;
+        const auto lockOf = [](const QString& copyFile) {
+            return copyFile.chopped(int(qstrlen(".recovery"))) + QStringLiteral(".lock");
+        };
+        if (!nativeLock) {
+            copy = Folder() + QStringLiteral("/unlocked.recovery");
+            QVERIFY(QFile::copy(typist.copy, copy));
+            QVERIFY(QFile::copy(lockOf(typist.copy), lockOf(copy)));
+        }
+        const QString lock = lockOf(copy);
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+        }
+        const QByteArray copyBytes = ReadBytes(copy);
+        const QByteArray lockBytes = ReadBytes(lock);
+        const QDateTime lockTime = QFileInfo(lock).lastModified();
+
+        ScopedRestoreQuestionAnswer answer([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Discard;
+        });
+        {
+            auto form = Start();
+            QCOMPARE(questions, QStringList());
+            form->btKa->Click();
+            form->Document().Recovery().WriteNow();
+        }
+        QCOMPARE(ReadBytes(copy), copyBytes);
+        QCOMPARE(ReadBytes(lock), lockBytes);
+        QCOMPARE(QFileInfo(lock).lastModified(), lockTime);
+        typist.Kill();
+    }
+
+    // Restored, moved about in, killed again: the next start offers the
+    // same text with the same count.
+    void aSecondKillOffersTheRestoredTextAgain()
+    {
+        const QString typed = QStringLiteral("horas\r\n\u1BD4\u1BEA\u1BD2");
+        Typist first = StartTyping(typed, QString());
+        QVERIFY(!first.copy.isEmpty());
+        first.Kill();
+        Typist second = StartTyping(QStringLiteral("restore"), QString());
+        QVERIFY2(!second.copy.isEmpty(), "the restored text has no recovery copy");
+        QVERIFY(second.copy != first.copy);
+        QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(second.copy).fileName()});
+        second.Kill();
+
+        ScopedRestoreQuestionAnswer restore([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Restore;
+        });
+        auto form = Start();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].startsWith(QStringLiteral("Mirong ended without saving 9 characters of a new text at ")),
+                 qPrintable(questions[0]));
+        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(typed));
+    }
+
+    // A program never takes over a copy an earlier one left, not even one
+    // whose process number it has now: it writes under a name of its own,
+    // and the old copies and their locks stay as they were.
+    void oldCopiesOfTheSameProcessNumberAreLeftAlone()
+    {
+        QLockFile own(files.filePath(QStringLiteral("own.lock")));
+        QVERIFY(own.tryLock(0));
+        // A lock that names this process, as the old program's would once its number came back.
+        const QByteArray lockOfThisProcess = ReadBytes(own.fileName());
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        QStringList stems{pid};
+        for (int count = 1; count <= 100; ++count)
+            stems << pid + u'-' + QString::number(count);
+        const QString model = files.filePath(QStringLiteral("old.recovery"));
+        WriteRecoveryCopy(model, TRecoveryCopy{QStringLiteral("old"), QString(), {}, QDateTime::currentDateTimeUtc()});
+        const QByteArray oldCopy = ReadBytes(model);
+        QVERIFY(QDir().mkpath(Folder()));
+        for (const QString& stem : stems) {
+            QVERIFY(QFile::copy(model, Folder() + u'/' + stem + QStringLiteral(".recovery")));
+            QFile lock(Folder() + u'/' + stem + QStringLiteral(".lock"));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(lockOfThisProcess);
+        }
+
+        ScopedRestoreQuestionAnswer answer([this](const QString& question) {
+            questions << question;
+            return TRestoreAnswer::Discard;
+        });
+        auto form = Start();
+        QCOMPARE(questions, QStringList()); // they look like this running program's own
+        form->Button3->Click();
+        form->btKa->Click();
+        form->Document().Recovery().WriteNow();
+        const QString copy = form->Document().Recovery().File();
+        QVERIFY2(QFile::exists(copy), "no recovery copy written");
+        QCOMPARE(ReadRecoveryCopy(copy).text, form->TntMemo1->Text());
+        QVERIFY(!stems.contains(QFileInfo(copy).completeBaseName()));
+        for (const QString& stem : stems) {
+            QCOMPARE(ReadBytes(Folder() + u'/' + stem + QStringLiteral(".recovery")), oldCopy);
+            QCOMPARE(ReadBytes(Folder() + u'/' + stem + QStringLiteral(".lock")), lockOfThisProcess);
+        }
+    }
+
+    // The reader takes back every copy the writer writes, up to the longest
+    // text the writer keeps; the writer refuses a longer text, and the reader
+    // a copy that says it holds one, before reading its text.
+    void copiesUpToTheLimitComeBack()
+    {
+        const QString file = Folder() + QStringLiteral("/limit.recovery");
+        TRecoveryCopy copy{QString(kMaxRecoveryUnits, QChar(0x1BC0)), QStringLiteral("/home/someone/teks.txt"), {},
+                           QDateTime::currentDateTimeUtc()};
+        copy.text[kMaxRecoveryUnits - 1] = u'z';
+        WriteRecoveryCopy(file, copy);
+        {
+            const TRecoveryCopy back = ReadRecoveryCopy(file);
+            QCOMPARE(back.text.size(), kMaxRecoveryUnits);
+            QVERIFY(back.text == copy.text);
+            QCOMPARE(back.path, copy.path);
+        }
+
+        copy.text.append(u'z');
+        const QString longer = Folder() + QStringLiteral("/longer.recovery");
+        QVERIFY_THROWS_EXCEPTION(EPlatformError, WriteRecoveryCopy(longer, copy));
+        QVERIFY(!QFile::exists(longer));
+        copy.text.clear();
+        copy.text.squeeze();
+
+        // One code unit more, said in the heading and there in the file.
+        QFile bytes(file);
+        QVERIFY(bytes.open(QIODevice::ReadWrite));
+        QByteArray heading = bytes.read(4096);
+        const QByteArray units = "\nunits " + QByteArray::number(kMaxRecoveryUnits) + '\n';
+        QVERIFY(heading.contains(units));
+        heading.replace(units, "\nunits " + QByteArray::number(kMaxRecoveryUnits + 1) + '\n');
+        QVERIFY(bytes.seek(0));
+        QVERIFY(bytes.write(heading) == heading.size());
+        QVERIFY(bytes.resize(bytes.size() + 2));
+        bytes.close();
+        try {
+            ReadRecoveryCopy(file);
+            QFAIL("a copy longer than any the writer makes was read");
+        } catch (const EPlatformError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("too large")), error.what());
+        }
+        QFile::remove(file);
+    }
+
+    // When the copy cannot be written (here its folder cannot be made), the
+    // title says so once, however often writing fails; it goes after a copy
+    // is written, and comes again only when writing fails after that.
+    void titleSaysWhenTheCopyCannotBeWritten()
+    {
+        auto form = Start();
+        form->Button3->Click();
+        const QString usual = form->Caption();
+        const QString notice = QStringLiteral("no recovery copy");
+        QStringList titles;
+        connect(form.get(), &QWidget::windowTitleChanged, this, [&titles](const QString& title) { titles << title; });
+        static int warnings = 0;
+        warnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg && text.contains(QStringLiteral("recovery copies")))
+                ++warnings;
+        });
+        const auto blockFolder = [] {
+            QDir(Folder()).removeRecursively();
+            QFile blocker(Folder());
+            return blocker.open(QIODevice::WriteOnly);
+        };
+        const auto shownNotices = [&] {
+            return titles.filter(notice).size();
+        };
+
+        QVERIFY(blockFolder());
+        for (int i = 0; i < 3; ++i) {
+            form->btKa->Click();
+            form->Document().Recovery().WriteNow();
+        }
+        QVERIFY2(form->Caption().contains(notice), qPrintable(form->Caption()));
+        QCOMPARE(form->Caption(), QStringLiteral("*Untitled \u2014 no recovery copy: it cannot be written \u2014 ")
+                                      + usual.section(QStringLiteral(" \u2014 "), 1, -1));
+        QCOMPARE(shownNotices(), 1);
+        QCOMPARE(warnings, 1);
+
+        QVERIFY(QFile::remove(Folder()));
+        form->btKa->Click();
+        form->Document().Recovery().WriteNow();
+        QVERIFY(QFile::exists(form->Document().Recovery().File()));
+        QCOMPARE(form->Caption(), usual);
+
+        QVERIFY(blockFolder());
+        form->btKa->Click();
+        form->Document().Recovery().WriteNow();
+        form->Document().Recovery().WriteNow();
+        QCOMPARE(shownNotices(), 2);
+        QCOMPARE(warnings, 2);
+        qInstallMessageHandler(previous);
+        QVERIFY(QFile::remove(Folder()));
+        form->Document().Recovery().WriteNow();
+        QCOMPARE(form->Caption(), usual);
+        // The same copy again, with its lock beside it: no other program offers it.
+        const QString copy = form->Document().Recovery().File();
+        QVERIFY(QFile::exists(copy));
+        QVERIFY(QFile::exists(copy.chopped(int(qstrlen(".recovery"))) + QStringLiteral(".lock")));
+        QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(copy).fileName()});
+    }
+
     // A copy that cannot be read is reported once and set aside; the
     // window starts as usual.
     void damagedCopyIsSetAside_data()
@@ -313,6 +551,77 @@ private slots:
         const auto again = Start();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(again->Caption(), plain->Caption());
+    }
+
+    // A restored text is unsaved: its copy stays through everything that
+    // leaves the text as it is, and goes only when the text is saved or
+    // given up. (Checked at once with WriteNow: it drops a copy of a text
+    // that counts as kept.)
+    void restoredCopyStaysUntilSavedOrGivenUp_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("End") << "end";
+        QTest::newRow("Left") << "left";
+        QTest::newRow("Ctrl+End") << "ctrl+end";
+        QTest::newRow("a selection with Shift+Left") << "shift+left";
+        QTest::newRow("an input method resetting at a caret move") << "input method";
+        QTest::newRow("Ctrl+A, Ctrl+C") << "copy";
+        QTest::newRow("Klip!") << "klip";
+        QTest::newRow("a font change") << "font";
+        QTest::newRow("a typed key") << "type";
+    }
+    void restoredCopyStaysUntilSavedOrGivenUp()
+    {
+        QFETCH(QString, action);
+        const QString text = QStringLiteral("horas\r\n\u1BD4\u1BEA");
+        WriteRecoveryCopy(Folder() + QStringLiteral("/1-left.recovery"),
+                          TRecoveryCopy{text, QString(), {}, QDateTime::currentDateTimeUtc()});
+        ScopedRestoreQuestionAnswer restore([](const QString&) { return TRestoreAnswer::Restore; });
+        auto form = Start();
+        const QString copy = form->Document().Recovery().File();
+        QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(copy).fileName()});
+        form->ShowDesigned();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget& editor = form->TntMemo1->QtView();
+        editor.setFocus();
+
+        if (action == QLatin1String("end"))
+            QTest::keyClick(&editor, Qt::Key_End);
+        else if (action == QLatin1String("left"))
+            QTest::keyClick(&editor, Qt::Key_Left);
+        else if (action == QLatin1String("ctrl+end"))
+            QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+        else if (action == QLatin1String("shift+left")) {
+            QTest::keyClick(&editor, Qt::Key_End);
+            QTest::keyClick(&editor, Qt::Key_Left, Qt::ShiftModifier);
+        } else if (action == QLatin1String("input method")) {
+            QTest::keyClick(&editor, Qt::Key_Right);
+            QInputMethodEvent reset;
+            QCoreApplication::sendEvent(&editor, &reset);
+        } else if (action == QLatin1String("copy")) {
+            QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+        } else if (action == QLatin1String("klip"))
+            form->btKlip->Click();
+        else if (action == QLatin1String("font"))
+            ChooseFontThroughButton(*form, QStringLiteral("DejaVu Sans"), 12);
+        else
+            QTest::keyClick(&editor, Qt::Key_X);
+        const QString now = form->TntMemo1->Text();
+        QVERIFY(action != QLatin1String("type") ? now == text : now != text);
+
+        form->Document().Recovery().WriteNow();
+        QVERIFY2(QFile::exists(copy), "the restored text lost its recovery copy");
+        QCOMPARE(Spelled(ReadRecoveryCopy(copy).text), Spelled(now));
+        QVERIFY(form->Document().Modified());
+        QVERIFY(form->Caption().startsWith(u'*'));
+
+        // Saved: the copy goes.
+        dialogAnswer = files.filePath(QStringLiteral("restored.txt"));
+        QVERIFY(form->Document().Save());
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(CopiesIn(Folder()), QStringList());
     }
 
     // The copy follows the text: written about a second after a change,

@@ -141,7 +141,7 @@ private slots:
         QStringList styles;
         const QStringList shown = ContextMenuTexts(QStringLiteral("Ketik Batak"), styles);
         QVERIFY2(shown.size() > 8, qPrintable(shown.join(u',')));
-        QCOMPARE(shown.mid(0, 4), QStringList({QStringLiteral("&Buka\u2026"), QStringLiteral("&Simpan"),
+        QCOMPARE(shown.mid(0, 5), QStringList({QStringLiteral("&Baru"), QStringLiteral("&Buka\u2026"), QStringLiteral("&Simpan"),
                                                QStringLiteral("Simpan &Sebagai\u2026"),
                                                QStringLiteral("Simpan sebagai &PDF\u2026")}));
         // Qt's editing entries, which our translation carries for Qt.
@@ -253,6 +253,27 @@ private slots:
         InstallTranslations(QLocale::system());
         QVERIFY2(std::any_of(shown.begin(), shown.end(), [&](const QString& text) { return text.startsWith(undo); }),
                  qPrintable(shown.join(u',')));
+    }
+
+    // The question about a text left behind: its second button deletes the
+    // text and says so, never "Jangan simpan".
+    void restoreQuestionButtonsSayWhatTheyDo()
+    {
+        QStringList buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("&Hapus teks itu"))
+                    button->click();
+            }
+        });
+        QCOMPARE(AskRestore(QStringLiteral("?")), TRestoreAnswer::Discard);
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({QStringLiteral("&Hapus teks itu"), QStringLiteral("&Pulihkan")}));
     }
 
     void descriptionsAreIndonesianAndCaptionsAsDesigned()

@@ -183,6 +183,18 @@
         <source>The text was opened as Windows-1252 and is now saved as UTF-8: </source>
         <translation>Teks dibuka sebagai Windows-1252 dan kini disimpan sebagai UTF-8: </translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Baru</translation>
+    </message>
+    <message>
+        <source>no recovery copy: it cannot be written</source>
+        <translation>tanpa salinan pemulihan: tidak dapat ditulis</translation>
+    </message>
+    <message>
+        <source>One file opens at a time. Not opened: %1.</source>
+        <translation>Berkas dibuka satu per satu. Tidak dibuka: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -902,6 +914,21 @@ Tetap hapus?</translation>
     <message>
         <source>Cannot lock &quot;%1&quot;.</source>
         <translation>Tidak dapat mengunci &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the text is too large</source>
+        <translation>teksnya terlalu besar</translation>
+    </message>
+    <message>
+        <source>the file&apos;s path is too long</source>
+        <translation>jalur berkasnya terlalu panjang</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreQuestion</name>
+    <message>
+        <source>&amp;Delete them</source>
+        <translation>&amp;Hapus teks itu</translation>
     </message>
 </context>
 <context>

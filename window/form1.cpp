@@ -309,7 +309,7 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 
 void TForm1::FormDropFiles(TObject*, const QStringList& Paths)
 {
-    document_->OpenFile(Paths.first(), true);
+    document_->OpenDropped(Paths);
 }
 
 void TForm1::TntMemo1Change(TObject*)

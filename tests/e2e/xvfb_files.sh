@@ -3,7 +3,8 @@
 # (Xvfb), an edit typed with xdotool, Ctrl+S and the bytes on disk; then
 # closes asked for the way a window manager asks (a WM_DELETE_WINDOW message):
 # with changed text the question comes, Cancel keeps the window and Discard
-# ends the program without writing; unchanged text closes at once. Starts its
+# ends the program without writing; unchanged text closes at once; Ctrl+N
+# leaves an untitled text whose Ctrl+S asks for a new file. Starts its
 # own Xvfb and stops it and the program by process id.
 #
 # Usage: xvfb_files.sh PATH/TO/mirong PATH/TO/wm_delete_window
@@ -50,6 +51,9 @@ no_question() { [ -z "$(question)" ]; }
 running() { kill -0 "$mirong_pid" 2>/dev/null; }
 ended() { ! running; }
 window_shown() { xdotool search --onlyvisible --name "^$1 " >/dev/null 2>&1; }
+title_is_untitled() { title_starts "Untitled — "; }
+save_dialog() { xdotool search --onlyvisible --name '^Save the text as$' 2>/dev/null | head -n1; }
+save_dialog_shown() { [ -n "$(save_dialog)" ]; }
 # Answers the question with a key once it shows.
 answer() {
   wait_until 15 has_question || { echo "no question came" >&2; return 1; }
@@ -100,6 +104,33 @@ type_text "!"
 answer alt+s
 check "Save: the program ends" ended
 check "Save: the file holds the change" file_is "$notes" "61 62 0d 0a 63 64 0d 0a 78 79 21"
+wait "$mirong_pid" 2>/dev/null || true
+mirong_pid=
+
+# ---- New ---------------------------------------------------------------------
+
+# Ctrl+N asks about the change, then an untitled empty text whose Ctrl+S asks
+# for a name and leaves the old file alone.
+start "$notes"
+click_text_area
+type_text "?"
+key ctrl+n
+answer alt+d
+check "New: the title reads Untitled" title_is_untitled
+# No window manager gives the window back its focus after the question.
+click_text_area
+type_text "neu"
+check "New: typing marks the new text" title_starts "*Untitled — "
+key ctrl+s
+check "New, Ctrl+S: the save dialog asks for a name" save_dialog_shown
+xdotool windowfocus --sync "$(save_dialog)"
+type_text "$work/neu.txt"
+key Return
+check "New, Ctrl+S: the new text goes to the new file" file_is "$work/neu.txt" "6e 65 75"
+check "New, Ctrl+S: the old file stays" file_is "$notes" "61 62 0d 0a 63 64 0d 0a 78 79 21"
+check "New, Ctrl+S: the title names the new file" title_starts "neu.txt — "
+"$wm_delete" "$window"
+check "New, saved: the program ends at once" ended
 wait "$mirong_pid" 2>/dev/null || true
 mirong_pid=
 

@@ -3,7 +3,9 @@
 # manager (Openbox). `mirong FILE` takes typing at the start of the text at
 # once; Klip! keeps nothing, so closing after it still asks; a program
 # killed with SIGKILL once its recovery copy is written offers the text at
-# the next start, and Enter brings it back (read through Klip! and xclip).
+# the next start, and Enter brings it back (read through Klip! and xclip);
+# caret keys in the restored text keep its copy, so a second kill offers
+# it again.
 # Starts its own Xvfb and window manager and stops them by process id.
 #
 # Usage: xvfb_recovery.sh PATH/TO/mirong PATH/TO/wm_delete_window
@@ -106,6 +108,26 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^\*Untitled' | h
 check "Restore: the window shows the text as unsaved" title_starts "*Untitled — "
 click_klip
 check "Restore: the text is back" clipboard_is "horas"
+key Return
+
+# ---- restored, the caret moved, killed again: offered again -------------------------
+
+click_text_area
+key End Left ctrl+End shift+Left ctrl+c
+sleep 2 # past the time a changed text's copy is written
+check "Restore, caret moved: the copy stays" copy_written
+kill -9 "$mirong_pid"
+finish
+
+"$mirong" >"$work/mirong.log" 2>&1 &
+mirong_pid=$!
+check "killed again: the question comes again" has_box
+xdotool windowfocus --sync "$(box)"
+key Return
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^\*Untitled' | head -n1) || true
+check "restored again: the window shows the text as unsaved" title_starts "*Untitled — "
+click_klip
+check "restored again: the same text" clipboard_is "horas"
 key Return
 "$wm_delete" "$window"
 check "restored text: closing asks" has_box

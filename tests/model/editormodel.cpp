@@ -316,12 +316,29 @@ void EditorModel::Keep(std::u16string fileName)
     runOpen_ = false;
 }
 
+void EditorModel::New(ModelSaveAnswer answer)
+{
+    if (AsksToSave()) {
+        if (answer == ModelSaveAnswer::Cancel)
+            return;
+        if (answer == ModelSaveAnswer::Save)
+            Save(u"saved.txt");
+    }
+    SetText(u"");
+    history_ = {Step{}};
+    step_ = 0;
+    Keep(u"");
+    untitled_ = true;
+    captions_["Button3"] = u"CLEAR";
+    focus_ = "TntMemo1";
+}
+
 std::u16string EditorModel::Title(std::u16string_view designed) const
 {
     const std::u16string mark = Marked() ? u"*" : u"";
     if (!fileName_.empty())
         return mark + fileName_ + u" \u2014 " + std::u16string(designed);
-    if (Marked())
+    if (Marked() || untitled_)
         return mark + u"Untitled \u2014 " + std::u16string(designed);
     return std::u16string(designed);
 }

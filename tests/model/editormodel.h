@@ -50,6 +50,9 @@ struct ModelKeyPress {
     std::u16string text;          // the characters the platform attaches to the key-down
 };
 
+// What the user answers when asked whether to save changed text first.
+enum class ModelSaveAnswer { Save, Discard, Cancel };
+
 struct ModelFont {
     std::u16string family;
     int size = 0;
@@ -82,6 +85,14 @@ public:
     // The text as it stands is kept under that file name (empty: a new
     // text); typing after it starts a step of its own.
     void Keep(std::u16string fileName);
+    // New (Ctrl+N): when closing would ask, the save question, answered so
+    // (Save names a new text "saved.txt"); unless cancelled, an empty text
+    // with no file, a history of its own, "Untitled" in the title, and
+    // AGREE reading CLEAR.
+    void New(ModelSaveAnswer answer);
+    // Closing, Open, New and a drop ask whether to save first: the text
+    // changed, unless it is a new text that is empty.
+    bool AsksToSave() const { return Marked() && !(fileName_.empty() && text_.empty()); }
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y.
     void Undo();
     void Redo();
@@ -181,4 +192,5 @@ private:
     std::optional<std::size_t> keptStep_ = 0; // the entry last opened or saved; none once it is gone
     std::u16string keptText_;
     std::u16string fileName_;
+    bool untitled_ = false; // begun with New: "Untitled" even unchanged
 };
