@@ -5,6 +5,7 @@
 // at what Qt shows use this class; everything else speaks TMemo.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 class MemoDocumentLayout;
 class TMemo;
@@ -29,6 +30,14 @@ public:
     int ContentRevision() const { return contentRevision_; }
 
     MemoDocumentLayout& Layout() const { return *layout_; }
+
+    // The first paragraph on screen, and a paragraph's rectangle in the
+    // viewport's coordinates.
+    QTextBlock FirstShownBlock() const { return firstVisibleBlock(); }
+    QRectF ShownGeometry(const QTextBlock& block) const
+    {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
