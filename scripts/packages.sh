@@ -26,3 +26,6 @@ MIRONG_TEST_PACKAGES+=(fcitx5 fcitx5-frontend-qt6)
 # The IBus engine end to end: the daemon and its command line (Qt's own IBus
 # input context comes with libqt6gui6).
 MIRONG_TEST_PACKAGES+=(ibus)
+# The benchmark check counts instructions with valgrind's callgrind (and the
+# benchmarks mark the counted steps through its header).
+MIRONG_TEST_PACKAGES+=(valgrind)
