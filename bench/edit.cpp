@@ -350,7 +350,15 @@ int main(int argc, char* argv[])
                     // Every case starts from the same text in both, the caret
                     // at the same place: the program's position (past the end
                     // means the end), then the document position it stands for.
+                    // Emptied first: SetText of the text it holds already
+                    // changes nothing and would leave the view where the last
+                    // case scrolled it, while setPlainText always starts at
+                    // the top. A caret scrolled into view from above ends on
+                    // the last line shown, and Qt repaints the whole view at
+                    // each edit there; from below it ends on the first line.
+                    memo->Clear();
                     memo->SetText(text);
+                    memo->ClearUndo();
                     plain->setPlainText(plainText);
                     Settle();
                     const qsizetype at = where == QLatin1String("end") ? qsizetype(INT_MAX) : size / 2;

@@ -314,7 +314,11 @@ def main():
         say("| step | shape | caret | size | mirong | floor | ratio ≤ 1.5 | growth ≤ 2 | mirong instr. | floor instr. | instr. ratio ≤ 1.10 | instr. growth |")
         say("| --- | --- | --- | ---: | ---: | ---: | --- | --- | ---: | ---: | --- | --- |")
         base = {(r["op"], r["shape"], r["where"]): float(r["mirong_us"]) for r in rows if r["size"] == str(min(sizes))}
+        # The recovery copy is not an edit: its figures go in a table of their own.
+        copies = [r for r in rows if r["op"] == "write-copy"]
         for r in rows:
+            if r["op"] == "write-copy":
+                continue
             key = (r["op"], r["shape"], r["where"])
             mus, fus = float(r["mirong_us"]), float(r["floor_us"])
             ratio = mus / fus
@@ -327,7 +331,20 @@ def main():
                      f"| {cm / cb:.1f} {verdict(cm / cb <= 2)} |")
             say(f"| {r['op']} | {r['shape']} | {r['where']} | {int(r['size']):,} | {mus:.0f} | {fus:.0f} "
                 f"| {ratio:.2f} {verdict(ratio <= 1.5)} | {growth:.1f} {verdict(growth <= 2)} {instr}")
-        unpainted = [r for r in rows if r["unpainted"] != "0/0"]
+        if copies:
+            say("")
+            say("The recovery copy written at once (`write-copy`) against a plain save of the same text "
+                "(QSaveFile, UTF-8); no goal:")
+            say("")
+            say("| shape | caret | size | mirong | floor | ratio | mirong instr. | floor instr. | instr. ratio |")
+            say("| --- | --- | ---: | ---: | ---: | --- | ---: | ---: | --- |")
+            for r in copies:
+                mus, fus = float(r["mirong_us"]), float(r["floor_us"])
+                cm = counts.get((r["op"], r["size"], r["shape"], r["where"], "mirong"))
+                cf = counts.get((r["op"], r["size"], r["shape"], r["where"], "floor"))
+                instr = ("| — | — | — |" if cm is None else f"| {cm / 1e3:.0f} K | {cf / 1e3:.0f} K | {cm / cf:.2f} |")
+                say(f"| {r['shape']} | {r['where']} | {int(r['size']):,} | {mus:.0f} | {fus:.0f} | {mus / fus:.2f} {instr}")
+        unpainted = [r for r in rows if r["unpainted"] != "0/0" and r["op"] != "write-copy"]
         if unpainted:
             say("")
             say("Steps that caused no paint (program/floor), and of them the steps that left the text "
