@@ -153,11 +153,58 @@ protected:
     }
 };
 
+// The floor's editor: plain Qt, which can say which paragraphs it shows.
+class FloorEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // Wavy underlines under the spans (text positions) that lie in the
+    // paragraphs on screen.
+    QList<QTextEdit::ExtraSelection> MarksOnScreen(const std::vector<std::pair<qsizetype, qsizetype>>& spans,
+                                                   const MemoEditor& program) const
+    {
+        const QTextBlock first = firstVisibleBlock();
+        QTextBlock last = first;
+        for (QTextBlock block = first; block.isValid(); block = block.next()) {
+            if (blockBoundingGeometry(block).translated(contentOffset()).top() > viewport()->height())
+                break;
+            last = block;
+        }
+        const int from = first.position();
+        const int to = last.position() + last.length();
+        QTextCharFormat wavy;
+        wavy.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        wavy.setUnderlineColor(Qt::red);
+        QList<QTextEdit::ExtraSelection> marks;
+        for (const auto& [start, end] : spans) {
+            // Both documents hold one separator per line break.
+            const int documentStart = int(program.ToDocument(start));
+            if (documentStart < from || documentStart >= to)
+                continue;
+            QTextCursor span(document());
+            span.setPosition(documentStart);
+            span.setPosition(int(program.ToDocument(end)), QTextCursor::KeepAnchor);
+            marks.append({span, wavy});
+        }
+        return marks;
+    }
+};
+
 // Runs what is posted, the pending update and its paint among it.
 void Settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// The same without timers: a counted step must not take in the recovery
+// copy, which the program writes about a second after typing rests and so,
+// under callgrind, in whichever step of either subject that second ends.
+// The paint is a posted event and still runs.
+void SettleUntimed()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
 }
 
 struct Subject {
@@ -192,14 +239,24 @@ struct Subject {
         return micros;
     }
 
-    void CountedStep()
+    // `quiet` runs untimed before the step: it writes the recovery copy that
+    // the last steps left pending.
+    void CountedStep(const std::function<void()>& quiet)
     {
         prepare();
         Settle();
+        quiet();
+        const int before = paints->paints;
+        const int revision = document->revision();
         bench::CountBegin();
         step();
-        Settle();
+        SettleUntimed();
         bench::CountEnd();
+        if (paints->paints == before) {
+            ++unpainted;
+            if (document->revision() == revision)
+                ++unpaintedUnchanged;
+        }
     }
 };
 
@@ -240,7 +297,7 @@ int main(int argc, char* argv[])
     QWidget floorWindow;
     floorWindow.setObjectName(QStringLiteral("floor"));
     floorWindow.resize(form->size());
-    auto* plain = new QPlainTextEdit(&floorWindow);
+    auto* plain = new FloorEdit(&floorWindow);
     plain->setGeometry(memo->QtView().geometry());
     plain->setFont(memo->QtView().font());
     plain->setLineWrapMode(memo->QtView().lineWrapMode());
@@ -293,7 +350,15 @@ int main(int argc, char* argv[])
                     // Every case starts from the same text in both, the caret
                     // at the same place: the program's position (past the end
                     // means the end), then the document position it stands for.
+                    // Emptied first: SetText of the text it holds already
+                    // changes nothing and would leave the view where the last
+                    // case scrolled it, while setPlainText always starts at
+                    // the top. A caret scrolled into view from above ends on
+                    // the last line shown, and Qt repaints the whole view at
+                    // each edit there; from below it ends on the first line.
+                    memo->Clear();
                     memo->SetText(text);
+                    memo->ClearUndo();
                     plain->setPlainText(plainText);
                     Settle();
                     const qsizetype at = where == QLatin1String("end") ? qsizetype(INT_MAX) : size / 2;
@@ -302,6 +367,13 @@ int main(int argc, char* argv[])
                     cursor.setPosition(int(memo->QtView().textCursor().position()));
                     plain->setTextCursor(cursor);
                     plain->ensureCursorVisible();
+                    // The program underlines the misordered signs on screen
+                    // with Qt's own extra selections; the floor draws the
+                    // same underlines, so that both paint the same.
+                    // The floor's own: the marks of the paragraphs on its
+                    // screen, as Qt's editor would be given them.
+                    Settle();
+                    plain->setExtraSelections(plain->MarksOnScreen(memo->MarkedSpans(), memo->QtView()));
 
                     const bool typing = op.startsWith(QLatin1String("type"));
                     if (typing && !form->KeyPreview())
@@ -344,14 +416,21 @@ int main(int argc, char* argv[])
                                               .arg(op).arg(size).arg(shape, where);
 
                     if (options.count) {
+                        const auto quiet = [form] { form->Document().Recovery().WriteNow(); };
                         for (Subject* subject : {&program, &floor}) {
                             Activate(subject->window);
                             for (int i = 0; i < options.reps; ++i)
-                                subject->CountedStep();
+                                subject->CountedStep(quiet);
                             bench::CountDump(QStringLiteral("%1 subject=%2 reps=%3")
                                                  .arg(label, subject->name).arg(options.reps));
                         }
-                        bench::Emit(label + QStringLiteral(" counted reps=%1").arg(options.reps));
+                        bench::Emit(label
+                                    + QStringLiteral(" counted reps=%1 unpainted=%2/%3 unpainted_unchanged=%4/%5")
+                                          .arg(options.reps)
+                                          .arg(program.unpainted)
+                                          .arg(floor.unpainted)
+                                          .arg(program.unpaintedUnchanged)
+                                          .arg(floor.unpaintedUnchanged));
                         continue;
                     }
 

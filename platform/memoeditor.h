@@ -5,6 +5,7 @@
 // at what Qt shows use this class; everything else speaks TMemo.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 class MemoDocumentLayout;
 class TMemo;
@@ -32,6 +33,14 @@ public:
 
     // What copy, cut and a drag carry (public for the tests that read a drag).
     QMimeData* createMimeDataFromSelection() const override;
+
+    // The first paragraph on screen, and a paragraph's rectangle in the
+    // viewport's coordinates.
+    QTextBlock FirstShownBlock() const { return firstVisibleBlock(); }
+    QRectF ShownGeometry(const QTextBlock& block) const
+    {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -145,6 +145,33 @@ def edit_counted(build, env, raw, sizes):
     return per
 
 
+def edit_check(build, env, raw, sizes, ops, wheres, limit, reps=3):
+    """The regression check: instructions of the program's steps against the
+    floor's in the same run, in short lines. Returns the lines to report and
+    whether every ratio is within the limit."""
+    cmd = [os.path.join(build, "bench_edit"), "--count", "--reps", str(reps), "--shapes", "lines",
+           "--sizes", ",".join(map(str, sizes)), "--where", ",".join(wheres), "--ops", ",".join(ops)]
+    out_dir = os.path.join(raw, "callgrind-check")
+    counts = callgrind(cmd, env, out_dir, ["--collect-atstart=no"])
+    lines, ok = [], True
+    for size in sizes:
+        for where in wheres:
+            for op in ops:
+                key = f"op={op} size={size} shape=lines where={where}"
+                program = counts.get(f"{key} subject=mirong reps={reps}")
+                floor = counts.get(f"{key} subject=floor reps={reps}")
+                if program is None or floor is None:
+                    lines.append(f"{key}: no count (was bench_edit built with <valgrind/callgrind.h>?)")
+                    ok = False
+                    continue
+                ratio = program / floor
+                verdict_text = "ok" if ratio <= limit else f"ABOVE {limit:.2f}"
+                lines.append(f"{key}: mirong {program / reps / 1e3:,.0f} K floor {floor / reps / 1e3:,.0f} K "
+                             f"per step, ratio {ratio:.3f} {verdict_text}")
+                ok = ok and ratio <= limit
+    return lines, ok
+
+
 def printing(build, runs, env, raw, lines=10000):
     samples = {"mirong": [], "peer": []}
     tmp = tempfile.mkdtemp(prefix="mirong-bench-")
@@ -186,6 +213,12 @@ def main():
     parser.add_argument("--smoke", action="store_true",
                         help="one short run of each program, offscreen and without callgrind: "
                              "shows that the benchmarks still run, its figures mean nothing")
+    parser.add_argument("--check", action="store_true",
+                        help="only the regression check: callgrind counts of a click and a typed key "
+                             "in short lines against the floor; fails when a ratio is above --limit")
+    parser.add_argument("--limit", type=float, default=1.10)
+    parser.add_argument("--ops", default="click-ba,type-b")
+    parser.add_argument("--where", default="end,middle")
     args = parser.parse_args()
     warmup, print_lines = 2, 10000
     if args.smoke:
@@ -200,6 +233,17 @@ def main():
     screen = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "offscreen-screen.json")
     offscreen = dict(ENV, QT_QPA_PLATFORM="offscreen:configfile=" + os.path.normpath(screen))
     sizes = [int(s) for s in args.sizes.split(",")]
+    if args.check:
+        if not shutil.which("valgrind"):
+            sys.exit("valgrind is missing: the check counts instructions with callgrind "
+                     "(scripts/packages.sh lists it)")
+        lines, ok = edit_check(args.build, offscreen, raw, sizes, args.ops.split(","), args.where.split(","),
+                               args.limit)
+        print("\n".join(lines))
+        if not ok:
+            sys.exit(f"a step costs more than {args.limit:.2f} times the floor's instructions "
+                     f"(dumps in {os.path.join(raw, 'callgrind-check')})")
+        return
     m = machine()
     md = []
     say = md.append
@@ -267,10 +311,14 @@ def main():
         say("Instructions are per step (callgrind, 3 steps each); `growth` is this size's "
             "figure over the 1 K figure of the same case (goal ≤ 2).")
         say("")
-        say("| step | shape | caret | size | mirong | floor | ratio ≤ 1.5 | growth ≤ 2 | mirong instr. | floor instr. | instr. ratio | instr. growth |")
+        say("| step | shape | caret | size | mirong | floor | ratio ≤ 1.5 | growth ≤ 2 | mirong instr. | floor instr. | instr. ratio ≤ 1.10 | instr. growth |")
         say("| --- | --- | --- | ---: | ---: | ---: | --- | --- | ---: | ---: | --- | --- |")
         base = {(r["op"], r["shape"], r["where"]): float(r["mirong_us"]) for r in rows if r["size"] == str(min(sizes))}
+        # The recovery copy is not an edit: its figures go in a table of their own.
+        copies = [r for r in rows if r["op"] == "write-copy"]
         for r in rows:
+            if r["op"] == "write-copy":
+                continue
             key = (r["op"], r["shape"], r["where"])
             mus, fus = float(r["mirong_us"]), float(r["floor_us"])
             ratio = mus / fus
@@ -279,11 +327,24 @@ def main():
             cf = counts.get((r["op"], r["size"], r["shape"], r["where"], "floor"))
             cb = counts.get((r["op"], str(min(sizes)), r["shape"], r["where"], "mirong"))
             instr = ("| — | — | — | — |" if cm is None else
-                     f"| {cm / 1e3:.0f} K | {cf / 1e3:.0f} K | {cm / cf:.2f} {verdict(cm / cf <= 1.5)} "
+                     f"| {cm / 1e3:.0f} K | {cf / 1e3:.0f} K | {cm / cf:.2f} {verdict(cm / cf <= 1.10)} "
                      f"| {cm / cb:.1f} {verdict(cm / cb <= 2)} |")
             say(f"| {r['op']} | {r['shape']} | {r['where']} | {int(r['size']):,} | {mus:.0f} | {fus:.0f} "
                 f"| {ratio:.2f} {verdict(ratio <= 1.5)} | {growth:.1f} {verdict(growth <= 2)} {instr}")
-        unpainted = [r for r in rows if r["unpainted"] != "0/0"]
+        if copies:
+            say("")
+            say("The recovery copy written at once (`write-copy`) against a plain save of the same text "
+                "(QSaveFile, UTF-8); no goal:")
+            say("")
+            say("| shape | caret | size | mirong | floor | ratio | mirong instr. | floor instr. | instr. ratio |")
+            say("| --- | --- | ---: | ---: | ---: | --- | ---: | ---: | --- |")
+            for r in copies:
+                mus, fus = float(r["mirong_us"]), float(r["floor_us"])
+                cm = counts.get((r["op"], r["size"], r["shape"], r["where"], "mirong"))
+                cf = counts.get((r["op"], r["size"], r["shape"], r["where"], "floor"))
+                instr = ("| — | — | — |" if cm is None else f"| {cm / 1e3:.0f} K | {cf / 1e3:.0f} K | {cm / cf:.2f} |")
+                say(f"| {r['shape']} | {r['where']} | {int(r['size']):,} | {mus:.0f} | {fus:.0f} | {mus / fus:.2f} {instr}")
+        unpainted = [r for r in rows if r["unpainted"] != "0/0" and r["op"] != "write-copy"]
         if unpainted:
             say("")
             say("Steps that caused no paint (program/floor), and of them the steps that left the text "

@@ -28,3 +28,6 @@ MIRONG_TEST_PACKAGES+=(fcitx5 fcitx5-frontend-qt6)
 MIRONG_TEST_PACKAGES+=(ibus)
 # The package test checks the .deb files as a distribution's archive does.
 MIRONG_TEST_PACKAGES+=(lintian)
+# The benchmark check counts instructions with valgrind's callgrind (and the
+# benchmarks mark the counted steps through its header).
+MIRONG_TEST_PACKAGES+=(valgrind)

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 
 class TestMemo : public QObject {
     Q_OBJECT
@@ -313,6 +314,68 @@ private slots:
         QTest::keyClick(&editor, Qt::Key_Home, Qt::ShiftModifier);
         QCOMPARE(memo->SelStart(), lastLine);
         QCOMPARE(memo->SelLength(), end - lastLine);
+    }
+
+    // Each paragraph keeps its marks; the editor draws those of the
+    // paragraphs on screen, and they follow the scroll and the edits.
+    void marksAreDrawnForTheParagraphsOnScreen()
+    {
+        using Spans = std::vector<std::pair<qsizetype, qsizetype>>;
+        const auto drawn = [this] {
+            QCoreApplication::sendPostedEvents();
+            Spans spans;
+            for (const QTextEdit::ExtraSelection& mark : memo->QtView().extraSelections())
+                spans.emplace_back(memo->QtView().FromDocument(mark.cursor.selectionStart()),
+                                   memo->QtView().FromDocument(mark.cursor.selectionEnd()));
+            return spans;
+        };
+        // The paragraphs whose top is on screen.
+        const auto onScreen = [this] {
+            qsizetype count = 0;
+            for (QTextBlock block = memo->QtView().FirstShownBlock(); block.isValid(); block = block.next()) {
+                if (memo->QtView().ShownGeometry(block).top() > memo->QtView().viewport()->height())
+                    break;
+                ++count;
+            }
+            return count;
+        };
+        MakeNarrow();
+        QStringList lines(100, QStringLiteral("ab xx cd"));
+        memo->SetText(lines.join(QStringLiteral("\r\n")));
+        memo->MarkSpans([](QStringView paragraph) {
+            std::vector<TMarkedSpan> spans;
+            for (qsizetype at = paragraph.indexOf(u"xx"); at >= 0; at = paragraph.indexOf(u"xx", at + 2))
+                spans.push_back({at, 2});
+            return spans;
+        });
+        // Line i is the code units [10 i, 10 i + 8); its mark is [10 i + 3, 10 i + 5).
+        Spans marked;
+        for (qsizetype line = 0; line < 100; ++line)
+            marked.emplace_back(10 * line + 3, 10 * line + 5);
+        QCOMPARE(memo->MarkedSpans(), marked);
+        const qsizetype shown = onScreen();
+        QVERIFY2(shown > 1 && shown < 50, qPrintable(QString::number(shown)));
+        QCOMPARE(drawn(), Spans(marked.begin(), marked.begin() + shown));
+
+        memo->SetSelStart(memo->Text().size());
+        QCOMPARE(drawn(), Spans(marked.end() - onScreen(), marked.end()));
+
+        // The last line's mark goes with its text, the one before it moves.
+        memo->SetSelStart(10 * 99 + 3);
+        memo->SetSelLength(2);
+        memo->SetSelText(QStringLiteral("y"));
+        memo->SetSelStart(10 * 98);
+        memo->SetSelText(QStringLiteral("xx "));
+        marked.pop_back();
+        marked.back() = {10 * 98 + 0, 10 * 98 + 2};
+        marked.emplace_back(10 * 98 + 6, 10 * 98 + 8);
+        QCOMPARE(memo->MarkedSpans(), marked);
+        // The last paragraphs are on screen; the lines before 99 are still
+        // 10 code units long.
+        Spans shownMarks;
+        std::copy_if(marked.begin(), marked.end(), std::back_inserter(shownMarks),
+                     [&](const auto& span) { return span.first >= 10 * (100 - onScreen()); });
+        QCOMPARE(drawn(), shownMarks);
     }
 
     void copyPutsTheSelectionWithCrLf()
