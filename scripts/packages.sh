@@ -26,3 +26,7 @@ MIRONG_TEST_PACKAGES+=(fcitx5 fcitx5-frontend-qt6)
 # The IBus engine end to end: the daemon and its command line (Qt's own IBus
 # input context comes with libqt6gui6).
 MIRONG_TEST_PACKAGES+=(ibus)
+# The input methods in real Qt 6 and GTK 3 programs: the GTK 3 client of the
+# tests builds against GTK, and types through Fcitx's and IBus's GTK 3 modules
+# (Qt 6's own IBus module comes with libqt6gui6).
+MIRONG_TEST_PACKAGES+=(libgtk-3-dev fcitx5-frontend-gtk3 ibus-gtk3)
