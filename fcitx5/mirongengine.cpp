@@ -120,22 +120,43 @@ void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEven
         event.filterAndAccept();
 }
 
+namespace {
+// Fcitx's Qt module says it commits the preedit it shows itself
+// (ClientUnfocusCommit): it does so when a field resets, and the program takes
+// no text once its window has lost the focus. Fcitx's GTK module commits
+// nothing itself and takes the text it is sent at any time.
+bool ClientCommitsItsPreedit(const fcitx::InputContext& context)
+{
+    return context.capabilityFlags().test(fcitx::CapabilityFlag::ClientUnfocusCommit);
+}
+} // namespace
+
 void MirongEngine::activate(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
 {
-    StateOf(*event.inputContext(), entry).typing.Clear();
+    fcitx::InputContext& context = *event.inputContext();
+    TypingState& state = StateOf(context, entry);
+    // A word kept while the window was away shows again where it was typed,
+    // and the next key commits it; a switch to this input method starts anew.
+    if (event.type() == fcitx::EventType::InputContextFocusIn && !state.typing.Preedit().isEmpty())
+        ShowPreedit(context, state.typing.Preedit());
+    else
+        state.typing.Clear();
 }
 
 void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
 {
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);
-    // Leaving the field: Fcitx commits the preedit the program showed, or the
-    // program does it itself (ClientUnfocusCommit), so a commit here would
-    // write the word twice. Switching input methods commits it here.
     if (event.type() == fcitx::EventType::InputContextFocusOut
         && context.capabilityFlags().test(fcitx::CapabilityFlag::Preedit)) {
-        state.typing.Clear();
+        // Leaving the field: Fcitx itself commits the preedit the program
+        // showed, unless the program says it commits it; Qt's module then
+        // drops it, since its window has no focus any more, so the word is
+        // kept for the return (activate).
+        if (!ClientCommitsItsPreedit(context))
+            state.typing.Clear();
     } else if (const QString word = state.typing.TakePreedit(); !word.isEmpty()) {
+        // Switching input methods, or a program that shows no preedit.
         context.commitString(Utf8(word));
     }
     ShowPreedit(context, QString());
@@ -143,10 +164,14 @@ void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::Input
 
 void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
 {
-    // A click or the caret moved by the program: the program keeps what its
-    // preedit showed (Qt and GTK commit it before they reset).
+    // A click or the caret moved by the program. Qt's module commits the
+    // preedit it showed before it resets; GTK's commits nothing, so the word
+    // is committed here.
     fcitx::InputContext& context = *event.inputContext();
-    StateOf(context, entry).typing.Clear();
+    TypingState& state = StateOf(context, entry);
+    const QString word = state.typing.TakePreedit();
+    if (!word.isEmpty() && !ClientCommitsItsPreedit(context))
+        context.commitString(Utf8(word));
     ShowPreedit(context, QString());
 }
 

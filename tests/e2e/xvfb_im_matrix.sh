@@ -138,6 +138,7 @@ start_ibus() {
   daemon_pid=$!
   ibus_ready() { ibus engine >/dev/null 2>&1 || ibus list-engine 2>/dev/null | grep -q mirong-phonetic-toba; }
   wait_until 30 ibus_ready || { cat "$work/daemon.log" >&2; echo "ibus-daemon did not start" >&2; exit 1; }
+  wait_until 20 ibus engine mirong-phonetic-toba || { cat "$work/daemon.log" >&2; echo "no Toba engine" >&2; exit 1; }
   export QT_IM_MODULE=ibus GTK_IM_MODULE=ibus XMODIFIERS=@im=ibus
 }
 
@@ -275,15 +276,18 @@ cell_click_inside_word() {
   fi
 }
 
+# Committed when the focus leaves, or, where the program takes no text while
+# its window is away (Qt), shown again in the preedit on the return.
+word_committed_or_shown() { text_is "$horas 20 $dolok" || { text_is "$horas 20" && preedit_is "$dolok"; }; }
 cell_focus_away_and_back() {
   start_cell focus-away-and-back || return 0
   xdotool windowactivate --sync "$other"
-  if ! wait_until 5 text_is "$horas 20 $dolok"; then
-    fail "dolok not committed when the focus left"
+  wait_until 3 text_is "$horas 20 $dolok" || true
+  xdotool windowactivate --sync "$window"
+  if ! wait_until 5 word_committed_or_shown; then
+    fail "dolok neither committed nor shown again after the return"
     return 0
   fi
-  xdotool windowactivate --sync "$window"
-  sleep 0.5
   xdotool type --delay 40 " "
   expect_text "$horas 20 $dolok 20"
 }
