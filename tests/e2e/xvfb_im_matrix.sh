@@ -216,11 +216,45 @@ fresh_words() {
   xdotool type --delay 40 "horas dolok"
   wait_until 10 text_is "$horas 20" && wait_until 10 preedit_is "$dolok"
 }
-pass() { echo "ok - $framework $column $cell"; passed=$((passed + 1)); }
+# Cells that do not hold yet, each with the reason (docs/input-methods.md):
+# they are reported as TODO and do not fail the test; one that holds is
+# reported too, so that it leaves this list.
+known_gaps=(
+  # Fcitx: Qt's module drops its preedit on a click without telling Fcitx
+  # (its commit() does nothing), and GTK's module commits nothing itself, so
+  # the word committed on the reset arrives after the caret moved. Only
+  # typing into the text itself (surrounding text) keeps it in place.
+  "fcitx5 qt-lineedit click-inside-word"
+  "fcitx5 qt-plaintextedit click-inside-word"
+  "fcitx5 gtk-entry click-inside-word"
+  "fcitx5 gtk-textview click-inside-word"
+  # IBus: for Qt's module the preedit must be in CLEAR mode (a click), and
+  # the daemon takes the engine away on a switch before it can commit.
+  "ibus qt-lineedit switch-input-method"
+  "ibus qt-plaintextedit switch-input-method"
+)
+todo=0
+known_gap() { local gap; for gap in "${known_gaps[@]}"; do [ "$gap" = "$framework $column $cell" ] && return 0; done; return 1; }
+pass() {
+  if known_gap; then
+    echo "ok - $framework $column $cell # holds now: take it off the known gaps"
+  else
+    echo "ok - $framework $column $cell"
+  fi
+  passed=$((passed + 1))
+}
 fail() { # what went wrong
-  echo "not ok - $framework $column $cell: $1"
+  if known_gap; then
+    echo "not ok - $framework $column $cell # TODO known gap: $1"
+  else
+    echo "not ok - $framework $column $cell: $1"
+  fi
   echo "  text:    $(code_points "$(text_hex)")"
   echo "  preedit: $(code_points "$(preedit_hex)")"
+  if known_gap; then
+    todo=$((todo + 1))
+    return 0
+  fi
   failed=$((failed + 1))
   if command -v import >/dev/null; then
     local shot="$PWD/xvfb_im_matrix-$framework-$column-$cell.png"
@@ -349,7 +383,7 @@ run_column gtk-textview "$gtk_client" textview
 
 # A French keyboard: the phonetic style reads the typed letter, so the same
 # keys by name give the same words as on the US keyboard.
-[[ qt-lineedit-french == ${MIRONG_IM_MATRIX_COLUMNS:-*} ]] || { echo "$passed passed, $failed failed"; [ "$failed" -eq 0 ]; exit; }
+[[ qt-lineedit-french == ${MIRONG_IM_MATRIX_COLUMNS:-*} ]] || { echo "$passed passed, $failed failed, $todo known gaps"; [ "$failed" -eq 0 ]; exit; }
 setxkbmap fr
 [ "$framework" = fcitx5 ] && fcitx_call SwitchInputMethodGroup string:French
 start_column qt-lineedit-french "$qt_client" line
@@ -362,5 +396,5 @@ else
 fi
 end_column
 
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed, $todo known gaps"
 [ "$failed" -eq 0 ]
