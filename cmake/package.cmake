@@ -46,9 +46,9 @@ if(TARGET mirong_fcitx5)
   set(CPACK_DEBIAN_MIRONG-FCITX5_PACKAGE_DEPENDS fcitx5)
   set(CPACK_DEBIAN_MIRONG-FCITX5_PACKAGE_RECOMMENDS fcitx5-frontend-qt6)
   set(CPACK_DEBIAN_MIRONG-FCITX5_DESCRIPTION "Batak script input method for Fcitx 5
-Types Batak in every program: phonetic spelling for Toba and Mandailing (and
-the other Batak varieties as the typing engine has them), and Mirong's Batak
-keyboard layout, always writing standard Unicode.")
+Types Batak in every program: phonetic spelling for Toba, Mandailing, Karo,
+Simalungun and Pakpak (Dairi), and Mirong's Batak keyboard layout, always
+writing standard Unicode.")
   install(FILES "${CMAKE_CURRENT_LIST_DIR}/../LICENSE"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mirong-fcitx5" RENAME copyright COMPONENT mirong-fcitx5)
 endif()
