@@ -8,6 +8,8 @@ MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools lib
 MIRONG_BUILD_PACKAGES+=(libfcitx5core-dev fcitx5-modules-dev)
 # The IBus engine builds against IBus's library.
 MIRONG_BUILD_PACKAGES+=(libibus-1.0-dev)
+# The input methods' names in other languages are gettext catalogues.
+MIRONG_BUILD_PACKAGES+=(gettext)
 # What the tests need on top: an X server and its tools, a printing system that
 # writes PDF, poppler to read the PDF back, the validators of the desktop
 # files, the Unicode names the key descriptions are checked against, and a
