@@ -4,7 +4,10 @@
 // pass-through engine), one that takes every key and does nothing else, and
 // one that keeps the letters in a client preedit as they come and commits
 // them at a space (the least a preedit engine does, with no rules), in turns,
-// many times.
+// many times; and our Toba input method once more in a program's field that
+// offers its text around the caret (tests/fcitx5harness.h, TextFieldContext),
+// so that the rules read it: that subject includes the field's own work of
+// taking each commit in and reporting its text anew.
 // Prints one line per subject with the median wall time per key, and the
 // ratios; under valgrind (callgrind, --collect-atstart=no) one dump per
 // subject counts instructions.
@@ -30,19 +33,19 @@ std::vector<fcitx::Key> Keys()
     std::vector<fcitx::Key> keys;
     for (int i = 0; i < 20; ++i) {
         for (const char* name : {"h", "o", "r", "a", "s", "space", "m", "a", "n", "g", "a", "n", "space"})
-            keys.emplace_back(name);
+            keys.push_back(Fcitx5InProcess::KeyNamed(QLatin1String(name)));
     }
     return keys;
 }
 
 // Wall time of typing the keys once, in nanoseconds per key.
-double TypeOnce(Fcitx5InProcess& fcitx, const std::vector<fcitx::Key>& keys)
+double TypeOnce(Fcitx5InProcess& fcitx, fcitx::InputContext& context, const std::vector<fcitx::Key>& keys)
 {
     fcitx.Commits().clear();
     QElapsedTimer timer;
     timer.start();
     for (const fcitx::Key& key : keys)
-        fcitx.Press(key);
+        Fcitx5InProcess::Press(context, key);
     return double(timer.nsecsElapsed()) / double(keys.size());
 }
 } // namespace
@@ -57,7 +60,8 @@ int main(int argc, char* argv[])
     // Fcitx's test frontend and test input method log every key and commit;
     // the log would be most of what is measured.
     fcitx::Log::setLogRule("*=1");
-    enum Subject { Mirong, PassThrough, TakeAll, PlainPreedit };
+    enum Subject { Mirong, PassThrough, TakeAll, PlainPreedit, MirongSurrounding };
+    constexpr int kSubjectCount = 5;
     Subject floor = PassThrough;
     std::string plainPreedit;
     fcitx.Instance().addonManager().addon("testim")->call<fcitx::ITestIM::setHandler>(
@@ -84,56 +88,72 @@ int main(int argc, char* argv[])
             context.updatePreedit();
         });
     fcitx.CreateContext();
+    TextFieldContext field(fcitx.Instance().inputContextManager());
     const std::vector<fcitx::Key> keys = Keys();
     const QString toba = QStringLiteral("mirong-phonetic-toba"), passThrough = QStringLiteral("keyboard-us");
+    fcitx.Instance().setCurrentInputMethod(&field, toba.toStdString(), true);
+
+    const QString names[] = {QStringLiteral("mirong"), QStringLiteral("passthrough"), QStringLiteral("takeall"),
+                             QStringLiteral("plainpreedit"), QStringLiteral("mirongsurrounding")};
+    // The context the subject types into, focused, with its input method.
+    const auto use = [&](Subject subject) -> fcitx::InputContext& {
+        floor = subject;
+        if (subject == MirongSurrounding) {
+            field.focusIn();
+            field.SetText(u"");
+            return field;
+        }
+        fcitx.Context().focusIn();
+        fcitx.Use(subject == Mirong ? toba : passThrough);
+        return fcitx.Context();
+    };
 
     // Once each first: our engine must have typed the words.
-    fcitx.Use(toba);
-    TypeOnce(fcitx, keys);
+    TypeOnce(fcitx, use(Mirong), keys);
     const QString horas = QStringLiteral("\u1BC2\u1BEC\u1BD2\u1BD8\u1BF2");
     if (fcitx.Commits().size() != 40 || fcitx.Commits().front() != horas) {
         bench::Emit(QStringLiteral("error=\"the Toba input method did not type horas\""));
         return 1;
     }
-    fcitx.Use(passThrough);
-    TypeOnce(fcitx, keys);
+    TypeOnce(fcitx, use(MirongSurrounding), keys);
+    if (fcitx.Commits().size() != 40 || fcitx.Commits().front() != horas) {
+        bench::Emit(QStringLiteral("error=\"the Toba input method did not type horas into the field\""));
+        return 1;
+    }
+    TypeOnce(fcitx, use(PassThrough), keys);
 
-    const QString names[] = {QStringLiteral("mirong"), QStringLiteral("passthrough"), QStringLiteral("takeall"),
-                             QStringLiteral("plainpreedit")};
-    const auto use = [&](Subject subject) {
-        fcitx.Use(subject == Mirong ? toba : passThrough);
-        floor = subject;
-    };
-    constexpr Subject kSubjects[] = {Mirong, PassThrough, TakeAll, PlainPreedit};
-    std::vector<double> times[4];
+    constexpr Subject kSubjects[] = {Mirong, PassThrough, TakeAll, PlainPreedit, MirongSurrounding};
+    std::vector<double> times[kSubjectCount];
     for (int round = 0; round < rounds; ++round) {
         // Taking turns lets load from elsewhere fall on all alike.
-        for (int i = 0; i < 4; ++i) {
-            const auto subject = Subject((round + i) % 4);
-            use(subject);
-            times[subject].push_back(TypeOnce(fcitx, keys));
+        for (int i = 0; i < kSubjectCount; ++i) {
+            const auto subject = Subject((round + i) % kSubjectCount);
+            fcitx::InputContext& context = use(subject);
+            times[subject].push_back(TypeOnce(fcitx, context, keys));
         }
     }
     if (bench::UnderValgrind()) {
         for (const Subject subject : kSubjects) {
-            use(subject);
+            fcitx::InputContext& context = use(subject);
             fcitx.Commits().clear();
             bench::CountBegin();
             for (const fcitx::Key& key : keys)
-                fcitx.Press(key);
+                Fcitx5InProcess::Press(context, key);
             bench::CountEnd();
             bench::CountDump(QStringLiteral("imtyping-") + names[subject]);
         }
     }
-    double medians[4];
+    double medians[kSubjectCount];
     for (const Subject subject : kSubjects) {
         medians[subject] = bench::Median(times[subject]);
         bench::Emit(QStringLiteral("case=imtyping subject=%1 keys=%2 rounds=%3 ns_per_key=%4")
                         .arg(names[subject]).arg(keys.size()).arg(rounds).arg(medians[subject], 0, 'f', 0));
     }
-    bench::Emit(QStringLiteral("case=imtyping ratio_passthrough=%1 ratio_takeall=%2 ratio_plainpreedit=%3")
+    bench::Emit(QStringLiteral("case=imtyping ratio_passthrough=%1 ratio_takeall=%2 ratio_plainpreedit=%3 "
+                               "ratio_surrounding_passthrough=%4")
                     .arg(medians[Mirong] / medians[PassThrough], 0, 'f', 3)
                     .arg(medians[Mirong] / medians[TakeAll], 0, 'f', 3)
-                    .arg(medians[Mirong] / medians[PlainPreedit], 0, 'f', 3));
+                    .arg(medians[Mirong] / medians[PlainPreedit], 0, 'f', 3)
+                    .arg(medians[MirongSurrounding] / medians[PassThrough], 0, 'f', 3));
     return 0;
 }

@@ -1,71 +1,50 @@
 #include "mirongengine.h"
 
-#include "platform/uskeys.h"
+#include "typing/inputmethodfront.h"
+#include "typing/phoneticrules.h"
 
-#include <fcitx-utils/utf8.h>
 #include <fcitx/inputcontext.h>
 #include <fcitx/inputpanel.h>
 #include <fcitx/text.h>
 
 namespace mirong {
 
-namespace {
-constexpr std::string_view kNamePrefix = "mirong-";
-
-std::string Utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
-// Keys that make no character but still have a place in the typing.
-std::uint16_t VirtualKeyOfSym(fcitx::KeySym sym)
-{
-    switch (sym) {
-    case FcitxKey_BackSpace: return 8;
-    case FcitxKey_Tab: case FcitxKey_ISO_Left_Tab: return 9;
-    case FcitxKey_Return: case FcitxKey_KP_Enter: return 13;
-    case FcitxKey_Escape: return 27;
-    default: return 0;
-    }
-}
-} // namespace
-
-std::optional<TypingStyle> StyleOfInputMethod(const std::string& uniqueName)
-{
-    if (uniqueName.rfind(kNamePrefix, 0) != 0)
-        return std::nullopt;
-    const QString setting = QString::fromStdString(uniqueName.substr(kNamePrefix.size()));
-    const TypingStyle style = TypingStyleFromSetting(setting);
-    // An unknown setting reads as the keys style; only the real one counts.
-    if (SettingOf(style) != setting)
-        return std::nullopt;
-    return style;
-}
-
 Keystroke KeystrokeOf(const fcitx::Key& key)
 {
-    Keystroke stroke;
-    const fcitx::KeyStates states = key.states();
-    stroke.shift = states.test(fcitx::KeyState::Shift);
-    stroke.capsLock = states.test(fcitx::KeyState::CapsLock);
-    stroke.ctrl = states.test(fcitx::KeyState::Ctrl);
-    stroke.alt = states.test(fcitx::KeyState::Alt) || states.test(fcitx::KeyState::Super);
-    stroke.text = QString::fromStdString(fcitx::Key::keySymToUTF8(key.sym()));
-    if (!stroke.text.isEmpty() && stroke.text.front().unicode() < 0x20)
-        stroke.text.clear();
-    if (const std::uint16_t special = VirtualKeyOfSym(key.sym()))
-        stroke.key = special;
-    else if (key.sym() >= FcitxKey_KP_0 && key.sym() <= FcitxKey_KP_9)
-        stroke.key = std::uint16_t(96 + (key.sym() - FcitxKey_KP_0)); // the keypad's own digits
-    else if (key.code() != 0)
-        stroke.key = VirtualKeyOfScanCode(std::uint32_t(key.code()));
-    CompleteFrameworkKeystroke(stroke);
-    return stroke;
+    return FrameworkKeystroke(std::uint32_t(key.sym()), char32_t(fcitx::Key::keySymToUnicode(key.sym())),
+                              std::uint32_t(key.code()), std::uint32_t(key.states().toInteger()));
 }
 
 MirongEngine::MirongEngine(fcitx::Instance* instance) : instance_(instance)
 {
     instance_->inputContextManager().registerProperty("mirongTypingState", &stateFactory_);
+    surroundingWatch_ = instance_->watchEvent(
+        fcitx::EventType::InputContextSurroundingTextUpdated, fcitx::EventWatcherPhase::PostInputMethod,
+        [this](fcitx::Event& event) {
+            auto& update = static_cast<fcitx::InputContextEvent&>(event);
+            update.inputContext()->propertyFor(&stateFactory_)->surroundingCurrent = true;
+        });
+}
+
+std::u16string MirongEngine::ProgramTextBefore(fcitx::InputContext& context, const TypingState& state)
+{
+    if (!state.surroundingCurrent || !context.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText))
+        return {};
+    const fcitx::SurroundingText& surrounding = context.surroundingText();
+    // Typing over a selection replaces it: nothing before it joins the word.
+    if (!surrounding.isValid() || surrounding.anchor() != surrounding.cursor())
+        return {};
+    return TextBeforeCaret(surrounding.text(), surrounding.cursor(), kPhoneticLookBehind);
+}
+
+void MirongEngine::Commit(fcitx::InputContext& context, TypingState& state, const std::u16string& text)
+{
+    if (text.empty())
+        return;
+    // The program reports its text anew, perhaps before commitString returns;
+    // until then what it last said is old.
+    state.surroundingCurrent = false;
+    context.commitString(Utf8Of(text));
 }
 
 std::optional<TypingStyle> MirongEngine::StyleOf(const fcitx::InputMethodEntry& entry)
@@ -79,18 +58,25 @@ std::optional<TypingStyle> MirongEngine::StyleOf(const fcitx::InputMethodEntry& 
 TypingState& MirongEngine::StateOf(fcitx::InputContext& context, const fcitx::InputMethodEntry& entry)
 {
     TypingState& state = *context.propertyFor(&stateFactory_);
+    // The same input method as at the last key: its style is in force.
+    if (state.inputMethod == entry.uniqueName())
+        return state;
     if (const std::optional<TypingStyle> style = StyleOf(entry); style && *style != state.typing.Style())
         state.typing.SetStyle(*style);
+    state.inputMethod = entry.uniqueName();
     return state;
 }
 
-void MirongEngine::ShowPreedit(fcitx::InputContext& context, const QString& preedit)
+void MirongEngine::ShowPreedit(fcitx::InputContext& context, TypingState& state)
 {
-    fcitx::Text text;
-    if (!preedit.isEmpty()) {
-        const std::string utf8 = Utf8(preedit);
-        text.append(utf8, fcitx::TextFormatFlag::Underline);
-        text.setCursor(int(utf8.size()));
+    // The text shown is kept between keys, so that its storage is reused.
+    fcitx::Text& text = state.shown;
+    text.clear();
+    if (const std::u16string& preedit = state.typing.Preedit(); !preedit.empty()) {
+        std::string utf8 = Utf8Of(preedit);
+        const int cursor = int(utf8.size());
+        text.append(std::move(utf8), fcitx::TextFormatFlag::Underline);
+        text.setCursor(cursor);
     }
     // Where the program shows no preedit of its own, Fcitx's panel shows it;
     // otherwise the panel has nothing of ours to show again.
@@ -105,17 +91,22 @@ void MirongEngine::ShowPreedit(fcitx::InputContext& context, const QString& pree
 
 void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEvent& event)
 {
-    // A modifier pressed on its own belongs to the key that follows.
-    if (event.isRelease() || event.rawKey().isModifier() || !StyleOf(entry))
+    if (event.isRelease())
         return;
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);
-    const QString before = state.typing.Preedit();
-    const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()));
-    if (!step.commit.isEmpty())
-        context.commitString(Utf8(step.commit));
-    if (state.typing.Preedit() != before || !step.commit.isEmpty())
-        ShowPreedit(context, state.typing.Preedit());
+    const std::size_t shownSize = state.typing.Preedit().size();
+    const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()), ProgramTextBefore(context, state));
+    if (step.deleteBefore != 0) {
+        state.surroundingCurrent = false;
+        context.deleteSurroundingText(-int(step.deleteBefore), unsigned(step.deleteBefore));
+    }
+    Commit(context, state, step.commit);
+    // A key the rules take may change the preedit without changing its
+    // length; any other key that changes it commits it or changes its length.
+    if (state.typing.Preedit().size() != shownSize || (step.taken && !state.typing.Preedit().empty())
+        || !step.commit.empty())
+        ShowPreedit(context, state);
     if (step.taken)
         event.filterAndAccept();
 }
@@ -137,8 +128,8 @@ void MirongEngine::activate(const fcitx::InputMethodEntry& entry, fcitx::InputCo
     TypingState& state = StateOf(context, entry);
     // A word kept while the window was away shows again where it was typed,
     // and the next key commits it; a switch to this input method starts anew.
-    if (event.type() == fcitx::EventType::InputContextFocusIn && !state.typing.Preedit().isEmpty())
-        ShowPreedit(context, state.typing.Preedit());
+    if (event.type() == fcitx::EventType::InputContextFocusIn && !state.typing.Preedit().empty())
+        ShowPreedit(context, state);
     else
         state.typing.Clear();
 }
@@ -152,14 +143,18 @@ void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::Input
         // Leaving the field: Fcitx itself commits the preedit the program
         // showed, unless the program says it commits it; Qt's module then
         // drops it, since its window has no focus any more, so the word is
-        // kept for the return (activate).
-        if (!ClientCommitsItsPreedit(context))
-            state.typing.Clear();
-    } else if (const QString word = state.typing.TakePreedit(); !word.isEmpty()) {
+        // kept for the return (activate) and only the display is cleared.
+        if (ClientCommitsItsPreedit(context)) {
+            context.inputPanel().setClientPreedit(fcitx::Text());
+            context.updatePreedit();
+            return;
+        }
+        state.typing.Clear();
+    } else {
         // Switching input methods, or a program that shows no preedit.
-        context.commitString(Utf8(word));
+        Commit(context, state, state.typing.TakePreedit());
     }
-    ShowPreedit(context, QString());
+    ShowPreedit(context, state);
 }
 
 void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
@@ -169,10 +164,10 @@ void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputConte
     // is committed here.
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);
-    const QString word = state.typing.TakePreedit();
-    if (!word.isEmpty() && !ClientCommitsItsPreedit(context))
-        context.commitString(Utf8(word));
-    ShowPreedit(context, QString());
+    std::u16string word = state.typing.TakePreedit();
+    if (!ClientCommitsItsPreedit(context))
+        Commit(context, state, word);
+    ShowPreedit(context, state);
 }
 
 fcitx::AddonInstance* MirongEngineFactory::create(fcitx::AddonManager* manager)

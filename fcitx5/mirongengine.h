@@ -2,6 +2,7 @@
 // The Fcitx 5 addon: each input method of the addon is a typing style of the
 // typing engine; every input context keeps its own word in the preedit.
 
+#include "typing/inputmethodfront.h"
 #include "typing/preedittyping.h"
 
 #include <fcitx/addonfactory.h>
@@ -9,7 +10,9 @@
 #include <fcitx/inputcontextproperty.h>
 #include <fcitx/inputmethodengine.h>
 #include <fcitx/instance.h>
+#include <fcitx/text.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,6 +23,11 @@ namespace mirong {
 class TypingState : public fcitx::InputContextProperty {
 public:
     PreeditTyping typing;
+    // The program's surrounding text is as it last reported it: no commit
+    // or deletion of ours since.
+    bool surroundingCurrent = false;
+    fcitx::Text shown;       // the preedit last shown
+    std::string inputMethod; // whose style the typing has
 };
 
 class MirongEngine : public fcitx::InputMethodEngineV2 {
@@ -35,21 +43,22 @@ private:
     // The style of one of our input methods; worked out once per name.
     std::optional<TypingStyle> StyleOf(const fcitx::InputMethodEntry& entry);
     TypingState& StateOf(fcitx::InputContext& context, const fcitx::InputMethodEntry& entry);
-    static void ShowPreedit(fcitx::InputContext& context, const QString& preedit);
+    static void ShowPreedit(fcitx::InputContext& context, TypingState& state);
+    // The program's text just before the caret where it offers it, current,
+    // with no selection; else empty.
+    static std::u16string ProgramTextBefore(fcitx::InputContext& context, const TypingState& state);
+    static void Commit(fcitx::InputContext& context, TypingState& state, const std::u16string& text);
 
     fcitx::Instance* instance_;
     fcitx::FactoryFor<TypingState> stateFactory_{[](fcitx::InputContext&) { return new TypingState; }};
     std::unordered_map<std::string, std::optional<TypingStyle>> styles_;
+    std::unique_ptr<fcitx::HandlerTableEntry<fcitx::EventHandler>> surroundingWatch_;
 };
 
 class MirongEngineFactory : public fcitx::AddonFactory {
 public:
     fcitx::AddonInstance* create(fcitx::AddonManager* manager) override;
 };
-
-// The typing style of an input method, by its name ("mirong-phonetic-toba");
-// none for a name the engine has no style for.
-std::optional<TypingStyle> StyleOfInputMethod(const std::string& uniqueName);
 
 // What Fcitx tells of a key-down, as the typing engine's keystroke.
 Keystroke KeystrokeOf(const fcitx::Key& key);

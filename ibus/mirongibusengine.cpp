@@ -3,76 +3,37 @@
 // starts it from the component file with --ibus; without that argument it
 // registers its own component, for a daemon started by hand or by a test.
 
+#include "typing/inputmethodfront.h"
+#include "typing/phoneticrules.h"
 #include "typing/preedittyping.h"
-#include "platform/uskeys.h"
 
 #include <ibus.h>
 
-#include <QString>
-#include <QStringList>
-
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
-constexpr std::string_view kNamePrefix = "mirong-";
-
-std::optional<TypingStyle> StyleOfEngine(const char* name)
+std::optional<TypingStyle> StyleOfEngine(IBusEngine* engine)
 {
-    const std::string_view engine = name ? name : "";
-    if (engine.rfind(kNamePrefix, 0) != 0)
-        return std::nullopt;
-    const QString setting = QString::fromUtf8(engine.substr(kNamePrefix.size()));
-    const TypingStyle style = TypingStyleFromSetting(setting);
-    // An unknown setting reads as the keys style; only the real one counts.
-    if (SettingOf(style) != setting)
-        return std::nullopt;
-    return style;
+    const char* name = ibus_engine_get_name(engine);
+    return StyleOfInputMethod(name ? name : "");
 }
 
-// Keys that make no character but still have a place in the typing.
-std::uint16_t VirtualKeyOfKeyval(guint keyval)
-{
-    switch (keyval) {
-    case IBUS_KEY_BackSpace: return 8;
-    case IBUS_KEY_Tab: case IBUS_KEY_ISO_Left_Tab: return 9;
-    case IBUS_KEY_Return: case IBUS_KEY_KP_Enter: return 13;
-    case IBUS_KEY_Escape: return 27;
-    default: break;
-    }
-    if (keyval >= IBUS_KEY_KP_0 && keyval <= IBUS_KEY_KP_9)
-        return std::uint16_t(96 + (keyval - IBUS_KEY_KP_0)); // the keypad's own digits
-    return 0;
-}
-
-bool IsModifierKeyval(guint keyval)
-{
-    return (keyval >= IBUS_KEY_Shift_L && keyval <= IBUS_KEY_Hyper_R) || keyval == IBUS_KEY_ISO_Level3_Shift
-           || keyval == IBUS_KEY_Num_Lock;
-}
-
-// What IBus tells of a key-down (keycode: the Linux input event code).
+// What IBus tells of a key-down; its key code is the Linux input event code,
+// xkb's less 8.
 Keystroke KeystrokeOf(guint keyval, guint keycode, guint modifiers)
 {
-    Keystroke stroke;
-    stroke.shift = modifiers & IBUS_SHIFT_MASK;
-    stroke.capsLock = modifiers & IBUS_LOCK_MASK;
-    stroke.ctrl = modifiers & IBUS_CONTROL_MASK;
-    stroke.alt = modifiers & (IBUS_MOD1_MASK | IBUS_SUPER_MASK | IBUS_MOD4_MASK);
-    const gunichar character = ibus_keyval_to_unicode(keyval);
-    if (character >= 0x20 && character != 0x7F)
-        stroke.text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
-    stroke.key = VirtualKeyOfKeyval(keyval);
-    if (stroke.key == 0)
-        stroke.key = VirtualKeyOfScanCode(keycode + 8);
-    CompleteFrameworkKeystroke(stroke);
-    return stroke;
+    return FrameworkKeystroke(keyval, ibus_keyval_to_unicode(keyval), keycode + 8, modifiers);
 }
 } // namespace
 
 struct MirongEngine {
     IBusEngine parent;
     PreeditTyping* typing;
+    // The program's surrounding text is as it last reported it: no commit
+    // or deletion of ours since.
+    gboolean surroundingCurrent;
     // The field's program is Qt's own IBus module (see QtClient).
     bool qtClient;
 };
@@ -95,19 +56,19 @@ PreeditTyping& TypingOf(IBusEngine* engine)
 {
     MirongEngine* self = Mirong(engine);
     if (!self->typing)
-        self->typing = new PreeditTyping(StyleOfEngine(ibus_engine_get_name(engine)).value_or(TypingStyle::Keys));
+        self->typing = new PreeditTyping(StyleOfEngine(engine).value_or(TypingStyle::Keys));
     return *self->typing;
 }
 
-void ShowPreedit(IBusEngine* engine, const QString& preedit)
+void ShowPreedit(IBusEngine* engine, const std::u16string& preedit)
 {
-    if (preedit.isEmpty()) {
+    if (preedit.empty()) {
         ibus_engine_hide_preedit_text(engine);
         return;
     }
-    const std::string utf8 = preedit.toStdString();
+    const std::string utf8 = Utf8Of(preedit);
     IBusText* text = ibus_text_new_from_string(utf8.c_str());
-    const guint length = guint(g_utf8_strlen(utf8.c_str(), -1));
+    const guint length = guint(CodePointCount(preedit));
     ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0, length);
     // On a click or when the field loses the focus, IBus's GTK module commits
     // the word shown itself, and the daemon does it for other programs
@@ -119,32 +80,59 @@ void ShowPreedit(IBusEngine* engine, const QString& preedit)
     ibus_engine_update_preedit_text_with_mode(engine, text, length, TRUE, mode);
 }
 
-void Commit(IBusEngine* engine, const QString& text)
+void Commit(IBusEngine* engine, const std::u16string& text)
 {
-    if (!text.isEmpty())
-        ibus_engine_commit_text(engine, ibus_text_new_from_string(text.toStdString().c_str()));
+    if (text.empty())
+        return;
+    Mirong(engine)->surroundingCurrent = FALSE;
+    ibus_engine_commit_text(engine, ibus_text_new_from_string(Utf8Of(text).c_str()));
+}
+
+// The program's text just before the caret where it offers it, current, with
+// no selection; else empty. Asking for it tells IBus the engine reads it.
+std::u16string ProgramTextBefore(IBusEngine* engine)
+{
+    if (!(engine->client_capabilities & IBUS_CAP_SURROUNDING_TEXT))
+        return {};
+    IBusText* text = nullptr;
+    guint caret = 0, anchor = 0;
+    ibus_engine_get_surrounding_text(engine, &text, &caret, &anchor);
+    if (!Mirong(engine)->surroundingCurrent || !text || caret != anchor)
+        return {};
+    const char* utf8 = ibus_text_get_text(text);
+    return TextBeforeCaret(utf8 ? utf8 : "", caret, kPhoneticLookBehind);
 }
 
 void CommitPreedit(IBusEngine* engine)
 {
     PreeditTyping& typing = TypingOf(engine);
-    if (typing.Preedit().isEmpty())
+    if (typing.Preedit().empty())
         return;
     Commit(engine, typing.TakePreedit());
-    ShowPreedit(engine, QString());
+    ShowPreedit(engine, {});
 }
 
 gboolean ProcessKeyEvent(IBusEngine* engine, guint keyval, guint keycode, guint modifiers)
 {
-    if ((modifiers & IBUS_RELEASE_MASK) || IsModifierKeyval(keyval) || !StyleOfEngine(ibus_engine_get_name(engine)))
+    if ((modifiers & IBUS_RELEASE_MASK) || !StyleOfEngine(engine))
         return FALSE;
     PreeditTyping& typing = TypingOf(engine);
-    const QString before = typing.Preedit();
-    const PreeditStep step = typing.KeyDown(KeystrokeOf(keyval, keycode, modifiers));
+    const std::u16string before = typing.Preedit();
+    const PreeditStep step = typing.KeyDown(KeystrokeOf(keyval, keycode, modifiers), ProgramTextBefore(engine));
+    if (step.deleteBefore != 0) {
+        Mirong(engine)->surroundingCurrent = FALSE;
+        ibus_engine_delete_surrounding_text(engine, -gint(step.deleteBefore), guint(step.deleteBefore));
+    }
     Commit(engine, step.commit);
-    if (typing.Preedit() != before || !step.commit.isEmpty())
+    if (typing.Preedit() != before || !step.commit.empty())
         ShowPreedit(engine, typing.Preedit());
     return step.taken;
+}
+
+void SetSurroundingText(IBusEngine* engine, IBusText* text, guint caret, guint anchor)
+{
+    Mirong(engine)->surroundingCurrent = TRUE;
+    IBUS_ENGINE_CLASS(mirong_engine_parent_class)->set_surrounding_text(engine, text, caret, anchor);
 }
 
 // Qt's own IBus module names its input contexts so.
@@ -157,7 +145,7 @@ void FocusIn(IBusEngine* engine)
 {
     // A word kept while a Qt window was away shows again where it was typed,
     // and the next key commits it.
-    if (!TypingOf(engine).Preedit().isEmpty())
+    if (!TypingOf(engine).Preedit().empty())
         ShowPreedit(engine, TypingOf(engine).Preedit());
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->focus_in(engine);
 }
@@ -224,6 +212,7 @@ void Destroy(IBusObject* object)
 static void mirong_engine_init(MirongEngine* self)
 {
     self->typing = nullptr;
+    self->surroundingCurrent = FALSE;
     self->qtClient = false;
 }
 
@@ -237,6 +226,7 @@ static void mirong_engine_class_init(MirongEngineClass* klass)
     engineClass->focus_out_id = FocusOutId;
     engineClass->reset = Reset;
     engineClass->disable = Disable;
+    engineClass->set_surrounding_text = SetSurroundingText;
     IBUS_OBJECT_CLASS(klass)->destroy = Destroy;
 }
 
@@ -251,19 +241,18 @@ int main(int argc, char* argv[])
     g_signal_connect(bus, "disconnected", G_CALLBACK(ibus_quit), nullptr);
     IBusFactory* factory = ibus_factory_new(ibus_bus_get_connection(bus));
     g_signal_connect(factory, "create-engine", G_CALLBACK(CreateEngine), nullptr);
-    const QStringList engines = QStringLiteral(MIRONG_IBUS_ENGINES).split(u',', Qt::SkipEmptyParts);
-    for (const QString& name : engines)
-        ibus_factory_add_engine(factory, name.toUtf8().constData(), mirong_engine_get_type());
+    for (const TypingStyleRow& row : kTypingStyles)
+        ibus_factory_add_engine(factory, InputMethodOf(row.style).c_str(), mirong_engine_get_type());
     const bool startedByIBus = argc > 1 && std::string_view(argv[1]) == "--ibus";
     if (startedByIBus) {
         ibus_bus_request_name(bus, "org.freedesktop.IBus.Mirong", 0);
     } else {
         IBusComponent* component = ibus_component_new("org.freedesktop.IBus.Mirong", "Batak input methods of Mirong",
                                                       MIRONG_VERSION, "", "the Mirong developers", "", "", "mirong");
-        for (const QString& name : engines) {
-            ibus_component_add_engine(component, ibus_engine_desc_new(name.toUtf8().constData(),
-                                                                      name.toUtf8().constData(), "", "", "", "",
-                                                                      "", "us"));
+        for (const TypingStyleRow& row : kTypingStyles) {
+            const std::string name = InputMethodOf(row.style);
+            ibus_component_add_engine(component, ibus_engine_desc_new(name.c_str(), name.c_str(), "", "", "", "",
+                                                                      "", "default"));
         }
         ibus_bus_register_component(bus, component);
     }

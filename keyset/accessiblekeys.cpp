@@ -2,6 +2,7 @@
 
 #include "keyset/characternames.h"
 #include "keyset/composingfontname.h"
+#include "keyset/keycaption.h"
 #include "platform/textdata.h"
 #include "platform/translations.h"
 

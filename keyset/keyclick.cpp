@@ -1,5 +1,6 @@
 #include "keyset/keyclick.h"
 
+#include "keyset/keycaption.h"
 #include "keyset/keytable.h"
 #include "keyset/vowelsignu.h"
 #include "platform/button.h"

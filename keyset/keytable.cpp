@@ -1,8 +1,5 @@
 #include "keyset/keytable.h"
 
-#include "keyset/composingfontname.h"
-#include "platform/textdata.h"
-
 namespace {
 // Each component's row in the key table, -1 for the other components; the
 // table is tested in order, so a later row of the same key would win.
@@ -31,18 +28,4 @@ const KeyRow* FindKeyRow(ComponentId key)
 {
     const int row = kRowOfComponent[key.Index()];
     return row < 0 ? nullptr : &kKeyTable[static_cast<std::size_t>(row)];
-}
-
-char16_t CodePointFor(const KeyRow& row, const QString& textFontName)
-{
-    if (row.composingCodePoint != 0 && IsComposingFont(textFontName))
-        return row.composingCodePoint;
-    return row.codePoint;
-}
-
-QString CaptionFor(const KeyRow& row, char16_t codePoint)
-{
-    const QString label = ToQString(row.label);
-    const QString character(QChar{codePoint});
-    return row.labelAfter ? character + label : label + character;
 }

@@ -4,7 +4,6 @@
 
 #include "keyset/components.h"
 
-#include <QString>
 #include <array>
 #include <string_view>
 
@@ -81,9 +80,3 @@ inline constexpr std::array<KeyRow, 57> kKeyTable = {{
 
 // The row of the key; nullptr for a component that is not a character key.
 const KeyRow* FindKeyRow(ComponentId key);
-
-// The code point a click writes with the text area's font so named.
-char16_t CodePointFor(const KeyRow& row, const QString& textFontName);
-
-// The caption a click gives the key: its label with the character.
-QString CaptionFor(const KeyRow& row, char16_t codePoint);

@@ -1,5 +1,6 @@
 #pragma once
-// Text written with the composing font holds each composed syllable as one
+// The window's side of the conversions (keyset/standardform.h holds them
+// code unit by code unit). Text written with the composing font holds each composed syllable as one
 // Lepcha-block code point (BU is U+1C13) and KA as the unassigned U+1BF4, so
 // pasted anywhere else it reads wrong. These turn such text into standard
 // Unicode and back, driven by kComposeTable and the key table's composing
@@ -29,30 +30,17 @@
 // gives back a text typed with the composing font unless it holds KA
 // (U+1BF4, U+1C00): those come back as HA (U+1BC2, U+1C1D).
 
+#include "keyset/standardform.h"
+
 #include <QString>
 #include <QStringView>
-#include <array>
-
-// The key table's code points that Unicode leaves unassigned and that have
-// no standard form: conversion keeps them, other programs show boxes.
-inline constexpr std::array<char16_t, 3> kWithoutStandardForm = {0x1BF7, 0x1BF8, 0x1BF9};
 
 struct StandardText {
     QString text;
     int withoutStandardForm = 0; // how many kWithoutStandardForm characters it holds
 };
 
-enum class UnicodeForm { Standard, Composed };
-
 StandardText ToStandardUnicode(QStringView text);
-
-// What one code unit stands for in standard Unicode: itself, or one of the
-// replacements above (one or two code units).
-struct StandardUnits {
-    std::array<char16_t, 2> units{};
-    qsizetype count = 1;
-};
-StandardUnits StandardFormOf(char16_t codeUnit);
 
 QString ToComposedForm(QStringView text);
 

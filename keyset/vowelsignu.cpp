@@ -6,12 +6,12 @@
 #include "platform/memo.h"
 #include "platform/textdata.h"
 
-std::optional<QString> ComposedReplacement(char16_t lookedFor)
+std::optional<std::u16string_view> ComposedReplacement(char16_t lookedFor)
 {
-    std::optional<QString> replacement;
+    std::optional<std::u16string_view> replacement;
     for (const ComposeRow& row : kComposeTable) {
         if (row.lookedFor == lookedFor)
-            replacement = ToQString(row.replacement);
+            replacement = row.replacement;
     }
     return replacement;
 }
@@ -31,11 +31,11 @@ void WriteVowelSignU(TMemo& memo)
     const QString piece = caret.line.text.left(caret.column);
     if (piece.isEmpty())
         return;
-    const std::optional<QString> replacement = ComposedReplacement(piece.back().unicode());
+    const std::optional<std::u16string_view> replacement = ComposedReplacement(piece.back().unicode());
     if (!replacement)
         return;
 
     // One replacement, so that undo takes the composition back with the keys
     // typed just before it.
-    memo.ReplaceBeforeSelection(1, *replacement);
+    memo.ReplaceBeforeSelection(1, ToQString(*replacement));
 }

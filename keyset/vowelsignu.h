@@ -4,7 +4,6 @@
 // consonant and U+1BEE where the font has none); under any other font it is
 // inserted at the selection start and the selection stays.
 
-#include <QString>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -50,7 +49,7 @@ inline constexpr std::array<ComposeRow, 24> kComposeTable = {{
 }};
 
 // What replaces the code unit, testing every row in order; none if no row has it.
-std::optional<QString> ComposedReplacement(char16_t lookedFor);
+std::optional<std::u16string_view> ComposedReplacement(char16_t lookedFor);
 
 // The vowel sign U part of a click on btPU.
 void WriteVowelSignU(TMemo& memo);

@@ -13,10 +13,11 @@ using TObject = QObject;
 // OnClick, OnCreate: the sender is the component that fired the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// OnKeyDown: Key is a virtual-key code of the physical key (US layout);
-// setting it to 0 consumes the key-down. Stroke is the whole key-down: the
+// OnKeyDown: Key is the physical key (platform/keystroke.h); setting it to
+// KeyboardKey::None consumes the key-down, as does a key the program does
+// not know. Stroke is the whole key-down: the
 // same key, its characters, Shift, Caps Lock, Ctrl and Alt.
-using TKeyEvent = std::function<void(TObject* Sender, std::uint16_t& Key, const Keystroke& Stroke)>;
+using TKeyEvent = std::function<void(TObject* Sender, KeyboardKey& Key, const Keystroke& Stroke)>;
 
 // OnKeyPress: Key is one UTF-16 code unit on its way into a control;
 // setting it to 0 drops it.

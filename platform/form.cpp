@@ -222,9 +222,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
 bool TForm::PreviewKeyDown(QKeyEvent& event)
 {
     const Keystroke stroke = KeystrokeOf(event);
-    std::uint16_t key = stroke.key;
+    KeyboardKey key = stroke.key;
     RunHandler([&] { OnKeyDown(this, key, stroke); });
-    if (key != 0)
+    if (key != KeyboardKey::None)
         return false; // not consumed: the focused control handles it as usual
     // A consumed key-down still lets its character reach the focused control.
     if (auto* editor = qobject_cast<MemoEditor*>(QApplication::focusWidget()); editor && !event.text().isEmpty())

@@ -1,6 +1,6 @@
 #include "platform/keyboardstate.h"
 
-#include "platform/virtualkey.h"
+#include "platform/qtkeys.h"
 
 #include <QKeyEvent>
 
@@ -19,8 +19,8 @@ Keystroke KeystrokeOf(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     Keystroke stroke;
-    stroke.key = VirtualKeyOf(event);
-    stroke.text = event.text();
+    stroke.key = PhysicalKeyOf(event);
+    stroke.text = event.text().toStdU16String();
     stroke.shift = modifiers.testFlag(Qt::ShiftModifier);
     stroke.capsLock = (event.nativeModifiers() & kLockMask) != 0;
     stroke.ctrl = modifiers.testFlag(Qt::ControlModifier);

@@ -8,5 +8,5 @@
 class QKeyEvent;
 
 // Caps Lock comes from the native modifier mask (X11's and xkb's Lock bit),
-// since Qt itself has no flag for it; the key from platform/virtualkey.h.
+// since Qt itself has no flag for it; the key from platform/qtkeys.h.
 Keystroke KeystrokeOf(const QKeyEvent& event);

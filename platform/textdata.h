@@ -1,6 +1,7 @@
 #pragma once
 // The program's fixed tables keep their texts as string views; these turn
-// them into QStrings. Names are ASCII; texts are UTF-16.
+// them into QStrings, and QStrings into the views the toolkit-free code
+// reads. Names are ASCII; texts are UTF-16.
 
 #include <QString>
 #include <string_view>
@@ -13,4 +14,11 @@ inline QString ToQString(std::string_view latin1)
 inline QString ToQString(std::u16string_view utf16)
 {
     return QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
+}
+
+// The code units of a QString as the toolkit-free code reads them; valid
+// while the string is.
+inline std::u16string_view ViewOf(QStringView text)
+{
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
 }

@@ -1,80 +1,75 @@
 #include "platform/uskeys.h"
 
 #include <array>
-#include <string_view>
 
 namespace {
-constexpr std::uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
-                        VK_CAPITAL = 20, VK_ESCAPE = 27, VK_SPACE = 32, VK_OEM_1 = 186, VK_OEM_PLUS = 187,
-                        VK_OEM_COMMA = 188, VK_OEM_MINUS = 189, VK_OEM_PERIOD = 190, VK_OEM_2 = 191,
-                        VK_OEM_3 = 192, VK_OEM_4 = 219, VK_OEM_5 = 220, VK_OEM_6 = 221, VK_OEM_7 = 222;
+using enum KeyboardKey;
 
-// Linux input event codes (evdev) of the main block, in code order from 1.
-constexpr std::array<std::uint16_t, 58> kEvdevMainBlock = {
-    0,
-    VK_ESCAPE, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', VK_OEM_MINUS, VK_OEM_PLUS, VK_BACK,
-    VK_TAB, 'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', VK_OEM_4, VK_OEM_6, VK_RETURN,
-    VK_CONTROL, 'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', VK_OEM_1, VK_OEM_7, VK_OEM_3,
-    VK_SHIFT, VK_OEM_5, 'Z', 'X', 'C', 'V', 'B', 'N', 'M', VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2,
-    VK_SHIFT, 0 /* keypad * */, VK_MENU, VK_SPACE,
-};
-constexpr std::uint32_t kEvdevCapsLock = 58, kEvdevRightCtrl = 97, kEvdevRightAlt = 100;
-constexpr std::uint32_t kXkbOffset = 8;
-
-// The punctuation keys of a US keyboard: the plain and the shifted character.
-struct PunctuationKey {
-    std::uint16_t key;
+// The keys a US keyboard prints characters on: the plain and the shifted one.
+struct UsKey {
+    KeyboardKey key;
     char plain, shifted;
 };
-constexpr PunctuationKey kPunctuationKeys[] = {
-    {VK_OEM_COMMA, ',', '<'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_3, '`', '~'}, {VK_OEM_MINUS, '-', '_'},
-    {VK_OEM_PLUS, '=', '+'},  {VK_OEM_4, '[', '{'},      {VK_OEM_6, ']', '}'}, {VK_OEM_5, '\\', '|'},
-    {VK_OEM_1, ';', ':'},     {VK_OEM_7, '\'', '"'},     {VK_OEM_2, '/', '?'}, {VK_SPACE, ' ', ' '},
+constexpr UsKey kUsKeys[] = {
+    {A, 'a', 'A'}, {B, 'b', 'B'}, {C, 'c', 'C'}, {D, 'd', 'D'}, {E, 'e', 'E'}, {F, 'f', 'F'}, {G, 'g', 'G'},
+    {H, 'h', 'H'}, {I, 'i', 'I'}, {J, 'j', 'J'}, {K, 'k', 'K'}, {L, 'l', 'L'}, {M, 'm', 'M'}, {N, 'n', 'N'},
+    {O, 'o', 'O'}, {P, 'p', 'P'}, {Q, 'q', 'Q'}, {R, 'r', 'R'}, {S, 's', 'S'}, {T, 't', 'T'}, {U, 'u', 'U'},
+    {V, 'v', 'V'}, {W, 'w', 'W'}, {X, 'x', 'X'}, {Y, 'y', 'Y'}, {Z, 'z', 'Z'},
+    {Digit0, '0', ')'}, {Digit1, '1', '!'}, {Digit2, '2', '@'}, {Digit3, '3', '#'}, {Digit4, '4', '$'},
+    {Digit5, '5', '%'}, {Digit6, '6', '^'}, {Digit7, '7', '&'}, {Digit8, '8', '*'}, {Digit9, '9', '('},
+    {Comma, ',', '<'}, {Period, '.', '>'}, {Grave, '`', '~'}, {Minus, '-', '_'}, {Equal, '=', '+'},
+    {BracketLeft, '[', '{'}, {BracketRight, ']', '}'}, {Backslash, '\\', '|'}, {Semicolon, ';', ':'},
+    {Apostrophe, '\'', '"'}, {Slash, '/', '?'}, {Space, ' ', ' '},
 };
-constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
+
+// The keys found by their key code: the main block (evdev 1-57, but the
+// keypad's *, whose meaning Num Lock decides), Caps Lock, right Ctrl and Alt.
+constexpr std::uint32_t kLastMainBlockCode = 57, kKeypadAsterisk = 55, kRightShift = 54, kRightCtrl = 97,
+                        kRightAlt = 100;
+constexpr std::uint32_t kXkbOffset = 8;
+
+constexpr std::array<char16_t, 256> kLetterOfKey[2] = {
+    [] {
+        std::array<char16_t, 256> plain{};
+        for (const UsKey& key : kUsKeys)
+            plain[std::size_t(key.key)] = char16_t(key.plain);
+        return plain;
+    }(),
+    [] {
+        std::array<char16_t, 256> shifted{};
+        for (const UsKey& key : kUsKeys)
+            shifted[std::size_t(key.key)] = char16_t(key.shifted);
+        return shifted;
+    }(),
+};
 } // namespace
 
-std::uint16_t VirtualKeyOfScanCode(std::uint32_t scanCode)
+KeyboardKey PhysicalKeyOfScanCode(std::uint32_t scanCode)
 {
     if (scanCode < kXkbOffset)
-        return 0;
+        return None;
     const std::uint32_t evdev = scanCode - kXkbOffset;
-    if (evdev < kEvdevMainBlock.size())
-        return kEvdevMainBlock[evdev];
-    if (evdev == kEvdevCapsLock)
-        return VK_CAPITAL;
-    if (evdev == kEvdevRightCtrl)
-        return VK_CONTROL;
-    if (evdev == kEvdevRightAlt)
-        return VK_MENU;
-    return 0;
+    if (evdev == kRightShift)
+        return Shift;
+    if (evdev == kRightCtrl)
+        return Ctrl;
+    if (evdev == kRightAlt)
+        return Alt;
+    if ((evdev >= 1 && evdev <= kLastMainBlockCode && evdev != kKeypadAsterisk) || evdev == std::uint32_t(CapsLock))
+        return KeyboardKey(evdev);
+    return None;
 }
 
-std::uint16_t VirtualKeyOfUsCharacter(char32_t character)
+KeyboardKey PhysicalKeyOfUsCharacter(char32_t character)
 {
-    if (character >= U'a' && character <= U'z')
-        return std::uint16_t(character - U'a' + U'A');
-    if ((character >= U'A' && character <= U'Z') || (character >= U'0' && character <= U'9'))
-        return std::uint16_t(character);
-    if (const auto digit = kShiftedDigits.find(char(character)); character < 0x80 && digit != std::string_view::npos)
-        return std::uint16_t('0' + digit);
-    for (const PunctuationKey& key : kPunctuationKeys) {
+    for (const UsKey& key : kUsKeys) {
         if (character == char32_t(key.plain) || character == char32_t(key.shifted))
             return key.key;
     }
-    return 0;
+    return None;
 }
 
-void CompleteFrameworkKeystroke(Keystroke& stroke)
+char16_t UsCharacterOf(KeyboardKey key, bool shift)
 {
-    if (stroke.key == 0 && stroke.text.size() == 1)
-        stroke.key = VirtualKeyOfUsCharacter(stroke.text.front().unicode());
-    if (stroke.key == 8)
-        stroke.text = QStringLiteral("\b");
-    else if (stroke.key == 13)
-        stroke.text = QStringLiteral("\r");
-    else if (stroke.key == 9)
-        stroke.text = QStringLiteral("\t");
-    else if (stroke.key == 27)
-        stroke.text = QString(QChar(0x1B));
+    return kLetterOfKey[shift ? 1 : 0][std::size_t(key)];
 }

@@ -6,17 +6,16 @@ endif()
 
 find_package(Fcitx5Module QUIET COMPONENTS TestFrontend TestIM)
 if(TARGET Fcitx5::Module::TestFrontend AND TARGET Fcitx5::Module::TestIM)
-  string(REPLACE ";" "," input_methods "${MIRONG_FCITX5_INPUT_METHODS}")
   # What tests/fcitx5harness.h needs: Fcitx, and where the addon was built.
   function(mirong_use_fcitx5_harness target)
-    target_link_libraries(${target} PRIVATE Fcitx5::Core Fcitx5::Module::TestFrontend Fcitx5::Module::TestIM)
+    target_link_libraries(${target} PRIVATE mirong_typing Fcitx5::Core Fcitx5::Module::TestFrontend
+      Fcitx5::Module::TestIM)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     # Fcitx names members foreach and emit, which Qt's keywords would rewrite.
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS
       MIRONG_FCITX5_BUILD_DIR="${CMAKE_BINARY_DIR}"
       MIRONG_FCITX5_BUILD_ADDONS="${MIRONG_FCITX5_BUILD_ADDONS}"
-      MIRONG_FCITX5_BUILD_DATA="${MIRONG_FCITX5_BUILD_DATA}"
-      MIRONG_FCITX5_INPUT_METHODS="${input_methods}")
+      MIRONG_FCITX5_BUILD_DATA="${MIRONG_FCITX5_BUILD_DATA}")
     add_dependencies(${target} mirong_fcitx5)
   endfunction()
 

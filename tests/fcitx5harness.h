@@ -17,17 +17,86 @@
 #include <testfrontend_public.h>
 #include <testim_public.h>
 
+#include "inputmethodtable.h"
+#include "typing/inputmethodfront.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+// The input context of a program's text field that offers its text around
+// the caret, as Qt's and GTK's fields do: a commit goes in at the caret, a
+// deletion of surrounding text takes effect, and the field reports its text
+// anew after each change.
+class TextFieldContext : public fcitx::InputContext {
+public:
+    explicit TextFieldContext(fcitx::InputContextManager& manager) : InputContext(manager, "mirong-test-field")
+    {
+        created();
+        setCapabilityFlags(fcitx::CapabilityFlags{fcitx::CapabilityFlag::Preedit,
+                                                  fcitx::CapabilityFlag::SurroundingText});
+    }
+    ~TextFieldContext() override { destroy(); }
+
+    const char* frontend() const override { return "mirong-test-field"; }
+
+    // The field's text with the caret at its end.
+    void SetText(const std::u16string& text)
+    {
+        text_ = text;
+        caret_ = text.size();
+        Report();
+    }
+    const std::u16string& Text() const { return text_; }
+    QString Preedit() { return QString::fromStdString(inputPanel().clientPreedit().toString()); }
+
+protected:
+    void commitStringImpl(const std::string& text) override
+    {
+        const std::u16string units = Utf16Of(text);
+        text_.insert(caret_, units);
+        caret_ += units.size();
+        Report();
+    }
+    void deleteSurroundingTextImpl(int offset, unsigned int size) override
+    {
+        // Code points from the caret, as the frameworks count.
+        std::size_t start = caret_;
+        for (int i = 0; i > offset && start > 0; --i)
+            start -= start >= 2 && text_[start - 1] >= 0xDC00 && text_[start - 1] <= 0xDFFF ? 2 : 1;
+        std::size_t end = start;
+        for (unsigned int i = 0; i < size && end < text_.size(); ++i)
+            end += text_[end] >= 0xD800 && text_[end] <= 0xDBFF ? 2 : 1;
+        text_.erase(start, end - start);
+        caret_ = start;
+        Report();
+    }
+    void forwardKeyImpl(const fcitx::ForwardKeyEvent&) override {}
+    void updatePreeditImpl() override {}
+
+private:
+    void Report()
+    {
+        const unsigned int caret = unsigned(CodePointCount(std::u16string_view(text_).substr(0, caret_)));
+        surroundingText().setText(Utf8Of(text_), caret, caret);
+        updateSurroundingText();
+    }
+
+    std::u16string text_;
+    std::size_t caret_ = 0;
+};
+
 class Fcitx5InProcess {
 public:
-    // Every input method of the addon (MIRONG_FCITX5_INPUT_METHODS).
+    // The input method the addon must have for each style the engine has:
+    // "mirong-<setting>".
     static QStringList AddonInputMethods()
     {
-        return QStringLiteral(MIRONG_FCITX5_INPUT_METHODS).split(u',', Qt::SkipEmptyParts);
+        QStringList names;
+        for (const TypingStyleRow& row : kTypingStyles)
+            names << QString::fromStdString(InputMethodOf(row.style));
+        return names;
     }
 
     Fcitx5InProcess()
@@ -94,30 +163,40 @@ public:
     QString CurrentInputMethod() { return QString::fromStdString(instance_->inputMethod(context_)); }
 
     // A key-down and its key-up; true when the input method took the key-down.
-    bool Press(const fcitx::Key& key)
+    bool Press(const fcitx::Key& key) { return Press(*context_, key); }
+    static bool Press(fcitx::InputContext& context, const fcitx::Key& key)
     {
-        fcitx::KeyEvent press(context_, key, false);
-        context_->keyEvent(press);
-        fcitx::KeyEvent release(context_, key, true);
-        context_->keyEvent(release);
+        fcitx::KeyEvent press(&context, key, false);
+        context.keyEvent(press);
+        fcitx::KeyEvent release(&context, key, true);
+        context.keyEvent(release);
         return press.accepted();
     }
 
-    // Keys by Fcitx's names ("h", "Shift+E", "BackSpace", "Control+c"),
-    // one after another, each pressed and released; "+Shift_L" only presses
-    // a key and "-Shift_L" releases it. True when the input method took the
-    // last key-down.
-    bool Type(const QString& keys)
+    // A key by Fcitx's name ("h", "Shift+E", "BackSpace", "Control+c") with
+    // the key code a US keyboard gives it, as Fcitx's frontends report keys.
+    static fcitx::Key KeyNamed(const QString& name)
+    {
+        const fcitx::Key named(name.toStdString());
+        const int evdev = UsEvdevCode(name.split(u'+').last());
+        return fcitx::Key(named.sym(), named.states(), evdev == 0 ? 0 : evdev + 8);
+    }
+
+    // Keys by name (KeyNamed), one after another, each pressed and released;
+    // "+Shift_L" only presses a key and "-Shift_L" releases it. True when the
+    // input method took the last key-down.
+    bool Type(const QString& keys) { return Type(*context_, keys); }
+    static bool Type(fcitx::InputContext& context, const QString& keys)
     {
         bool taken = false;
         for (const QString& name : keys.split(u' ', Qt::SkipEmptyParts)) {
             if (name.startsWith(u'+') || name.startsWith(u'-')) {
-                fcitx::KeyEvent event(context_, fcitx::Key(name.mid(1).toStdString()), name.startsWith(u'-'));
-                context_->keyEvent(event);
+                fcitx::KeyEvent event(&context, KeyNamed(name.mid(1)), name.startsWith(u'-'));
+                context.keyEvent(event);
                 if (name.startsWith(u'+'))
                     taken = event.accepted();
             } else {
-                taken = Press(fcitx::Key(name.toStdString()));
+                taken = Press(context, KeyNamed(name));
             }
         }
         return taken;

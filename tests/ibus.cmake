@@ -6,7 +6,7 @@ if(NOT TARGET mirong-ibus-engine OR MIRONG_SANITIZE)
   return()
 endif()
 add_executable(tst_ibus tst_ibus.cpp)
-target_link_libraries(tst_ibus PRIVATE Qt6::Test PkgConfig::IBUS)
+target_link_libraries(tst_ibus PRIVATE mirong_typing Qt6::Test PkgConfig::IBUS)
 target_include_directories(tst_ibus PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # GLib names struct members signals, which Qt's keywords would rewrite.
 target_compile_definitions(tst_ibus PRIVATE QT_NO_KEYWORDS MIRONG_IBUS_COMPONENT_DIR="${MIRONG_IBUS_COMPONENT_DIR}")

@@ -1,8 +1,8 @@
 #pragma once
 // One table of keystrokes for every input method front end (the Fcitx 5
 // addon, the IBus engine): keys by their X keysym names with "Shift+" and
-// "Control+" as needed, typed one by one into a new input context of the
-// input method named; then what was committed, what stands in the preedit
+// "Control+" as needed, typed one by one, each with the key code a US
+// keyboard gives it, into a new input context of the input method named; then what was committed, what stands in the preedit
 // and whether the input method took the last key.
 
 #include <QList>
@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <map>
 
 struct InputMethodRow {
     const char* name;
@@ -19,6 +20,44 @@ struct InputMethodRow {
     QString preedit;
     bool lastTaken;
 };
+
+// The Linux input event code of the key a US keyboard makes the keysym on
+// ("k", "E", "exclam", "Return", "Caps_Lock", "KP_1"); 0 for none. Fcitx
+// reports this + 8 (xkb's key code), IBus the code itself.
+inline int UsEvdevCode(const QString& keysymName)
+{
+    static const std::map<QString, int> codes = [] {
+        std::map<QString, int> table;
+        const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+        const int firsts[] = {16, 30, 44};
+        for (int row = 0; row < 3; ++row) {
+            for (int i = 0; rows[row][i]; ++i) {
+                table[QString(QChar(rows[row][i]))] = firsts[row] + i;
+                table[QString(QChar(rows[row][i])).toUpper()] = firsts[row] + i;
+            }
+        }
+        const char* digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+        const char* shifted[] = {"exclam", "at", "numbersign", "dollar", "percent",
+                                 "asciicircum", "ampersand", "asterisk", "parenleft", "parenright"};
+        for (int i = 0; i < 10; ++i) {
+            table[QLatin1String(digits[i])] = 2 + i;
+            table[QLatin1String(shifted[i])] = 2 + i;
+        }
+        const std::pair<const char*, int> others[] = {
+            {"Escape", 1}, {"minus", 12}, {"equal", 13}, {"BackSpace", 14}, {"Tab", 15}, {"Return", 28},
+            {"Control_L", 29}, {"semicolon", 39}, {"apostrophe", 40}, {"grave", 41}, {"Shift_L", 42},
+            {"backslash", 43}, {"comma", 51}, {"less", 51}, {"period", 52}, {"greater", 52}, {"slash", 53},
+            {"Alt_L", 56}, {"space", 57}, {"Caps_Lock", 58}, {"KP_7", 71}, {"KP_8", 72}, {"KP_9", 73},
+            {"KP_4", 75}, {"KP_5", 76}, {"KP_6", 77}, {"KP_1", 79}, {"KP_2", 80}, {"KP_3", 81}, {"KP_0", 82},
+            {"Left", 105}, {"Right", 106},
+        };
+        for (const auto& [name, code] : others)
+            table[QLatin1String(name)] = code;
+        return table;
+    }();
+    const auto found = codes.find(keysymName);
+    return found == codes.end() ? 0 : found->second;
+}
 
 inline QString ImUnits(std::initializer_list<char16_t> units)
 {
@@ -41,6 +80,8 @@ inline QList<InputMethodRow> InputMethodTable()
         {"Toba two words", toba, "h o r a s space m a n g a n period",
          {horas, ImUnits({0x1BD4, 0x1BDD, 0x1BC9, 0x1BF2})}, {}, false},
         {"Toba Shift+E", toba, "b Shift+E", {}, ImUnits({0x1BC5, 0x1BE9}), true},
+        // Caps Lock on its own is a modifier: it changes nothing yet.
+        {"Toba Caps Lock alone keeps the word", toba, "h o Caps_Lock r a s", {}, horas, true},
         {"Toba digit commits", toba, "b a 1", {ba}, {}, false},
         {"Toba Return commits", toba, "b a Return", {ba}, {}, false},
         {"Toba Tab commits", toba, "b a Tab", {ba}, {}, false},
@@ -65,5 +106,40 @@ inline QList<InputMethodRow> InputMethodTable()
         {"layout keypad digit writes nothing", keys, "KP_1", {}, {}, true},
         {"layout space is the program's", keys, "space", {}, {}, false},
         {"layout Shift+1", keys, "Shift+exclam", {}, {}, false},
+    };
+}
+
+// A program that offers its text before the caret: the field holds `before`
+// with the caret at its end (offered: it says so); the keys typed leave its
+// text and the preedit so. The rules read the text before the caret as the
+// window's rules read the text area.
+struct SurroundingRow {
+    const char* name;
+    QString inputMethod;
+    bool offered;
+    QString before;
+    QString keys;
+    QString text;
+    QString preedit;
+};
+
+inline QList<SurroundingRow> SurroundingTable()
+{
+    const QString toba = QStringLiteral("mirong-phonetic-toba");
+    const QString baKiller = ImUnits({0x1BC5, 0x1BF2});
+    return {
+        {"a removes the killer", toba, true, baKiller, "a", ImUnits({0x1BC5}), {}},
+        {"a vowel takes the killer's place", toba, true, baKiller, "o", ImUnits({0x1BC5}), ImUnits({0x1BEC})},
+        {"g after NA and killer is the final -ng", toba, true, ImUnits({0x1BD6, 0x1BC9, 0x1BF2}), "g",
+         ImUnits({0x1BD6}), ImUnits({0x1BF0})},
+        {"g after NA alone is NGA", toba, true, ImUnits({0x1BC9, 0x1BF2}), "g a", {}, ImUnits({0x1BDD})},
+        {"the word goes on", toba, true, baKiller, "o r a s space", ImUnits({0x1BC5, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2}),
+         {}},
+        {"Mandailing after a composed BU", QStringLiteral("mirong-phonetic-mandailing"), true,
+         ImUnits({0x1C13, 0x1BC9, 0x1BF2}), "a", ImUnits({0x1C13, 0x1BC9}), {}},
+        {"a consonant after a word stands alone", toba, true, ImUnits({0x1BC5}), "b", ImUnits({0x1BC5}), baKiller},
+        // The field reports its text anew after the commit; the rules read it.
+        {"after a commit", toba, true, {}, "b space a", ImUnits({0x1BC5}), {}},
+        {"not offered: the preedit alone", toba, false, baKiller, "a", baKiller, ImUnits({0x1BC0})},
     };
 }

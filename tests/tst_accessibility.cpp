@@ -7,8 +7,9 @@
 #include "keyset/characternames.h"
 #include "keyset/composingfontname.h"
 #include "platform/fontdialog.h"
+#include "platform/uskeys.h"
 #include "typing/typingmode.h"
-#include "typing/typingstyle.h"
+#include "typing/typingstyletext.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -39,18 +40,18 @@ void AnswerFontDialogWith(const QString& family)
 
 const QString kOtherFont = QStringLiteral("Noto Sans Batak");
 
-// The virtual-key code of a key as a tooltip names it.
-std::uint16_t VirtualKeyNamed(const QString& name)
+// The physical key as a tooltip names it.
+KeyboardKey KeyNamed(const QString& name)
 {
     if (name == QStringLiteral("Comma"))
-        return 188;
+        return KeyboardKey::Comma;
     if (name == QStringLiteral("Period"))
-        return 190;
+        return KeyboardKey::Period;
     if (name == QStringLiteral("Grave accent"))
-        return 192;
+        return KeyboardKey::Grave;
     if (name.size() == 1 && (name[0].isDigit() || (name[0] >= u'A' && name[0] <= u'Z')))
-        return name[0].unicode();
-    return 0;
+        return PhysicalKeyOfUsCharacter(name[0].unicode());
+    return KeyboardKey::None;
 }
 } // namespace
 
@@ -245,8 +246,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, way);
         const bool upper = way.startsWith(QStringLiteral("Shift+"));
-        const std::uint16_t code = VirtualKeyNamed(upper ? way.mid(6) : way);
-        QVERIFY2(code != 0, qPrintable(way));
+        const KeyboardKey code = KeyNamed(upper ? way.mid(6) : way);
+        QVERIFY2(code != KeyboardKey::None, qPrintable(way));
         for (const bool capsLock : {false, true}) {
             Keystroke stroke;
             stroke.key = code;

@@ -4,6 +4,7 @@
 
 #include "commands/messages.h"
 #include "keyset/composingfontname.h"
+#include "keyset/keycaption.h"
 #include "keyset/keytable.h"
 #include "keyset/vowelsignu.h"
 #include "platform/composingfont.h"

@@ -113,13 +113,53 @@ private Q_SLOTS:
         QCOMPARE(commits(), QStringList{Units({0x1BC5})});
     }
 
-    // Another input method chosen: the word is committed, not lost.
+    // Another input method chosen: the word is committed, not lost; and
+    // the next of ours in the same field types in its own variety.
     void switchingCommits()
     {
         Use(QStringLiteral("mirong-phonetic-toba"));
         Type(QStringLiteral("b a"));
         Use(QStringLiteral("keyboard-us"));
         QCOMPARE(commits(), QStringList{Units({0x1BC5})});
+        Use(QStringLiteral("mirong-phonetic-toba"));
+        Type(QStringLiteral("s a space"));
+        Use(QStringLiteral("mirong-phonetic-mandailing"));
+        Type(QStringLiteral("s a space"));
+        QCOMPARE(commits(), (QStringList{Units({0x1BC5}), Units({0x1BD8}), Units({0x1BDA})}));
+    }
+
+    // A program that offers its text around the caret: the rules read the
+    // text before it as the window's rules read the text area, and rewrite it
+    // through a deletion of surrounding text. Without it, the preedit alone.
+    void surroundingText_data()
+    {
+        QTest::addColumn<QString>("inputMethod");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("preedit");
+        for (const SurroundingRow& row : SurroundingTable())
+            QTest::newRow(row.name) << row.inputMethod << row.offered << row.before << row.keys << row.text
+                                    << row.preedit;
+    }
+    void surroundingText()
+    {
+        QFETCH(QString, inputMethod);
+        QFETCH(bool, offered);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, preedit);
+        TextFieldContext field(fcitx->Instance().inputContextManager());
+        if (!offered)
+            field.setCapabilityFlags(fcitx::CapabilityFlag::Preedit);
+        field.focusIn();
+        fcitx->Instance().setCurrentInputMethod(&field, inputMethod.toStdString(), true);
+        field.SetText(before.toStdU16String());
+        Fcitx5InProcess::Type(field, keys);
+        QCOMPARE(QString::fromStdU16String(field.Text()), text);
+        QCOMPARE(field.Preedit(), preedit);
     }
 
     // A click in the program resets the input context; Qt and GTK commit

@@ -1,13 +1,16 @@
 // The IBus engine through a real ibus-daemon, without a display: the test
 // starts a D-Bus session and ibus-daemon of its own (no panel, no
 // configuration program, our component from the build tree), opens input
-// contexts as a program would and sends them keys by keysym; it reads the
-// committed text and the preedit from the context's signals. The keystroke
-// table is the one the Fcitx 5 addon runs (tests/inputmethodtable.h); IBus's
-// own conventions (focus out and reset commit) are checked beside it. Both
-// daemons are stopped by their process ids.
+// contexts as a program would and sends them keys by keysym and the key code
+// of a US keyboard; it reads the committed text and the preedit from the
+// context's signals. A key's reply comes after what the engine sent while
+// handling it, so the signals are read once the reply is in; no waiting on a
+// clock. The keystroke table is the one the Fcitx 5 addon runs
+// (tests/inputmethodtable.h); IBus's own conventions (focus out and reset
+// commit) are checked beside it. Both daemons are stopped by their process ids.
 
 #include "inputmethodtable.h"
+#include "typing/inputmethodfront.h"
 
 #include <ibus.h>
 
@@ -23,20 +26,19 @@
 #include <unistd.h>
 
 namespace {
-// Runs what the bus has delivered so far, and a little more.
-void Settle(int milliseconds = 20)
+// Dispatches the signals the bus has delivered.
+void Drain()
 {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
-        QThread::msleep(2);
-    } while (timer.elapsed() < milliseconds);
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
 }
 
-// "Shift+E" -> keyval of E with the Shift mask; "Control+c"; "KP_1".
-std::pair<guint, guint> KeyNamed(const QString& name)
+struct NamedKey {
+    guint keyval, keycode, state;
+};
+
+// "Shift+E" -> keyval of E, the E key's code, the Shift mask; "Control+c"; "KP_1".
+NamedKey KeyNamed(const QString& name)
 {
     const QStringList parts = name.split(u'+');
     guint state = 0;
@@ -46,7 +48,7 @@ std::pair<guint, guint> KeyNamed(const QString& name)
         else if (modifier == QLatin1String("Control"))
             state |= IBUS_CONTROL_MASK;
     }
-    return {ibus_keyval_from_name(parts.last().toUtf8().constData()), state};
+    return {ibus_keyval_from_name(parts.last().toUtf8().constData()), guint(UsEvdevCode(parts.last())), state};
 }
 } // namespace
 
@@ -59,10 +61,36 @@ class TestIBus : public QObject {
     IBusInputContext* context = nullptr;
     QStringList commits;
     QString preedit;
+    // A program's field that offers its text, the caret at its end: commits
+    // and deletions of surrounding text change it, and it reports itself anew.
+    bool fieldOffered = false;
+    QString field;
 
-    static void OnCommit(IBusInputContext*, IBusText* text, gpointer self)
+    static void OnCommit(IBusInputContext*, IBusText* text, gpointer data)
     {
-        static_cast<TestIBus*>(self)->commits << QString::fromUtf8(ibus_text_get_text(text));
+        auto* self = static_cast<TestIBus*>(data);
+        self->commits << QString::fromUtf8(ibus_text_get_text(text));
+        self->field += self->commits.last();
+        self->ReportField();
+    }
+    static void OnDeleteSurrounding(IBusInputContext*, gint offset, guint count, gpointer data)
+    {
+        auto* self = static_cast<TestIBus*>(data);
+        QList<uint> codePoints = self->field.toUcs4();
+        const qsizetype start = codePoints.size() + offset;
+        if (start >= 0 && start + qsizetype(count) <= codePoints.size())
+            codePoints.remove(start, count);
+        self->field = QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), codePoints.size());
+        self->ReportField();
+    }
+
+    void ReportField()
+    {
+        if (!fieldOffered)
+            return;
+        const guint caret = guint(field.toUcs4().size());
+        ibus_input_context_set_surrounding_text(context, ibus_text_new_from_string(field.toUtf8().constData()), caret,
+                                                caret);
     }
     static void OnPreedit(IBusInputContext*, IBusText* text, guint, gboolean visible, gpointer self)
     {
@@ -81,42 +109,63 @@ class TestIBus : public QObject {
         }
     }
 
-    // A new focused input context that shows a preedit, under the engine named.
-    void OpenContext(const QString& engine)
+    // A new focused input context that shows a preedit, under the engine
+    // named; with surrounding, one that offers its text.
+    void OpenContext(const QString& engine, bool surrounding = false)
     {
         context = ibus_bus_create_input_context(bus, "tst_ibus");
         QVERIFY(context);
         g_signal_connect(context, "commit-text", G_CALLBACK(OnCommit), this);
         g_signal_connect(context, "update-preedit-text", G_CALLBACK(OnPreedit), this);
         g_signal_connect(context, "hide-preedit-text", G_CALLBACK(OnHidePreedit), this);
-        ibus_input_context_set_capabilities(context, IBUS_CAP_PREEDIT_TEXT | IBUS_CAP_FOCUS);
+        g_signal_connect(context, "delete-surrounding-text", G_CALLBACK(OnDeleteSurrounding), this);
+        fieldOffered = surrounding;
+        field.clear();
+        ibus_input_context_set_capabilities(context, IBUS_CAP_PREEDIT_TEXT | IBUS_CAP_FOCUS
+                                                         | (surrounding ? IBUS_CAP_SURROUNDING_TEXT : 0));
         ibus_input_context_focus_in(context);
         ibus_input_context_set_engine(context, engine.toUtf8().constData());
-        // The daemon starts the engine program the first time.
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            IBusEngineDesc* desc = ibus_input_context_get_engine(context);
-            if (desc && engine == QString::fromUtf8(ibus_engine_desc_get_name(desc)))
-                break;
-            QVERIFY2(timer.elapsed() < 20000, "the engine did not start");
-            Settle(50);
-        }
-        Settle();
+        // The daemon starts the engine program the first time; the engine
+        // answers keys once it is there.
+        QVERIFY2(WaitForEngine(engine), "the engine did not start");
         commits.clear();
         preedit.clear();
+        field.clear();
     }
+
+    // Whether the context runs the engine named; waits while the daemon
+    // starts the engine program.
+    bool WaitForEngine(const QString& engine)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000) {
+            IBusEngineDesc* desc = ibus_input_context_get_engine(context);
+            if (desc && engine == QString::fromUtf8(ibus_engine_desc_get_name(desc))) {
+                // A key through to the engine: it has its name and is ready.
+                Barrier();
+                return true;
+            }
+            g_main_context_iteration(nullptr, FALSE);
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    // A key that changes nothing (Shift pressed and let go): once its reply is
+    // in, everything the engine sent before has arrived.
+    void Barrier() { Type(QStringLiteral("Shift_L")); }
 
     bool Type(const QString& keys)
     {
         bool taken = false;
         for (const QString& name : keys.split(u' ', Qt::SkipEmptyParts)) {
-            const auto [keyval, state] = KeyNamed(name);
-            taken = ibus_input_context_process_key_event(context, keyval, 0, state);
-            ibus_input_context_process_key_event(context, keyval, 0, state | IBUS_RELEASE_MASK);
-            Settle(5);
+            const NamedKey key = KeyNamed(name);
+            taken = ibus_input_context_process_key_event(context, key.keyval, key.keycode, key.state);
+            ibus_input_context_process_key_event(context, key.keyval, key.keycode, key.state | IBUS_RELEASE_MASK);
+            // The field changes and reports itself before the next key.
+            Drain();
         }
-        Settle();
         return taken;
     }
 
@@ -209,29 +258,107 @@ private Q_SLOTS:
     }
 
     // IBus's conventions: leaving the field, a reset and another engine
-    // commit the word, once.
+    // commit the word, once; in a program that shows the preedit itself and
+    // in one that leaves it to IBus.
     void focusOutAndResetCommit_data()
     {
         QTest::addColumn<QString>("event");
-        QTest::newRow("focus out") << "focus out";
-        QTest::newRow("reset") << "reset";
-        QTest::newRow("other engine") << "other engine";
+        QTest::addColumn<bool>("preeditShown");
+        for (const bool shown : {true, false}) {
+            const char* where = shown ? "" : ", preedit not shown";
+            QTest::addRow("focus out%s", where) << "focus out" << shown;
+            QTest::addRow("reset%s", where) << "reset" << shown;
+            QTest::addRow("other engine%s", where) << "other engine" << shown;
+        }
     }
     void focusOutAndResetCommit()
     {
         QFETCH(QString, event);
+        QFETCH(bool, preeditShown);
         OpenContext(QStringLiteral("mirong-phonetic-toba"));
+        if (!preeditShown)
+            ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS);
         Type(QStringLiteral("b a"));
-        QCOMPARE(preedit, ImUnits({0x1BC5}));
-        if (event == QLatin1String("reset"))
+        if (preeditShown)
+            QCOMPARE(preedit, ImUnits({0x1BC5}));
+        if (event == QLatin1String("reset")) {
             ibus_input_context_reset(context);
-        else if (event == QLatin1String("focus out"))
+        } else if (event == QLatin1String("focus out")) {
             ibus_input_context_focus_out(context);
-        else
+            // Straight back: nothing of the word may come again.
+            ibus_input_context_focus_in(context);
+        } else {
             ibus_input_context_set_engine(context, "mirong-keys");
-        Settle(100);
+            QVERIFY(WaitForEngine(QStringLiteral("mirong-keys")));
+        }
+        Barrier();
         QCOMPARE(commits, QStringList{ImUnits({0x1BC5})});
         QCOMPARE(preedit, QString());
+        // The next word starts afresh, in the same place.
+        Type(QStringLiteral("space"));
+        QCOMPARE(commits, QStringList{ImUnits({0x1BC5})});
+    }
+
+    // The rules read the text the program offers before the caret, as the
+    // window's rules do (tests/inputmethodtable.h); without it, the preedit alone.
+    void surroundingText_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("preedit");
+        for (const SurroundingRow& row : SurroundingTable())
+            QTest::newRow(row.name) << row.inputMethod << row.offered << row.before << row.keys << row.text
+                                    << row.preedit;
+    }
+    void surroundingText()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, offered);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, preedit);
+        OpenContext(engine, offered);
+        // The engine asks for the text with each key; the program sends it
+        // from then on. Keys reach the engine once the daemon has made it.
+        for (int key = 0; offered && !ibus_input_context_needs_surrounding_text(context) && key < 1000; ++key)
+            Barrier();
+        QVERIFY(!offered || ibus_input_context_needs_surrounding_text(context));
+        field = before;
+        ReportField();
+        Type(keys);
+        Barrier();
+        QCOMPARE(field, text);
+        QCOMPARE(this->preedit, preedit);
+    }
+
+    // Every style the engine has is an engine of the component: mirong-<setting>.
+    void enginesOfTheComponent()
+    {
+        QStringList names;
+        GList* engines = ibus_bus_list_engines(bus);
+        for (GList* item = engines; item; item = item->next) {
+            names << QString::fromUtf8(ibus_engine_desc_get_name(IBUS_ENGINE_DESC(item->data)));
+            g_object_unref(item->data);
+        }
+        g_list_free(engines);
+        for (const TypingStyleRow& row : kTypingStyles) {
+            const QString name = QString::fromStdString(InputMethodOf(row.style));
+            QVERIFY2(names.contains(name), qPrintable(name));
+        }
+        // Neither framework forces a layout: the phonetic styles read the
+        // character typed, whatever the layout.
+        engines = ibus_bus_list_engines(bus);
+        for (GList* item = engines; item; item = item->next) {
+            IBusEngineDesc* desc = IBUS_ENGINE_DESC(item->data);
+            if (QString::fromUtf8(ibus_engine_desc_get_name(desc)).startsWith(QLatin1String("mirong-")))
+                QCOMPARE(QString::fromUtf8(ibus_engine_desc_get_layout(desc)), QStringLiteral("default"));
+            g_object_unref(item->data);
+        }
+        g_list_free(engines);
     }
 };
 

@@ -2,6 +2,7 @@
 // the edits applied to the text before the caret as the text area applies
 // them, and the result compared code point by code point.
 
+#include "platform/textdata.h"
 #include "typing/phoneticrules.h"
 #include "typing/phonetictyper.h"
 
@@ -59,12 +60,12 @@ QString TypedAfter(int style, const QString& before, const QString& keys, bool l
         const QStringView seen = lookBehindOnly
             ? QStringView(text).right(qsizetype(kPhoneticLookBehind))
             : QStringView(text);
-        const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle(style), seen, key.unicode());
+        const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle(style), ViewOf(seen), key.unicode());
         if (!edit) {
             text += QChar(0xFFFD);
             continue;
         }
-        text = text.chopped(edit->replaceBefore) + edit->insert;
+        text = text.chopped(edit->replaceBefore) + ToQString(edit->insert);
     }
     return text;
 }
@@ -469,10 +470,10 @@ private slots:
         const QString before = Text(u"\u1BC2\u1BF2");
         const QString after = Text(u"\u1BD6");
         PhoneticTyper typer;
-        const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle::PhoneticToba, before, u'u');
+        const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle::PhoneticToba, ViewOf(before), u'u');
         QVERIFY(edit);
-        QCOMPARE(*edit, (PhoneticEdit{1, Text(u"\u1BEE")}));
-        QCOMPARE(Spelled(AppliedTo(before, *edit) + after), Spelled(Text(u"\u1BC2\u1BEE\u1BD6")));
+        QCOMPARE(*edit, (PhoneticEdit{1, u"\u1BEE"}));
+        QCOMPARE(Spelled(ToQString(AppliedTo(ViewOf(before), *edit)) + after), Spelled(Text(u"\u1BC2\u1BEE\u1BD6")));
     }
 
     void keysNotTheEnginesPassThrough_data()
@@ -492,7 +493,7 @@ private slots:
         QFETCH(int, style);
         QFETCH(int, typed);
         PhoneticTyper typer;
-        QVERIFY(!typer.Type(TypingStyle(style), Text(u"\u1BC5\u1BF2"), char16_t(typed)));
+        QVERIFY(!typer.Type(TypingStyle(style), u"\u1BC5\u1BF2", char16_t(typed)));
     }
 
     void backslashTypesTheNextKeyItself_data()
@@ -523,12 +524,12 @@ private slots:
         PhoneticTyper typer;
         QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'\\'), PhoneticEdit{});
         typer.Reset();
-        QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'a'), (PhoneticEdit{0, Text(u"\u1BC0")}));
+        QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'a'), (PhoneticEdit{0, u"\u1BC0"}));
 
         // The keys style in between drops it too.
         QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'\\'), PhoneticEdit{});
         QVERIFY(!typer.Type(TypingStyle::Keys, {}, u'a'));
-        QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'a'), (PhoneticEdit{0, Text(u"\u1BC0")}));
+        QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'a'), (PhoneticEdit{0, u"\u1BC0"}));
     }
 
     // Whatever stands before the caret and whatever is typed, the engine writes
@@ -548,7 +549,7 @@ private slots:
             for (const QString& context : contexts) {
                 for (char16_t typed = 0x20; typed < 0x7F; ++typed) {
                     PhoneticTyper typer;
-                    const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle(style), context, typed);
+                    const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle(style), ViewOf(context), typed);
                     if (!edit)
                         continue;
                     const QString where = QStringLiteral("%1, after %2, typed '%3'")
@@ -556,10 +557,10 @@ private slots:
                     QVERIFY2(edit->replaceBefore >= 0 && edit->replaceBefore <= context.size(), qPrintable(where));
                     // The second PA has no standard form: read out of its
                     // composed syllable (U+1C0E) it is written back as it is.
-                    for (QChar unit : edit->insert) {
+                    for (QChar unit : ToQString(edit->insert)) {
                         const bool kept = unit.unicode() == 0x1BF8 && context.contains(QChar(0x1C0E));
                         QVERIFY2(IsStandardBatak(unit.unicode()) || kept,
-                                 qPrintable(where + QStringLiteral(" wrote ") + Spelled(edit->insert)));
+                                 qPrintable(where + QStringLiteral(" wrote ") + Spelled(ToQString(edit->insert))));
                     }
                 }
             }

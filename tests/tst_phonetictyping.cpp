@@ -5,9 +5,10 @@
 // file (XDG_CONFIG_HOME in a temporary folder of the test's own).
 
 #include "model/physicalkeys.h"
+#include "platform/textdata.h"
 #include "platform/settings.h"
 #include "typing/phonetictyper.h"
-#include "typing/typingstyle.h"
+#include "typing/typingstyletext.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -421,7 +422,7 @@ private slots:
         PhoneticTyper typer;
         QString plain;
         for (const QString& key : keys.split(u' ')) {
-            plain = AppliedTo(plain, *typer.Type(kToba, plain, key.front().unicode()));
+            plain = ToQString(AppliedTo(ViewOf(plain), *typer.Type(kToba, ViewOf(plain), key.front().unicode())));
             afterEachKey.insert(plain);
         }
         Type(keys);

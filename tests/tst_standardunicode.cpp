@@ -80,9 +80,9 @@ private:
     {
         if (text.isEmpty())
             return;
-        if (const std::optional<QString> replacement = ComposedReplacement(text.back().unicode())) {
+        if (const std::optional<std::u16string_view> replacement = ComposedReplacement(text.back().unicode())) {
             text.chop(1);
-            text += *replacement;
+            text += QString::fromUtf16(replacement->data(), qsizetype(replacement->size()));
         }
     }
 
@@ -294,7 +294,7 @@ private slots:
                 QCOMPARE(Spelled(standard.left(inStandard)), Spelled(ToStandardUnicode(any.left(old)).text));
                 const qsizetype inComposed = PositionAfterConversion(any, old, UnicodeForm::Composed);
                 const bool splitsASyllable = old > 0 && old < any.size() && any[old] == QChar(U)
-                                             && ComposedReplacement(any[old - 1].unicode()).value_or(QString()).size() == 1;
+                                             && ComposedReplacement(any[old - 1].unicode()).value_or(std::u16string_view()).size() == 1;
                 if (splitsASyllable)
                     QCOMPARE(inComposed, PositionAfterConversion(any, old + 1, UnicodeForm::Composed));
                 else

@@ -18,19 +18,21 @@
 
 namespace {
 
-// Virtual-key code -> key, as the keyboard layout of the program has them.
+// Physical key (by its Linux input code) -> key, as the keyboard layout of
+// the program has them.
 const std::map<int, QString> kExpectedLowerCase = {
-    {48, "btSap"}, {49, "btHij"}, {50, "btDua"}, {51, "btTil"}, {52, "btOpa"}, {53, "btLim"},
-    {54, "btGen"}, {55, "btTuj"}, {56, "btDal"}, {57, "btSal"}, {66, "btBa"}, {67, "btCa"},
-    {68, "btDa"}, {69, "btPAE"}, {71, "btGa"}, {72, "btHa"}, {73, "btPI"}, {74, "btJa"},
-    {75, "btKa"}, {76, "btLa"}, {77, "btMa"}, {78, "btNa"}, {79, "btPO"}, {80, "btPa"},
-    {82, "btRa"}, {83, "btSa"}, {84, "btTa"}, {85, "btPU"}, {87, "btWa"}, {88, "btXa"},
-    {89, "btYa"}, {90, "btZa"}, {192, "btEh"},
+    {11, "btSap"}, {2, "btHij"}, {3, "btDua"}, {4, "btTil"}, {5, "btOpa"}, {6, "btLim"},
+    {7, "btGen"}, {8, "btTuj"}, {9, "btDal"}, {10, "btSal"}, {48, "btBa"}, {46, "btCa"},
+    {32, "btDa"}, {18, "btPAE"}, {34, "btGa"}, {35, "btHa"}, {23, "btPI"}, {36, "btJa"},
+    {37, "btKa"}, {38, "btLa"}, {50, "btMa"}, {49, "btNa"}, {24, "btPO"}, {25, "btPa"},
+    {19, "btRa"}, {31, "btSa"}, {20, "btTa"}, {22, "btPU"}, {17, "btWa"}, {45, "btXa"},
+    {21, "btYa"}, {44, "btZa"}, {41, "btEh"},
 };
 const std::map<int, QString> kExpectedUpperCase = {
-    {65, "btA"}, {69, "btPE"}, {71, "btCek"}, {73, "btI"}, {78, "btKha"}, {79, "btPO"},
-    {80, "btP2"}, {85, "btU"}, {89, "btNya"}, {188, "btNga"}, {190, "btKha"},
+    {30, "btA"}, {18, "btPE"}, {34, "btCek"}, {23, "btI"}, {49, "btKha"}, {24, "btPO"},
+    {25, "btP2"}, {22, "btU"}, {21, "btNya"}, {51, "btNga"}, {52, "btKha"},
 };
+constexpr int kSpaceKey = 57;
 
 bool ExpectedSwallowed(char32_t c)
 {
@@ -222,7 +224,7 @@ private slots:
 
     void mapsHoldExactlyTheirRows()
     {
-        for (int code = 0; code <= 0xFFFF; ++code) {
+        for (int code = 0; code <= 0xFF; ++code) {
             const auto expectedKey = [code](const std::map<int, QString>& map) {
                 const auto row = map.find(code);
                 return row == map.end() ? QString() : row->second;
@@ -230,8 +232,8 @@ private slots:
             const auto q = [](std::optional<ComponentId> key) {
                 return key ? QString::fromLatin1(key->Name().data(), key->Name().size()) : QString();
             };
-            QCOMPARE(q(MappedKey(kLowerCaseKeyMap, static_cast<std::uint16_t>(code))), expectedKey(kExpectedLowerCase));
-            QCOMPARE(q(MappedKey(kUpperCaseKeyMap, static_cast<std::uint16_t>(code))), expectedKey(kExpectedUpperCase));
+            QCOMPARE(q(MappedKey(kLowerCaseKeyMap, static_cast<KeyboardKey>(code))), expectedKey(kExpectedLowerCase));
+            QCOMPARE(q(MappedKey(kUpperCaseKeyMap, static_cast<KeyboardKey>(code))), expectedKey(kExpectedUpperCase));
         }
     }
 
@@ -262,15 +264,15 @@ private slots:
         QFETCH(bool, caps);
         QFETCH(bool, ctrl);
         const std::map<int, QString>& map = shift != caps ? kExpectedUpperCase : kExpectedLowerCase;
-        for (int code = 0; code <= 0xFFFF; ++code) {
+        for (int code = 0; code <= 0xFF; ++code) {
             Keystroke stroke;
-            stroke.key = static_cast<std::uint16_t>(code);
+            stroke.key = static_cast<KeyboardKey>(code);
             stroke.shift = shift;
             stroke.capsLock = caps;
             stroke.ctrl = ctrl;
             const std::optional<ComponentId> clicked = KeyClickedBy(stroke);
             QString expected;
-            if (!ctrl && code == 32)
+            if (!ctrl && code == kSpaceKey)
                 expected = QStringLiteral("btSpasi");
             else if (const auto row = map.find(code); !ctrl && row != map.end())
                 expected = row->second;

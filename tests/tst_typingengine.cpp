@@ -4,6 +4,8 @@
 // the action each one gives.
 
 #include "keyset/keytable.h"
+#include "platform/textdata.h"
+#include "typing/inputmethodfront.h"
 #include "typing/preedittyping.h"
 #include "typing/typingengine.h"
 #include "typing/typingmode.h"
@@ -28,21 +30,26 @@ QString Units(std::initializer_list<char16_t> units)
     return text;
 }
 
-// A key of a US keyboard: its virtual-key code and its characters without
-// and with Shift.
+// A key of a US keyboard: the physical key and its characters without and
+// with Shift.
 struct UsKey {
     const char* name;
-    std::uint16_t key;
+    KeyboardKey key;
     char16_t plain, shifted;
 };
 
+using enum KeyboardKey;
 constexpr UsKey kUsKeys[] = {
-    {"1", '1', u'1', u'!'}, {"2", '2', u'2', u'@'}, {"0", '0', u'0', u')'},
-    {"comma", 188, u',', u'<'}, {"period", 190, u'.', u'>'}, {"grave", 192, u'`', u'~'},
-    {"minus", 189, u'-', u'_'}, {"backslash", 220, u'\\', u'|'}, {"space", 32, u' ', u' '},
-    {"return", 13, u'\r', u'\r'}, {"backspace", 8, u'\b', u'\b'}, {"left", 37, 0, 0},
-    {"escape", 27, 0x1B, 0x1B}, {"shiftkey", 16, 0, 0},
+    {"1", Digit1, u'1', u'!'}, {"2", Digit2, u'2', u'@'}, {"0", Digit0, u'0', u')'},
+    {"comma", Comma, u',', u'<'}, {"period", Period, u'.', u'>'}, {"grave", Grave, u'`', u'~'},
+    {"minus", Minus, u'-', u'_'}, {"backslash", Backslash, u'\\', u'|'}, {"space", Space, u' ', u' '},
+    {"return", Enter, u'\r', u'\r'}, {"backspace", Backspace, u'\b', u'\b'}, {"left", Left, 0, 0},
+    {"escape", Escape, 0x1B, 0x1B}, {"shiftkey", Shift, 0, 0},
 };
+
+// The letter keys of a US keyboard, a to z.
+constexpr KeyboardKey kLetterKeys[] = {A, B, C, D, E, F, G, H, I, J, K, L, M,
+                                       N, O, P, Q, R, S, T, U, V, W, X, Y, Z};
 
 // "k", "e+shift", "a+caps+shift", "k+ctrl", "k+alt".
 Keystroke StrokeNamed(const QString& word)
@@ -56,19 +63,19 @@ Keystroke StrokeNamed(const QString& word)
     const QString name = parts.front();
     if (name.size() == 1 && name.front() >= u'a' && name.front() <= u'z') {
         const char16_t letter = name.front().unicode();
-        stroke.key = std::uint16_t(letter - u'a' + u'A');
+        stroke.key = kLetterKeys[letter - u'a'];
         // xkb: Caps Lock shifts letters only; Ctrl makes the control character.
         const char16_t typed = stroke.ctrl ? char16_t(letter & 0x1F)
                                : stroke.shift != stroke.capsLock ? char16_t(letter - u'a' + u'A')
                                                                  : letter;
-        stroke.text = QString(QChar(typed));
+        stroke.text = std::u16string(1, typed);
         return stroke;
     }
     for (const UsKey& key : kUsKeys) {
         if (name == QLatin1String(key.name)) {
             stroke.key = key.key;
             const char16_t typed = stroke.shift ? key.shifted : key.plain;
-            stroke.text = typed ? QString(QChar(typed)) : QString();
+            stroke.text = typed ? std::u16string(1, typed) : std::u16string();
             return stroke;
         }
     }
@@ -84,9 +91,9 @@ public:
 
     void Press(const Keystroke& stroke)
     {
-        const TypingAction action = engine_.KeyDown(text_, stroke);
+        const TypingAction action = engine_.KeyDown(ViewOf(text_), stroke);
         if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
-            text_ = AppliedTo(text_, *edit);
+            text_ = ToQString(AppliedTo(ViewOf(text_), *edit));
         } else if (const auto* key = std::get_if<ComponentId>(&action)) {
             if (*key == ComponentId("btSpasi"))
                 text_ += QStringLiteral("  ");
@@ -96,15 +103,15 @@ public:
         // Ctrl combinations are the text area's shortcuts, no typing.
         if (stroke.ctrl)
             return;
-        for (const QChar unit : stroke.text) {
-            if (engine_.DropsCharacter(unit.unicode()))
+        for (const char16_t unit : stroke.text) {
+            if (engine_.DropsCharacter(unit))
                 continue;
             if (unit == u'\b')
                 text_.chop(text_.isEmpty() ? 0 : 1);
             else if (unit == u'\r')
                 text_ += QStringLiteral("\r\n");
             else
-                text_ += unit;
+                text_ += QChar(unit);
         }
     }
 
@@ -211,7 +218,9 @@ private slots:
         QTest::addColumn<Keystroke>("stroke");
         QTest::addColumn<TypingAction>("action");
         QTest::addColumn<bool>("characterDropped");
-        const auto edit = [](int replace, const QString& insert) { return TypingAction(PhoneticEdit{replace, insert}); };
+        const auto edit = [](int replace, const QString& insert) {
+            return TypingAction(PhoneticEdit{replace, insert.toStdU16String()});
+        };
         const auto click = [](ComponentId key) { return TypingAction(key); };
         const TypingAction pass = PassOn{};
         const QString ba = Units({0x1BC5, 0x1BF2});
@@ -256,7 +265,7 @@ private slots:
         // Another layout: the letter the K key makes is no Latin one, so the
         // keys style's click of that key stands.
         Keystroke cyrillic = StrokeNamed("k");
-        cyrillic.text = QStringLiteral("\u043B");
+        cyrillic.text = std::u16string(1, u'\u043B');
         QTest::newRow("Toba Cyrillic on the K key") << kToba << QString() << cyrillic << click("btKa") << false;
     }
     void keystrokeToAction()
@@ -269,9 +278,9 @@ private slots:
         TypingEngine engine;
         engine.SetStyle(style);
         engine.SetBatakMode(true);
-        QVERIFY(engine.KeyDown(before, stroke) == action);
-        if (!stroke.text.isEmpty())
-            QCOMPARE(engine.DropsCharacter(stroke.text.front().unicode()), characterDropped);
+        QVERIFY(engine.KeyDown(ViewOf(before), stroke) == action);
+        if (!stroke.text.empty())
+            QCOMPARE(engine.DropsCharacter(stroke.text.front()), characterDropped);
     }
 
     // Latin mode takes nothing and drops nothing, whatever the style.
@@ -282,8 +291,8 @@ private slots:
             engine.SetStyle(style);
             for (const char* name : {"k", "a", "space", "1", "backslash", "comma+shift"}) {
                 const Keystroke stroke = StrokeNamed(QString::fromLatin1(name));
-                QVERIFY(engine.KeyDown(QString(), stroke) == TypingAction(PassOn{}));
-                QVERIFY(!engine.DropsCharacter(stroke.text.front().unicode()));
+                QVERIFY(engine.KeyDown({}, stroke) == TypingAction(PassOn{}));
+                QVERIFY(!engine.DropsCharacter(stroke.text.front()));
             }
         }
     }
@@ -303,7 +312,7 @@ private slots:
         TypingEngine engine;
         engine.SetStyle(kToba);
         engine.SetBatakMode(true);
-        engine.KeyDown(QString(), StrokeNamed("backslash"));
+        engine.KeyDown({}, StrokeNamed("backslash"));
         if (between == QLatin1String("style")) {
             engine.SetStyle(kToba);
         } else if (between == QLatin1String("mode")) {
@@ -313,8 +322,8 @@ private slots:
             engine.Reset();
         }
         // z is no letter of the rules: escaped it writes itself, else nothing.
-        const TypingAction z = engine.KeyDown(QString(), StrokeNamed("z"));
-        QVERIFY(z == TypingAction(PhoneticEdit{0, between.isEmpty() ? QStringLiteral("z") : QString()}));
+        const TypingAction z = engine.KeyDown({}, StrokeNamed("z"));
+        QVERIFY(z == TypingAction(PhoneticEdit{0, between.isEmpty() ? u"z" : u""}));
     }
 
     // The engine as input methods use it: the word in a preedit of its own,
@@ -359,13 +368,102 @@ private slots:
         bool taken = false;
         for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
             const PreeditStep step = typing.KeyDown(StrokeNamed(word));
-            if (!step.commit.isEmpty())
-                commits << step.commit;
+            if (!step.commit.empty())
+                commits << ToQString(step.commit);
             taken = step.taken;
         }
         QCOMPARE(commits, committed);
-        QCOMPARE(typing.Preedit(), preedit);
+        QCOMPARE(ToQString(typing.Preedit()), preedit);
         QCOMPARE(taken, lastTaken);
+    }
+
+    // The input methods' glue: what Fcitx and IBus report of a key-down
+    // (keysym, the character of their keysym table, xkb's key code, X11's
+    // modifier mask) as the engine's keystroke.
+    void frameworkKeystrokes_data()
+    {
+        QTest::addColumn<uint>("keysym");
+        QTest::addColumn<uint>("character");
+        QTest::addColumn<uint>("keyCode");
+        QTest::addColumn<uint>("state");
+        QTest::addColumn<Keystroke>("expected");
+        const auto stroke = [](KeyboardKey key, std::u16string text, bool shift = false, bool caps = false,
+                               bool ctrl = false, bool alt = false) {
+            return Keystroke{key, std::move(text), shift, caps, ctrl, alt};
+        };
+        QTest::newRow("k by its key code") << 0x6Bu << 0x6Bu << 45u << 0u << stroke(K, u"k");
+        QTest::newRow("Shift+a") << 0x41u << 0x41u << 38u << 1u << stroke(A, u"A", true);
+        QTest::newRow("Caps Lock a") << 0x41u << 0x41u << 38u << 2u << stroke(A, u"A", false, true);
+        QTest::newRow("Ctrl+c") << 0x63u << 0x63u << 54u << 4u << stroke(C, u"c", false, false, true);
+        QTest::newRow("Alt+f") << 0x66u << 0x66u << 41u << 8u << stroke(F, u"f", false, false, false, true);
+        QTest::newRow("Super+f") << 0x66u << 0x66u << 41u << (1u << 26) << stroke(F, u"f", false, false, false, true);
+        // Another layout: the K key makes a Cyrillic letter; the key stays.
+        QTest::newRow("Cyrillic on the K key") << 0x6CBu << 0x43Bu << 45u << 0u << stroke(K, u"\u043B");
+        QTest::newRow("no key code: the US key of the character") << 0x3Cu << 0x3Cu << 0u << 1u
+                                                                 << stroke(Comma, u"<", true);
+        QTest::newRow("Caps Lock key") << 0xFFE5u << 0u << 66u << 0u << stroke(CapsLock, u"");
+        QTest::newRow("Caps Lock without key code") << 0xFFE5u << 0u << 0u << 0u << stroke(CapsLock, u"");
+        QTest::newRow("AltGr") << 0xFE03u << 0u << 108u << 0u << stroke(Alt, u"");
+        QTest::newRow("Super alone") << 0xFFEBu << 0u << 133u << 0u << stroke(Meta, u"");
+        QTest::newRow("Num Lock") << 0xFF7Fu << 0u << 77u << 0u << stroke(NumLock, u"");
+        QTest::newRow("BackSpace") << 0xFF08u << 0x08u << 22u << 0u << stroke(Backspace, u"\b");
+        QTest::newRow("Return") << 0xFF0Du << 0x0Du << 36u << 0u << stroke(Enter, u"\r");
+        QTest::newRow("keypad Enter") << 0xFF8Du << 0x0Du << 104u << 0u << stroke(Enter, u"\r");
+        QTest::newRow("Shift+Tab") << 0xFE20u << 0u << 23u << 1u << stroke(Tab, u"\t", true);
+        QTest::newRow("Escape") << 0xFF1Bu << 0x1Bu << 9u << 0u << stroke(Escape, u"\x1B");
+        QTest::newRow("keypad 1") << 0xFFB1u << 0x31u << 87u << 16u << stroke(Keypad1, u"1");
+        QTest::newRow("Delete makes no text") << 0xFFFFu << 0x7Fu << 119u << 0u << stroke(KeyboardKey::None, u"");
+        QTest::newRow("a character beyond the BMP") << 0x1010000u << 0x10000u << 0u << 0u
+                                                   << stroke(KeyboardKey::None, u"\U00010000");
+    }
+    void frameworkKeystrokes()
+    {
+        QFETCH(uint, keysym);
+        QFETCH(uint, character);
+        QFETCH(uint, keyCode);
+        QFETCH(uint, state);
+        QFETCH(Keystroke, expected);
+        const Keystroke stroke = FrameworkKeystroke(keysym, char32_t(character), keyCode, state);
+        QCOMPARE(int(stroke.key), int(expected.key));
+        QCOMPARE(ToQString(stroke.text), ToQString(expected.text));
+        QVERIFY(stroke == expected);
+    }
+
+    // Input method names: "mirong-" and a style's setting, nothing else.
+    void inputMethodNames()
+    {
+        for (const TypingStyleRow& row : kTypingStyles) {
+            const std::string name = InputMethodOf(row.style);
+            QCOMPARE(QString::fromStdString(name), QStringLiteral("mirong-") + ToQString(row.setting));
+            QVERIFY(StyleOfInputMethod(name) == row.style);
+        }
+        for (const char* other : {"mirong-", "mirong-phonetic", "mirong-keys2", "keyboard-us", "phonetic-toba", ""})
+            QVERIFY2(!StyleOfInputMethod(other), other);
+    }
+
+    // UTF-8 both ways, surrogate pairs and malformed input included, and
+    // the text before a caret counted in code points in long texts.
+    void utf8AndTheTextBeforeTheCaret()
+    {
+        const QString text = QStringLiteral("horas \u1BC2\u1BEC\u1BD2\u1BD8\u1BF2 caf\u00E9 \U0001F600 ")
+                                 .repeated(20);
+        const std::u16string units = text.toStdU16String();
+        QCOMPARE(QString::fromStdString(Utf8Of(units)), text);
+        QCOMPARE(Utf16Of(Utf8Of(units)), units);
+        QCOMPARE(Utf16Of("a\xC3(\xE1\x80" "b\xF0\x9F\x98"), u"a\uFFFD(\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD");
+        QCOMPARE(Utf16Of("\xC0\xAF\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+        QCOMPARE(Utf8Of(std::u16string{char16_t(0xD800), u'a'}), std::string("\xEF\xBF\xBD" "a"));
+        const QList<uint> codePoints = text.toUcs4();
+        const std::string utf8 = Utf8Of(units);
+        QCOMPARE(CodePointCount(units), std::size_t(codePoints.size()));
+        for (qsizetype caret = 0; caret <= codePoints.size(); ++caret) {
+            const qsizetype from = std::max<qsizetype>(0, caret - 4);
+            const QString expected = QString::fromUcs4(
+                reinterpret_cast<const char32_t*>(codePoints.constData()) + from, caret - from);
+            QCOMPARE(ToQString(TextBeforeCaret(utf8, std::size_t(caret), 4)), expected);
+        }
+        QVERIFY(TextBeforeCaret(utf8, std::size_t(codePoints.size()) + 1, 4).empty());
+        QVERIFY(TextBeforeCaret("", 0, 4).empty());
     }
 
     // What the keys write for other programs: standard Unicode or nothing.

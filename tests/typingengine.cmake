@@ -3,3 +3,16 @@ add_executable(tst_typingengine tst_typingengine.cpp)
 target_link_libraries(tst_typingengine PRIVATE mirong_typing Qt6::Test)
 add_test(NAME tst_typingengine COMMAND tst_typingengine)
 set_tests_properties(tst_typingengine PROPERTIES LABELS unit TIMEOUT 120)
+
+# The input methods load no Qt library: the engine they link is standard C++.
+set(toolkit_free_binaries "")
+foreach(input_method mirong_fcitx5 mirong-ibus-engine)
+  if(TARGET ${input_method})
+    list(APPEND toolkit_free_binaries "$<TARGET_FILE:${input_method}>")
+  endif()
+endforeach()
+if(toolkit_free_binaries)
+  add_test(NAME inputmethods_without_qt
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${toolkit_free_binaries}" -P ${CMAKE_CURRENT_SOURCE_DIR}/noqt_check.cmake)
+  set_tests_properties(inputmethods_without_qt PROPERTIES LABELS unit)
+endif()

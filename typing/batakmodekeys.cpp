@@ -1,24 +1,28 @@
 #include "typing/batakmodekeys.h"
 
 #include "platform/translations.h"
+#include "platform/uskeys.h"
 #include "typing/keymaps.h"
 
 #include <QStringList>
 
-QString PhysicalKeyName(std::uint16_t virtualKey)
+QString PhysicalKeyName(KeyboardKey key)
 {
-    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
-        return QString(QChar(virtualKey));
-    switch (virtualKey) {
-    case 188:
+    switch (key) {
+    case KeyboardKey::Comma:
         return Translated("BatakModeKeys", "Comma");
-    case 190:
+    case KeyboardKey::Period:
         return Translated("BatakModeKeys", "Period");
-    case 192:
+    case KeyboardKey::Grave:
         return Translated("BatakModeKeys", "Grave accent");
     default:
-        return Translated("BatakModeKeys", "key %1").arg(virtualKey);
+        break;
     }
+    // Letters and digits by what a US keyboard prints on them.
+    const char16_t printed = UsCharacterOf(key, false);
+    if ((printed >= u'0' && printed <= u'9') || (printed >= u'a' && printed <= u'z'))
+        return QString(QChar(printed)).toUpper();
+    return Translated("BatakModeKeys", "key %1").arg(int(key));
 }
 
 namespace {
@@ -27,7 +31,7 @@ void AddWays(QStringList& ways, const std::array<KeyMapRow, N>& map, ComponentId
 {
     for (const KeyMapRow& row : map) {
         if (row.key == key)
-            ways << prefix + PhysicalKeyName(row.code);
+            ways << prefix + PhysicalKeyName(row.physicalKey);
     }
 }
 } // namespace

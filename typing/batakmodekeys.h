@@ -3,12 +3,12 @@
 // from the key maps themselves, for the key's tooltip.
 
 #include "keyset/components.h"
+#include "platform/keystroke.h"
 
 #include <QString>
-#include <cstdint>
 
 // A key as printed on a US keyboard: "N", "7", "Comma", "Period", "Grave accent".
-QString PhysicalKeyName(std::uint16_t virtualKey);
+QString PhysicalKeyName(KeyboardKey key);
 
 // "Batak mode: N", "Batak mode: Shift+A", "Batak mode: O or Shift+O", or
 // "Batak mode: no key". Shift stands for the upper-case map, which Caps Lock

@@ -1,38 +1,42 @@
 #pragma once
-// Batak mode's vocabulary: which on-screen key each physical key clicks, by
-// virtual-key code of a US keyboard, and which Latin characters the text area
+// Batak mode's vocabulary: which on-screen key each physical key clicks (the
+// key as a US keyboard prints it), and which Latin characters the text area
 // drops. Plain data, looked up by the key-down and character handlers.
 
 #include "keyset/components.h"
+#include "platform/keystroke.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
 struct KeyMapRow {
-    std::uint16_t code; // virtual-key code
+    KeyboardKey physicalKey;
     ComponentId key;
 };
 
-inline constexpr std::uint16_t kVirtualKeySpace = 32;
-
 // Shift and Caps Lock both off, or both on.
 inline constexpr std::array<KeyMapRow, 33> kLowerCaseKeyMap = {{
-    {48, "btSap"}, {49, "btHij"}, {50, "btDua"}, {51, "btTil"}, {52, "btOpa"}, {53, "btLim"},
-    {54, "btGen"}, {55, "btTuj"}, {56, "btDal"}, {57, "btSal"},
-    {66, "btBa"}, {67, "btCa"}, {68, "btDa"}, {69, "btPAE"}, {71, "btGa"}, {72, "btHa"}, {73, "btPI"},
-    {74, "btJa"}, {75, "btKa"}, {76, "btLa"}, {77, "btMa"}, {78, "btNa"}, {79, "btPO"}, {80, "btPa"},
-    {82, "btRa"}, {83, "btSa"}, {84, "btTa"}, {85, "btPU"}, {87, "btWa"}, {88, "btXa"}, {89, "btYa"},
-    {90, "btZa"},
-    {192, "btEh"}, // grave accent and tilde
+    {KeyboardKey::Digit0, "btSap"}, {KeyboardKey::Digit1, "btHij"}, {KeyboardKey::Digit2, "btDua"},
+    {KeyboardKey::Digit3, "btTil"}, {KeyboardKey::Digit4, "btOpa"}, {KeyboardKey::Digit5, "btLim"},
+    {KeyboardKey::Digit6, "btGen"}, {KeyboardKey::Digit7, "btTuj"}, {KeyboardKey::Digit8, "btDal"},
+    {KeyboardKey::Digit9, "btSal"},
+    {KeyboardKey::B, "btBa"}, {KeyboardKey::C, "btCa"}, {KeyboardKey::D, "btDa"}, {KeyboardKey::E, "btPAE"},
+    {KeyboardKey::G, "btGa"}, {KeyboardKey::H, "btHa"}, {KeyboardKey::I, "btPI"}, {KeyboardKey::J, "btJa"},
+    {KeyboardKey::K, "btKa"}, {KeyboardKey::L, "btLa"}, {KeyboardKey::M, "btMa"}, {KeyboardKey::N, "btNa"},
+    {KeyboardKey::O, "btPO"}, {KeyboardKey::P, "btPa"}, {KeyboardKey::R, "btRa"}, {KeyboardKey::S, "btSa"},
+    {KeyboardKey::T, "btTa"}, {KeyboardKey::U, "btPU"}, {KeyboardKey::W, "btWa"}, {KeyboardKey::X, "btXa"},
+    {KeyboardKey::Y, "btYa"}, {KeyboardKey::Z, "btZa"},
+    {KeyboardKey::Grave, "btEh"}, // grave accent and tilde
 }};
 
 // Exactly one of Shift and Caps Lock on.
 inline constexpr std::array<KeyMapRow, 11> kUpperCaseKeyMap = {{
-    {65, "btA"}, {69, "btPE"}, {71, "btCek"}, {73, "btI"}, {78, "btKha"}, {79, "btPO"}, {80, "btP2"},
-    {85, "btU"}, {89, "btNya"},
-    {188, "btNga"}, // comma and less-than
-    {190, "btKha"}, // period and greater-than
+    {KeyboardKey::A, "btA"}, {KeyboardKey::E, "btPE"}, {KeyboardKey::G, "btCek"}, {KeyboardKey::I, "btI"},
+    {KeyboardKey::N, "btKha"}, {KeyboardKey::O, "btPO"}, {KeyboardKey::P, "btP2"}, {KeyboardKey::U, "btU"},
+    {KeyboardKey::Y, "btNya"},
+    {KeyboardKey::Comma, "btNga"},  // comma and less-than
+    {KeyboardKey::Period, "btKha"}, // period and greater-than
 }};
 
 // Code units 0-255, bit n of byte k for code unit 8k+n: the space, the digits,
@@ -47,12 +51,12 @@ constexpr bool IsSwallowed(char16_t unit)
     return unit <= 0xFF && (kSwallowedCharacters[unit / 8] >> (unit % 8) & 1) != 0;
 }
 
-// The key the code leads to in that map; none if the map has no row for it.
+// The key the physical key leads to in that map; none if the map has no row for it.
 template <std::size_t N>
-constexpr std::optional<ComponentId> MappedKey(const std::array<KeyMapRow, N>& map, std::uint16_t code)
+constexpr std::optional<ComponentId> MappedKey(const std::array<KeyMapRow, N>& map, KeyboardKey physicalKey)
 {
     for (const KeyMapRow& row : map) {
-        if (row.code == code)
+        if (row.physicalKey == physicalKey)
             return row.key;
     }
     return std::nullopt;

@@ -1,9 +1,10 @@
 #include "typing/phonetictyper.h"
 
-#include "keyset/standardunicode.h"
+#include "keyset/standardform.h"
 #include "typing/phoneticrules.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 using namespace batak;
 
@@ -43,37 +44,43 @@ const PhoneticVariety* VarietyOf(TypingStyle style)
     return nullptr;
 }
 
-QString Units(std::u16string_view units)
+std::u16string Units(std::u16string_view units)
 {
-    return QString::fromUtf16(units.data(), qsizetype(units.size()));
+    return std::u16string(units);
 }
 
-QString Units(std::initializer_list<char16_t> units)
+std::u16string Units(std::initializer_list<char16_t> units)
 {
-    QString text;
+    std::u16string text;
     for (char16_t unit : units) {
         if (unit != 0)
-            text += QChar(unit);
+            text += unit;
     }
     return text;
 }
 
 // The text before the caret as the rules read it: composed code points and
 // the composing font's KA as the standard code units they stand for, each
-// standard unit with the index of the code unit it comes from.
+// standard unit with the index of the code unit it comes from. The rules read
+// at most kPhoneticLookBehind code units, each at most two standard ones.
 struct StandardView {
-    QString text;
-    std::vector<qsizetype> from;
+    static constexpr std::size_t kCapacity = 2 * kPhoneticLookBehind;
+    std::array<char16_t, kCapacity> units{};
+    std::array<std::size_t, kCapacity> from{};
+    std::size_t size = 0;
+
+    std::u16string_view Text() const { return {units.data(), size}; }
 };
 
-StandardView StandardViewOf(QStringView original)
+StandardView StandardViewOf(std::u16string_view original)
 {
     StandardView view;
-    for (qsizetype at = 0; at < original.size(); ++at) {
-        const StandardUnits standard = StandardFormOf(original[at].unicode());
-        for (qsizetype i = 0; i < standard.count; ++i) {
-            view.text += QChar(standard.units[std::size_t(i)]);
-            view.from.push_back(at);
+    for (std::size_t at = 0; at < original.size(); ++at) {
+        const StandardUnits standard = StandardFormOf(original[at]);
+        for (std::size_t i = 0; i < standard.count; ++i) {
+            view.units[view.size] = standard.units[i];
+            view.from[view.size] = at;
+            ++view.size;
         }
     }
     return view;
@@ -82,48 +89,48 @@ StandardView StandardViewOf(QStringView original)
 // What a rule decided, on the standard text: it read the last `looked` code
 // units; the last `replaced` of those give way to `written`.
 struct Decision {
-    qsizetype looked = 0;
-    qsizetype replaced = 0;
-    QString written;
+    std::size_t looked = 0;
+    std::size_t replaced = 0;
+    std::u16string written;
 };
 
 // The code units at the end that sound a vowel: a consonant letter without
 // killer, a vowel letter or a vowel sign, with a tompi after it; 0 for none.
-qsizetype SoundingVowelAtEnd(QStringView text)
+std::size_t SoundingVowelAtEnd(std::u16string_view text)
 {
-    qsizetype tompi = 0;
-    if (!text.isEmpty() && text.back().unicode() == kTompi) {
-        text.chop(1);
+    std::size_t tompi = 0;
+    if (!text.empty() && text.back() == kTompi) {
+        text.remove_suffix(1);
         tompi = 1;
     }
-    if (text.isEmpty())
+    if (text.empty())
         return 0;
-    const char16_t last = text.back().unicode();
+    const char16_t last = text.back();
     return IsConsonantLetter(last) || IsVowelLetter(last) || IsVowelSign(last) ? tompi + 1 : 0;
 }
 
 // The code units at the end that are a letter, a tompi after it, and a
 // killer; 0 for none. Karo and Pakpak write h with the letter A, so a
 // silenced A counts too.
-qsizetype SilencedConsonantAtEnd(QStringView text)
+std::size_t SilencedConsonantAtEnd(std::u16string_view text)
 {
-    if (text.isEmpty() || !IsKiller(text.back().unicode()))
+    if (text.empty() || !IsKiller(text.back()))
         return 0;
-    text.chop(1);
-    qsizetype tompi = 0;
-    if (!text.isEmpty() && text.back().unicode() == kTompi) {
-        text.chop(1);
+    text.remove_suffix(1);
+    std::size_t tompi = 0;
+    if (!text.empty() && text.back() == kTompi) {
+        text.remove_suffix(1);
         tompi = 1;
     }
-    if (text.isEmpty())
+    if (text.empty())
         return 0;
-    const char16_t letter = text.back().unicode();
+    const char16_t letter = text.back();
     return IsConsonantLetter(letter) || IsVowelLetter(letter) ? tompi + 2 : 0;
 }
 
-bool EndsWithSilenced(QStringView text, char16_t letter)
+bool EndsWithSilenced(std::u16string_view text, char16_t letter)
 {
-    return text.size() >= 2 && text[text.size() - 2].unicode() == letter && IsKiller(text.back().unicode());
+    return text.size() >= 2 && text[text.size() - 2] == letter && IsKiller(text.back());
 }
 
 char16_t VowelSignOf(const PhoneticVariety& variety, char16_t key)
@@ -149,18 +156,18 @@ bool IsVowelKey(char16_t key)
     return key == u'a' || key == u'e' || key == u'x' || key == u'i' || key == u'u' || key == u'o';
 }
 
-Decision Vowel(const PhoneticVariety& variety, QStringView text, char16_t key)
+Decision Vowel(const PhoneticVariety& variety, std::u16string_view text, char16_t key)
 {
     const char16_t sign = VowelSignOf(variety, key);
-    if (const qsizetype silenced = SilencedConsonantAtEnd(text)) {
-        const char16_t consonant = text[text.size() - silenced].unicode();
+    if (const std::size_t silenced = SilencedConsonantAtEnd(text)) {
+        const char16_t consonant = text[text.size() - silenced];
         const bool afterSa = key == u'u' && variety.uAfterSa != 0 && silenced == 2
                              && consonant == LetterOf(variety, u's').front();
         return {silenced, 1, Units({afterSa ? variety.uAfterSa : sign})};
     }
-    if (!text.isEmpty() && text.back().unicode() == kSignNg)
+    if (!text.empty() && text.back() == kSignNg)
         return {1, 1, Units({kNga, sign})};
-    if (!text.isEmpty() && text.back().unicode() == kSignH)
+    if (!text.empty() && text.back() == kSignH)
         return {1, 1, Units(LetterOf(variety, u'h')) + Units({sign})};
     switch (key) {
     case u'a':
@@ -174,11 +181,11 @@ Decision Vowel(const PhoneticVariety& variety, QStringView text, char16_t key)
     }
 }
 
-Decision Decide(const PhoneticVariety& variety, QStringView text, char16_t key)
+Decision Decide(const PhoneticVariety& variety, std::u16string_view text, char16_t key)
 {
     const char16_t na = LetterOf(variety, u'n').front();
     if (key == u'g' && EndsWithSilenced(text, na)) {
-        if (const qsizetype sounding = SoundingVowelAtEnd(text.chopped(2)))
+        if (const std::size_t sounding = SoundingVowelAtEnd(text.substr(0, text.size() - 2)))
             return {2 + sounding, 2, Units({kSignNg})};
         return {2, 2, Units({kNga, variety.killer})};
     }
@@ -189,14 +196,14 @@ Decision Decide(const PhoneticVariety& variety, QStringView text, char16_t key)
             return {2, 2, Units({pair.letter, variety.killer})};
     }
     if (key == u'h' && variety.signH != 0) {
-        if (const qsizetype sounding = SoundingVowelAtEnd(text))
+        if (const std::size_t sounding = SoundingVowelAtEnd(text))
             return {sounding, 0, Units({variety.signH})};
     }
     if (IsVowelKey(key))
         return Vowel(variety, text, key);
     if (key == u'q' || key == u'f') {
         // No killer may follow a vowel sign.
-        if (!text.isEmpty() && IsVowelSign(text.back().unicode()))
+        if (!text.empty() && IsVowelSign(text.back()))
             return {};
         return {0, 0, Units({key == u'q' ? variety.killer : kPanongonan})};
     }
@@ -211,28 +218,29 @@ Decision Decide(const PhoneticVariety& variety, QStringView text, char16_t key)
 // The decision as an edit of the original text: the code units the rule read
 // are written again in standard form where they were not, so that the text
 // the rule acted on ends up in standard Unicode.
-PhoneticEdit EditOf(QStringView original, const StandardView& view, const Decision& decision)
+PhoneticEdit EditOf(std::u16string_view original, const StandardView& view, const Decision& decision)
 {
-    if (decision.replaced == 0 && decision.written.isEmpty())
+    if (decision.replaced == 0 && decision.written.empty())
         return {};
-    const qsizetype size = view.text.size();
-    qsizetype standardStart = size - decision.looked;
-    qsizetype originalStart = decision.looked == 0 ? original.size() : view.from[std::size_t(standardStart)];
-    while (standardStart > 0 && view.from[std::size_t(standardStart - 1)] == originalStart)
+    const std::size_t size = view.size;
+    std::size_t standardStart = size - decision.looked;
+    std::size_t originalStart = decision.looked == 0 ? original.size() : view.from[standardStart];
+    while (standardStart > 0 && view.from[standardStart - 1] == originalStart)
         --standardStart;
-    const qsizetype keptEnd = size - decision.replaced;
+    const std::size_t keptEnd = size - decision.replaced;
     // A code unit that stands for itself and stays needs no rewriting.
-    while (standardStart < keptEnd && original[originalStart] == view.text[standardStart]
-           && (standardStart + 1 == size || view.from[std::size_t(standardStart + 1)] != originalStart)) {
+    while (standardStart < keptEnd && original[originalStart] == view.units[standardStart]
+           && (standardStart + 1 == size || view.from[standardStart + 1] != originalStart)) {
         ++standardStart;
         ++originalStart;
     }
-    return {int(original.size() - originalStart),
-            view.text.mid(standardStart, keptEnd - standardStart) + decision.written};
+    std::u16string insert(view.Text().substr(standardStart, keptEnd - standardStart));
+    insert += decision.written;
+    return {int(original.size() - originalStart), std::move(insert)};
 }
 } // namespace
 
-std::optional<PhoneticEdit> PhoneticTyper::Type(TypingStyle style, QStringView beforeCaret, char16_t typed)
+std::optional<PhoneticEdit> PhoneticTyper::Type(TypingStyle style, std::u16string_view beforeCaret, char16_t typed)
 {
     const PhoneticVariety* variety = VarietyOf(style);
     if (!variety) {
@@ -244,7 +252,7 @@ std::optional<PhoneticEdit> PhoneticTyper::Type(TypingStyle style, QStringView b
         // Enter, Backspace or Delete after a backslash keeps its usual meaning.
         if (IsControlCharacter(typed))
             return std::nullopt;
-        return PhoneticEdit{0, QString(QChar(typed))};
+        return PhoneticEdit{0, std::u16string(1, typed)};
     }
     if (typed == u'\\') {
         backslashPending_ = true;
@@ -253,9 +261,9 @@ std::optional<PhoneticEdit> PhoneticTyper::Type(TypingStyle style, QStringView b
     if (!IsAsciiLetter(typed))
         return std::nullopt;
 
-    const QStringView seen = beforeCaret.last(std::min(beforeCaret.size(), qsizetype(kPhoneticLookBehind)));
+    const std::u16string_view seen = beforeCaret.substr(beforeCaret.size() - std::min(beforeCaret.size(), kPhoneticLookBehind));
     const StandardView view = StandardViewOf(seen);
-    return EditOf(seen, view, Decide(*variety, view.text, Lowered(typed)));
+    return EditOf(seen, view, Decide(*variety, view.Text(), Lowered(typed)));
 }
 
 void PhoneticTyper::Reset()
@@ -263,7 +271,9 @@ void PhoneticTyper::Reset()
     backslashPending_ = false;
 }
 
-QString AppliedTo(QStringView beforeCaret, const PhoneticEdit& edit)
+std::u16string AppliedTo(std::u16string_view beforeCaret, const PhoneticEdit& edit)
 {
-    return beforeCaret.chopped(edit.replaceBefore).toString() + edit.insert;
+    std::u16string applied(beforeCaret.substr(0, beforeCaret.size() - std::size_t(edit.replaceBefore)));
+    applied += edit.insert;
+    return applied;
 }

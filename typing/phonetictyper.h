@@ -5,15 +5,15 @@
 
 #include "typing/typingstyle.h"
 
-#include <QString>
-#include <QStringView>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // Remove replaceBefore code units just before the caret, then insert `insert`
 // there. Both empty: the key is used up and writes nothing.
 struct PhoneticEdit {
     int replaceBefore = 0;
-    QString insert;
+    std::u16string insert;
 
     bool operator==(const PhoneticEdit&) const = default;
 };
@@ -31,7 +31,7 @@ public:
     // punctuation, space, Enter, Backspace, Delete) gives nullopt: the caller handles
     // it as the keys style does. So does every character in the keys style.
     // Call it for no Ctrl combination: those go to the text area untouched.
-    std::optional<PhoneticEdit> Type(TypingStyle style, QStringView beforeCaret, char16_t typed);
+    std::optional<PhoneticEdit> Type(TypingStyle style, std::u16string_view beforeCaret, char16_t typed);
 
     // Forgets a pending backslash, e.g. when the caret moves or the style changes.
     void Reset();
@@ -42,4 +42,4 @@ private:
 
 // The text before the caret after the edit; for the tests and for callers
 // that rebuild the text themselves.
-QString AppliedTo(QStringView beforeCaret, const PhoneticEdit& edit);
+std::u16string AppliedTo(std::u16string_view beforeCaret, const PhoneticEdit& edit);

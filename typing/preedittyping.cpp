@@ -1,16 +1,19 @@
 #include "typing/preedittyping.h"
 
+#include "typing/inputmethodfront.h"
+#include "typing/phoneticrules.h"
 #include "typing/typingmode.h"
+
+#include <algorithm>
 
 #include <utility>
 
 namespace {
-constexpr std::uint16_t kVirtualKeyBackspace = 8, kVirtualKeyEscape = 27;
-
-// Shift, Ctrl, Alt and Caps Lock pressed on their own.
-constexpr bool IsModifierKey(std::uint16_t key)
+// Keys that only change what the next key makes.
+constexpr bool IsModifierKey(KeyboardKey key)
 {
-    return key == 16 || key == 17 || key == 18 || key == 20;
+    using enum KeyboardKey;
+    return key == Shift || key == Ctrl || key == Alt || key == CapsLock || key == Meta || key == NumLock;
 }
 } // namespace
 
@@ -26,10 +29,10 @@ void PreeditTyping::SetStyle(TypingStyle style)
     preedit_.clear();
 }
 
-QString PreeditTyping::TakePreedit()
+std::u16string PreeditTyping::TakePreedit()
 {
     engine_.Reset();
-    return std::exchange(preedit_, QString());
+    return std::exchange(preedit_, std::u16string());
 }
 
 void PreeditTyping::Clear()
@@ -38,26 +41,50 @@ void PreeditTyping::Clear()
     preedit_.clear();
 }
 
-PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke)
+PreeditStep PreeditTyping::KeyDownAfter(std::u16string_view programBefore, const Keystroke& stroke)
+{
+    const std::u16string_view reach = programBefore.substr(programBefore.size() - std::min(programBefore.size(), kPhoneticLookBehind));
+    std::u16string seen(reach);
+    seen += preedit_;
+    const TypingAction action = engine_.KeyDown(seen, stroke);
+    const auto* edit = std::get_if<PhoneticEdit>(&action);
+    if (!edit)
+        return {TakePreedit(), false};
+    // The code units the edit rewrites in the program's text leave it and
+    // come back, rewritten, in the preedit.
+    const std::size_t fromProgram =
+        std::size_t(edit->replaceBefore) > preedit_.size() ? std::size_t(edit->replaceBefore) - preedit_.size() : 0;
+    const std::u16string_view taken = reach.substr(reach.size() - fromProgram);
+    std::u16string rewritten(taken);
+    rewritten += preedit_;
+    preedit_ = AppliedTo(rewritten, *edit);
+    return {{}, true, CodePointCount(taken)};
+}
+
+PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke, std::u16string_view programBefore)
 {
     // Shift held for the next letter must not end the word.
-    if (IsModifierKey(stroke.key) && stroke.text.isEmpty())
-        return {QString(), false};
+    if (IsModifierKey(stroke.key) && stroke.text.empty())
+        return {};
     // Shortcuts of the program (Ctrl+S, Alt+F) keep their meaning.
     if (stroke.ctrl || stroke.alt)
         return {TakePreedit(), false};
-    if (!preedit_.isEmpty() && (stroke.key == kVirtualKeyBackspace || stroke.key == kVirtualKeyEscape)) {
+    if (!preedit_.empty() && (stroke.key == KeyboardKey::Backspace || stroke.key == KeyboardKey::Escape)) {
         engine_.Reset();
-        if (stroke.key == kVirtualKeyBackspace)
-            preedit_.chop(1);
+        if (stroke.key == KeyboardKey::Backspace)
+            preedit_.pop_back();
         else
             preedit_.clear();
-        return {QString(), true};
+        return {{}, true};
     }
+    if (Style() != TypingStyle::Keys && !programBefore.empty())
+        return KeyDownAfter(programBefore, stroke);
     const TypingAction action = engine_.KeyDown(preedit_, stroke);
     if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
-        preedit_ = AppliedTo(preedit_, *edit);
-        return {QString(), true};
+        // In place: the engine never replaces more than it was given.
+        preedit_.resize(preedit_.size() - std::size_t(edit->replaceBefore));
+        preedit_ += edit->insert;
+        return {{}, true};
     }
     if (Style() != TypingStyle::Keys)
         return {TakePreedit(), false};
@@ -65,19 +92,19 @@ PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke)
     // stays the program's own.
     const auto* key = std::get_if<ComponentId>(&action);
     if (key && *key == ComponentId("btSpasi"))
-        return {QString(), false};
-    QString commit;
+        return {};
+    std::u16string commit;
     if (key) {
         if (const std::optional<char16_t> character = StandardCharacterOf(*key))
-            commit += QChar(*character);
+            commit += *character;
     }
-    QString kept;
-    for (const QChar unit : stroke.text) {
-        if (!engine_.DropsCharacter(unit.unicode()))
-            kept += unit;
+    const std::size_t written = commit.size();
+    for (const char16_t unit : stroke.text) {
+        if (!engine_.DropsCharacter(unit))
+            commit += unit;
     }
     // The key's own characters go on with it when none was dropped.
-    if (!key && kept == stroke.text)
-        return {QString(), false};
-    return {commit + kept, true};
+    if (!key && commit.size() - written == stroke.text.size())
+        return {};
+    return {std::move(commit), true};
 }

@@ -1,20 +1,21 @@
 #include "typing/typingengine.h"
 
+#include "platform/uskeys.h"
 #include "typing/typingmode.h"
 
 namespace {
-constexpr std::uint16_t kVirtualKeyBackslash = 220;
 
 // The character the key types. The platform's text says it best (layout,
 // Shift and Caps Lock included); without one, a letter or backslash key of
 // a US keyboard spells it.
 char16_t TypedCharacter(const Keystroke& stroke)
 {
-    if (!stroke.text.isEmpty())
-        return stroke.text.front().unicode();
-    if (stroke.key >= 'A' && stroke.key <= 'Z')
-        return stroke.shift != stroke.capsLock ? char16_t(stroke.key) : char16_t(stroke.key - 'A' + 'a');
-    if (stroke.key == kVirtualKeyBackslash && !stroke.shift)
+    if (!stroke.text.empty())
+        return stroke.text.front();
+    const char16_t letter = UsCharacterOf(stroke.key, false);
+    if (letter >= u'a' && letter <= u'z')
+        return stroke.shift != stroke.capsLock ? char16_t(letter - u'a' + u'A') : letter;
+    if (stroke.key == KeyboardKey::Backslash && !stroke.shift)
         return u'\\';
     return 0;
 }
@@ -47,7 +48,7 @@ void TypingEngine::Reset()
     rulesTookKeyDown_ = false;
 }
 
-TypingAction TypingEngine::KeyDown(QStringView beforeCaret, const Keystroke& stroke)
+TypingAction TypingEngine::KeyDown(std::u16string_view beforeCaret, const Keystroke& stroke)
 {
     rulesTookKeyDown_ = false;
     if (!batakMode_)

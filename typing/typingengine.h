@@ -1,15 +1,15 @@
 #pragma once
 // The typing engine: what one keystroke does to the text before the caret,
-// under a typing style and a typing mode that are its own. It knows no window
-// and no input method framework; the window and the input methods each carry
-// out its answer in their own way.
+// under a typing style and a typing mode that are its own. It knows no window,
+// no input method framework and no toolkit (standard C++ only); the window and
+// the input methods each carry out its answer in their own way.
 
 #include "keyset/components.h"
 #include "platform/keystroke.h"
 #include "typing/phonetictyper.h"
 #include "typing/typingstyle.h"
 
-#include <QStringView>
+#include <string_view>
 #include <variant>
 
 // The keystroke is not the engine's: the receiver handles it as usual (its
@@ -39,7 +39,7 @@ public:
     // kPhoneticLookBehind code units are enough). Under a phonetic style the
     // rules take the letters and the backslash; every other key, and every
     // key with Ctrl held, goes the keys style's way.
-    TypingAction KeyDown(QStringView beforeCaret, const Keystroke& stroke);
+    TypingAction KeyDown(std::u16string_view beforeCaret, const Keystroke& stroke);
 
     // Whether a character of the last key-down, on its way into the text,
     // is dropped: all of them when the rules took the key-down, else the Latin

@@ -1,7 +1,7 @@
 #include "typing/typingmode.h"
 
 #include "keyset/keytable.h"
-#include "keyset/standardunicode.h"
+#include "keyset/standardform.h"
 #include "typing/keymaps.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ std::optional<ComponentId> KeyClickedBy(const Keystroke& stroke)
     // Every Ctrl combination reaches the focused control untouched.
     if (stroke.ctrl)
         return std::nullopt;
-    if (stroke.key == kVirtualKeySpace)
+    if (stroke.key == KeyboardKey::Space)
         return ComponentId("btSpasi");
     const bool upperCase = stroke.shift != stroke.capsLock;
     return upperCase ? MappedKey(kUpperCaseKeyMap, stroke.key) : MappedKey(kLowerCaseKeyMap, stroke.key);

@@ -1,12 +1,15 @@
 #pragma once
 // How Batak mode reads the keyboard: "keys" clicks the on-screen key under each
 // physical key; the phonetic styles spell Latin syllables in Batak, in the
-// letters of one of the five varieties with an orthography of their own. The setting text is what the configuration
-// file holds; the menu text is what the style's menu item shows.
+// letters of one of the five varieties with an orthography of their own. The
+// setting text is what the configuration file holds and what names the input
+// methods; the menu text is what the style's menu item shows, in English here
+// and translated by the window (typing/typingstyletext.h).
 
-#include <QString>
-#include <QtGlobal>
+#include "platform/translatable.h"
+
 #include <array>
+#include <optional>
 #include <string_view>
 
 enum class TypingStyle {
@@ -26,16 +29,29 @@ struct TypingStyleRow {
 
 // In menu order.
 inline constexpr std::array<TypingStyleRow, 6> kTypingStyles = {{
-    {TypingStyle::Keys, u"keys", QT_TRANSLATE_NOOP("TypingStyle", "Keys as on the keyboard")},
-    {TypingStyle::PhoneticToba, u"phonetic-toba", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Toba")},
-    {TypingStyle::PhoneticMandailing, u"phonetic-mandailing", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Mandailing")},
-    {TypingStyle::PhoneticKaro, u"phonetic-karo", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Karo")},
-    {TypingStyle::PhoneticSimalungun, u"phonetic-simalungun", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Simalungun")},
-    {TypingStyle::PhoneticPakpak, u"phonetic-pakpak", QT_TRANSLATE_NOOP("TypingStyle", "Phonetic: Pakpak")},
+    {TypingStyle::Keys, u"keys", TRANSLATABLE("TypingStyle", "Keys as on the keyboard")},
+    {TypingStyle::PhoneticToba, u"phonetic-toba", TRANSLATABLE("TypingStyle", "Phonetic: Toba")},
+    {TypingStyle::PhoneticMandailing, u"phonetic-mandailing", TRANSLATABLE("TypingStyle", "Phonetic: Mandailing")},
+    {TypingStyle::PhoneticKaro, u"phonetic-karo", TRANSLATABLE("TypingStyle", "Phonetic: Karo")},
+    {TypingStyle::PhoneticSimalungun, u"phonetic-simalungun", TRANSLATABLE("TypingStyle", "Phonetic: Simalungun")},
+    {TypingStyle::PhoneticPakpak, u"phonetic-pakpak", TRANSLATABLE("TypingStyle", "Phonetic: Pakpak")},
 }};
 
-// The style a setting names; Keys for an empty or unknown one, so that a
-// damaged or newer configuration file still leaves a working editor.
-TypingStyle TypingStyleFromSetting(const QString& setting);
-QString SettingOf(TypingStyle style);
-QString MenuTextOf(TypingStyle style);
+// The style a setting names exactly; none for any other text.
+constexpr std::optional<TypingStyle> TypingStyleNamed(std::u16string_view setting)
+{
+    for (const TypingStyleRow& row : kTypingStyles) {
+        if (setting == row.setting)
+            return row.style;
+    }
+    return std::nullopt;
+}
+
+constexpr const TypingStyleRow& TypingStyleRowOf(TypingStyle style)
+{
+    for (const TypingStyleRow& row : kTypingStyles) {
+        if (row.style == style)
+            return row;
+    }
+    return kTypingStyles.front();
+}

@@ -144,7 +144,7 @@ void TForm1::CreateComponents()
 void TForm1::BindEvents()
 {
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
-    OnKeyDown = [this](TObject* sender, std::uint16_t& key, const Keystroke& stroke) { FormKeyDown(sender, key, stroke); };
+    OnKeyDown = [this](TObject* sender, KeyboardKey& key, const Keystroke& stroke) { FormKeyDown(sender, key, stroke); };
     TntMemo1->OnKeyPress = [this](TObject* sender, char16_t& key) { TntMemo1KeyPress(sender, key); };
     TntMemo1->OnChange = [this](TObject* sender) { TntMemo1Change(sender); };
     OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
@@ -273,7 +273,7 @@ void TForm1::Button3Click(TObject*)
     ClearText(*TntMemo1, *Button3);
 }
 
-void TForm1::FormKeyDown(TObject*, std::uint16_t& Key, const Keystroke& Stroke)
+void TForm1::FormKeyDown(TObject*, KeyboardKey& Key, const Keystroke& Stroke)
 {
     typing_.KeyDown(Key, Stroke, KeyPreview(), *TntMemo1, keys_);
 }

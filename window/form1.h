@@ -97,7 +97,7 @@ public:
     void Button2Click(TObject* Sender);
     void btSpasiClick(TObject* Sender);
     void Button3Click(TObject* Sender);
-    void FormKeyDown(TObject* Sender, std::uint16_t& Key, const Keystroke& Stroke);
+    void FormKeyDown(TObject* Sender, KeyboardKey& Key, const Keystroke& Stroke);
     void TntMemo1KeyPress(TObject* Sender, char16_t& Key);
     void Button4Click(TObject* Sender);
     void btnPrintClick(TObject* Sender);

@@ -3,6 +3,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/memo.h"
+#include "platform/textdata.h"
 #include "typing/phoneticrules.h"
 
 void WindowTyping::Reset()
@@ -11,7 +12,7 @@ void WindowTyping::Reset()
     selStartAfterEdit_ = -1;
 }
 
-void WindowTyping::KeyDown(std::uint16_t& Key, const Keystroke& stroke, bool batakMode, TMemo& memo,
+void WindowTyping::KeyDown(KeyboardKey& Key, const Keystroke& stroke, bool batakMode, TMemo& memo,
                            const KeyLookup& keys)
 {
     engine_.SetBatakMode(batakMode);
@@ -24,14 +25,14 @@ void WindowTyping::KeyDown(std::uint16_t& Key, const Keystroke& stroke, bool bat
         engine_.Style() == TypingStyle::Keys || !batakMode || stroke.ctrl
             ? QString()
             : memo.TextBefore(memo.SelStart(), qsizetype(kPhoneticLookBehind));
-    const TypingAction action = engine_.KeyDown(before, stroke);
+    const TypingAction action = engine_.KeyDown(ViewOf(before), stroke);
     if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
         ApplyPhoneticEdit(memo, *edit);
         selStartAfterEdit_ = memo.SelStart();
         selLengthAfterEdit_ = memo.SelLength();
-        Key = 0;
+        Key = KeyboardKey::None;
     } else if (const auto* key = std::get_if<ComponentId>(&action)) {
-        Key = 0;
+        Key = KeyboardKey::None;
         keys(*key).Click();
     }
 }
@@ -45,19 +46,20 @@ void WindowTyping::FilterCharacter(char16_t& Key, bool batakMode)
 
 void ApplyPhoneticEdit(TMemo& memo, const PhoneticEdit& edit)
 {
-    if (edit.replaceBefore == 0 && edit.insert.isEmpty())
+    if (edit.replaceBefore == 0 && edit.insert.empty())
         return;
+    const QString insert = ToQString(edit.insert);
     const qsizetype start = memo.SelStart();
     const qsizetype length = memo.SelLength();
     if (length == 0) {
         // At the caret the edit is typing: it runs on with the typing before it.
-        memo.ReplaceBeforeSelection(edit.replaceBefore, edit.insert);
+        memo.ReplaceBeforeSelection(edit.replaceBefore, insert);
         return;
     }
     // Over a selection it replaces it, as typing over a selection does.
     memo.SetSelStart(start - edit.replaceBefore);
     memo.SetSelLength(edit.replaceBefore + length);
-    memo.SetSelText(edit.insert);
+    memo.SetSelText(insert);
 }
 
 void SwitchTypingMode(TForm& form, TButton& modeButton, TMemo& memo)

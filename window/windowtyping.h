@@ -20,9 +20,9 @@ public:
     void SetStyle(TypingStyle style) { engine_.SetStyle(style); }
 
     // The window's key-down: carries out the engine's action and consumes
-    // the key (Key := 0), or leaves Key for the focused control. The mode is
+    // the key (Key := KeyboardKey::None), or leaves Key for the focused control. The mode is
     // the window's key-preview flag, which the engine follows.
-    void KeyDown(std::uint16_t& Key, const Keystroke& stroke, bool batakMode, TMemo& memo, const KeyLookup& keys);
+    void KeyDown(KeyboardKey& Key, const Keystroke& stroke, bool batakMode, TMemo& memo, const KeyLookup& keys);
 
     // The text area's character filter (Key := 0 drops the character).
     void FilterCharacter(char16_t& Key, bool batakMode);

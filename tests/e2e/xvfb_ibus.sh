@@ -54,7 +54,11 @@ timeout 120 ibus-daemon --panel=disable --emoji-extension=disable --config=/usr/
 ibus_pid=$!
 ibus_ready() { ibus engine >/dev/null 2>&1 || ibus list-engine 2>/dev/null | grep -q mirong-phonetic-toba; }
 wait_until 30 ibus_ready || { cat "$work/ibus.log" >&2; echo "ibus-daemon did not start" >&2; exit 1; }
-wait_until 20 ibus engine mirong-phonetic-toba || { cat "$work/ibus.log" >&2; echo "no Toba engine" >&2; exit 1; }
+# The engines keep the layout in force ("default"): ibus engine sets the
+# engine, then fails to apply a layout of that name, so the engine in force
+# is what tells.
+use_engine() { ibus engine "$1" >/dev/null 2>&1; [ "$(ibus engine 2>/dev/null)" = "$1" ]; }
+wait_until 20 use_engine mirong-phonetic-toba || { cat "$work/ibus.log" >&2; echo "no Toba engine" >&2; exit 1; }
 
 export QT_IM_MODULE=ibus
 start_im_client
@@ -68,7 +72,7 @@ if ! wait_until 20 text_is "$toba 20"; then
   cat "$work/ibus.log" "$work/client.log" >&2
   exit 1
 fi
-ibus engine mirong-phonetic-mandailing
+wait_until 20 use_engine mirong-phonetic-mandailing || { echo "no Mandailing engine" >&2; exit 1; }
 sleep 1
 xdotool type --delay 60 "horas"
 # MIRONG_IBUS_SCREENSHOT names a PNG of the window with the second word still

@@ -1,4 +1,5 @@
 #include "model/editormodel.h"
+#include "model/physicalkeys.h"
 
 // Only the program's data tables come from its sources: the keys' labels and
 // code points, the vowel sign U compositions, the two key maps, the keys that
@@ -44,12 +45,17 @@ bool Swallowed(char16_t unit)
            || (unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z') || unit == u'`';
 }
 
+// The key maps name the physical key by its Linux input event code.
 template <std::size_t N>
-std::string_view Lookup(const std::array<KeyMapRow, N>& map, std::uint16_t code)
+std::string_view Lookup(const std::array<KeyMapRow, N>& map, std::uint16_t virtualKey)
 {
-    for (const KeyMapRow& row : map) {
-        if (row.code == code)
-            return row.key.Name();
+    for (const PhysicalKey& physical : kPhysicalKeys) {
+        if (physical.virtualKey != virtualKey)
+            continue;
+        for (const KeyMapRow& row : map) {
+            if (row.physicalKey == KeyboardKey(physical.evdev))
+                return row.key.Name();
+        }
     }
     return {};
 }
@@ -257,20 +263,18 @@ bool EditorModel::TypePhonetic(const ModelKeyPress& key)
     if (key.text.empty())
         return false;
     const std::u16string before = text_.substr(0, SelStart());
-    const std::optional<PhoneticEdit> edit =
-        typer_.Type(style_, QStringView(before.data(), qsizetype(before.size())), key.text.front());
+    const std::optional<PhoneticEdit> edit = typer_.Type(style_, before, key.text.front());
     if (!edit)
         return false;
     // The edit replaces the selection and the code units before it; one that
     // writes nothing leaves the selection.
     // At the caret it is typing and runs on with the typing before it; over
     // a selection it is a step of its own, as typing over a selection is.
-    if (edit->replaceBefore > 0 || !edit->insert.isEmpty()) {
+    if (edit->replaceBefore > 0 || !edit->insert.empty()) {
         const bool join = SelLength() == 0 && JoinsRun();
         const std::size_t undoCaret = SelLength() > 0 ? SelStart() + SelLength() : caret_;
         const std::size_t start = SelStart() - std::size_t(edit->replaceBefore);
-        const std::u16string insert(reinterpret_cast<const char16_t*>(edit->insert.utf16()),
-                                    std::size_t(edit->insert.size()));
+        const std::u16string& insert = edit->insert;
         text_.replace(start, std::size_t(edit->replaceBefore) + SelLength(), insert);
         Place(start + insert.size());
         Record(true, join, undoCaret);

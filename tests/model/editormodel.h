@@ -27,7 +27,7 @@
 // the caret out of its text area and writes through its typing path.
 
 #include "typing/phonetictyper.h"
-#include "typing/typingstyle.h"
+#include "typing/typingstyletext.h"
 
 #include <cstddef>
 #include <cstdint>
