@@ -120,6 +120,10 @@ fcitx_call() { # method, then its arguments
     >/dev/null
 }
 
+# Our engines keep the layout in force ("default"): ibus engine sets the
+# engine, then fails to apply a layout of that name, so the engine in force
+# is what tells.
+use_ibus_engine() { ibus engine "$1" >/dev/null 2>&1; [ "$(ibus engine 2>/dev/null)" = "$1" ]; }
 start_ibus() {
   # IBus names its address file after the machine id; a fresh container may
   # have none.
@@ -138,7 +142,7 @@ start_ibus() {
   daemon_pid=$!
   ibus_ready() { ibus engine >/dev/null 2>&1 || ibus list-engine 2>/dev/null | grep -q mirong-phonetic-toba; }
   wait_until 30 ibus_ready || { cat "$work/daemon.log" >&2; echo "ibus-daemon did not start" >&2; exit 1; }
-  wait_until 20 ibus engine mirong-phonetic-toba || { cat "$work/daemon.log" >&2; echo "no Toba engine" >&2; exit 1; }
+  wait_until 20 use_ibus_engine mirong-phonetic-toba || { cat "$work/daemon.log" >&2; echo "no Toba engine" >&2; exit 1; }
   export QT_IM_MODULE=ibus GTK_IM_MODULE=ibus XMODIFIERS=@im=ibus
 }
 
@@ -146,13 +150,13 @@ start_ibus() {
 use_batak() {
   case $framework in
     fcitx5) fcitx_call SetCurrentIM string:mirong-phonetic-toba ;;
-    ibus) ibus engine mirong-phonetic-toba ;;
+    ibus) wait_until 10 use_ibus_engine mirong-phonetic-toba ;;
   esac
 }
 use_other_input_method() {
   case $framework in
     fcitx5) fcitx_call SetCurrentIM "string:$keyboard_im" ;;
-    ibus) ibus engine xkb:us::eng ;;
+    ibus) wait_until 10 use_ibus_engine xkb:us::eng ;;
   esac
 }
 keyboard_im=keyboard-us
