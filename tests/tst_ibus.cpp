@@ -152,6 +152,18 @@ class TestIBus : public QObject {
         return false;
     }
 
+    bool HasEngine(const QString& name)
+    {
+        bool found = false;
+        GList* engines = ibus_bus_list_engines(bus);
+        for (GList* item = engines; item; item = item->next) {
+            found = found || name == QString::fromUtf8(ibus_engine_desc_get_name(IBUS_ENGINE_DESC(item->data)));
+            g_object_unref(item->data);
+        }
+        g_list_free(engines);
+        return found;
+    }
+
     // A key that changes nothing (Shift pressed and let go): once its reply is
     // in, everything the engine sent before has arrived.
     void Barrier() { Type(QStringLiteral("Shift_L")); }
@@ -193,7 +205,8 @@ private Q_SLOTS:
         qputenv("IBUS_ADDRESS", ibusAddress);
         qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
-        qputenv("IBUS_COMPONENT_PATH", MIRONG_IBUS_COMPONENT_DIR);
+        // Ours, and IBus's own keyboard-layout engines (IBus "off" for Batak).
+        qputenv("IBUS_COMPONENT_PATH", MIRONG_IBUS_COMPONENT_DIR ":/usr/share/ibus/component");
         qunsetenv("DISPLAY");
         ibus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         ibus.start(QStringLiteral("ibus-daemon"),
@@ -269,12 +282,15 @@ private Q_SLOTS:
             QTest::addRow("focus out%s", where) << "focus out" << shown;
             QTest::addRow("reset%s", where) << "reset" << shown;
             QTest::addRow("other engine%s", where) << "other engine" << shown;
+            QTest::addRow("keyboard layout alone%s", where) << "keyboard layout" << shown;
         }
     }
     void focusOutAndResetCommit()
     {
         QFETCH(QString, event);
         QFETCH(bool, preeditShown);
+        if (event == QLatin1String("keyboard layout") && !HasEngine(QStringLiteral("xkb:us::eng")))
+            QSKIP("IBus's keyboard-layout engines (ibus-engine-simple) are not installed");
         OpenContext(QStringLiteral("mirong-phonetic-toba"));
         if (!preeditShown)
             ibus_input_context_set_capabilities(context, IBUS_CAP_FOCUS);
@@ -288,8 +304,10 @@ private Q_SLOTS:
             // Straight back: nothing of the word may come again.
             ibus_input_context_focus_in(context);
         } else {
-            ibus_input_context_set_engine(context, "mirong-keys");
-            QVERIFY(WaitForEngine(QStringLiteral("mirong-keys")));
+            const QString other = event == QLatin1String("keyboard layout") ? QStringLiteral("xkb:us::eng")
+                                                                           : QStringLiteral("mirong-keys");
+            ibus_input_context_set_engine(context, other.toUtf8().constData());
+            QVERIFY(WaitForEngine(other));
         }
         Barrier();
         QCOMPARE(commits, QStringList{ImUnits({0x1BC5})});

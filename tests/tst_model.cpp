@@ -301,7 +301,7 @@ public:
             e->mouse ? model.MouseClick(e->button) : model.Click(e->button);
         } else if (auto* e = std::get_if<KeyEvent>(&event)) {
             const PhysicalKey& key = *FindPhysicalKey(e->key);
-            ModelKeyPress press{key.virtualKey, e->chord.shift, e->chord.ctrl, e->chord.capsLock,
+            ModelKeyPress press{KeyboardKey(key.evdev), e->chord.shift, e->chord.ctrl, e->chord.capsLock,
                                 std::u16string(1, TextOf(key, e->chord))};
             model.PressKey(press);
         } else if (auto* e = std::get_if<SelectEvent>(&event)) {

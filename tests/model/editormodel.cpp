@@ -23,10 +23,6 @@ constexpr std::u16string_view kBreak = u"\r\n";
 constexpr std::u16string_view kComposingFamily = u"Kelimantra FreeSerif Medium";
 constexpr char16_t kVowelSignUnit = 0x1BEE;
 
-constexpr std::uint16_t kBackspace = 8;
-constexpr std::uint16_t kTab = 9;
-constexpr std::uint16_t kReturn = 13;
-constexpr std::uint16_t kSpace = 32;
 
 const KeyRow* CharacterKeyRow(std::string_view name)
 {
@@ -45,17 +41,12 @@ bool Swallowed(char16_t unit)
            || (unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z') || unit == u'`';
 }
 
-// The key maps name the physical key by its Linux input event code.
 template <std::size_t N>
-std::string_view Lookup(const std::array<KeyMapRow, N>& map, std::uint16_t virtualKey)
+std::string_view Lookup(const std::array<KeyMapRow, N>& map, KeyboardKey key)
 {
-    for (const PhysicalKey& physical : kPhysicalKeys) {
-        if (physical.virtualKey != virtualKey)
-            continue;
-        for (const KeyMapRow& row : map) {
-            if (row.physicalKey == KeyboardKey(physical.evdev))
-                return row.key.Name();
-        }
+    for (const KeyMapRow& row : map) {
+        if (row.physicalKey == key)
+            return row.key.Name();
     }
     return {};
 }
@@ -483,13 +474,13 @@ void EditorModel::PressKey(const ModelKeyPress& key)
         return;
     bool consumed = false;
     if (!key.ctrl) {
-        if (key.virtualKey == kSpace) {
+        if (key.key == KeyboardKey::Space) {
             Click("btSpasi");
             consumed = true;
         } else {
             const bool upper = key.shift != key.capsLock;
-            const std::string_view target = upper ? Lookup(kUpperCaseKeyMap, key.virtualKey)
-                                                  : Lookup(kLowerCaseKeyMap, key.virtualKey);
+            const std::string_view target = upper ? Lookup(kUpperCaseKeyMap, key.key)
+                                                  : Lookup(kLowerCaseKeyMap, key.key);
             if (!target.empty()) {
                 Click(target);
                 consumed = true;
@@ -505,7 +496,7 @@ void EditorModel::PressKey(const ModelKeyPress& key)
         return;
     if (consumed) {
         // The characters of a consumed key-down are typed as plain text.
-        TypeInTextArea(ModelKeyPress{0, false, false, key.capsLock, kept}, kept);
+        TypeInTextArea(ModelKeyPress{KeyboardKey::None, false, false, key.capsLock, kept}, kept);
     } else if (kept == key.text) {
         TypeInTextArea(key, kept);
     } else {
@@ -517,27 +508,27 @@ void EditorModel::PressKey(const ModelKeyPress& key)
 
 void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view text)
 {
-    if (key.ctrl && (key.virtualKey == 'Z' || (key.virtualKey == 'Y' && !key.shift))) {
-        key.virtualKey == 'Z' && !key.shift ? Undo() : Redo();
+    if (key.ctrl && (key.key == KeyboardKey::Z || (key.key == KeyboardKey::Y && !key.shift))) {
+        key.key == KeyboardKey::Z && !key.shift ? Undo() : Redo();
         return;
     }
     if (key.ctrl && !key.shift) {
-        switch (key.virtualKey) {
-        case 'A':
+        switch (key.key) {
+        case KeyboardKey::A:
             anchor_ = 0;
             caret_ = text_.size();
             return;
-        case 'C':
+        case KeyboardKey::C:
             if (SelLength() > 0)
                 clipboard_ = text_.substr(SelStart(), SelLength());
             return;
-        case 'X':
+        case KeyboardKey::X:
             if (SelLength() > 0) {
                 clipboard_ = text_.substr(SelStart(), SelLength());
                 ReplaceSelection(u"", false);
             }
             return;
-        case 'V':
+        case KeyboardKey::V:
             if (!clipboard_.empty()) {
                 // Qt pastes at the very start by giving the first paragraph
                 // the pasted text's format as well: undoing it puts the caret
@@ -554,16 +545,16 @@ void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view t
             break;
         }
     }
-    if (key.virtualKey == kTab && !key.ctrl) {
+    if (key.key == KeyboardKey::Tab && !key.ctrl) {
         // The text area passes Tab on: the focus moves along the tab order.
         MoveFocusInTabOrder(!key.shift);
         return;
     }
-    if (key.virtualKey == kReturn && !key.ctrl) {
+    if (key.key == KeyboardKey::Enter && !key.ctrl) {
         ReplaceSelection(kBreak, false);
         return;
     }
-    if (key.virtualKey == kBackspace && !key.ctrl) {
+    if (key.key == KeyboardKey::Backspace && !key.ctrl) {
         if (SelLength() > 0) {
             ReplaceSelection(u"", false);
         } else if (caret_ > 0) {

@@ -26,6 +26,7 @@
 // the edit to its own string: the window reads only a few code units before
 // the caret out of its text area and writes through its typing path.
 
+#include "platform/keystroke.h"
 #include "typing/phonetictyper.h"
 #include "typing/typingstyletext.h"
 
@@ -38,7 +39,7 @@
 #include <vector>
 
 struct ModelKeyPress {
-    std::uint16_t virtualKey = 0; // the physical key, as a US keyboard's virtual-key code
+    KeyboardKey key = KeyboardKey::None; // the physical key
     bool shift = false;
     bool ctrl = false;
     bool capsLock = false;
