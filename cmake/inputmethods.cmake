@@ -10,6 +10,12 @@ set(MIRONG_INPUT_METHOD_STYLES
   "phonetic-pakpak|Batak Pakpak (phonetic)|btd|Pak"
   "keys|Batak (keyboard layout)|btk|Btk")
 
+# Their names and descriptions in other languages, one gettext catalogue per
+# language (Fcitx's Name[id], IBus's text domain).
+set(MIRONG_INPUT_METHOD_TRANSLATIONS "${CMAKE_CURRENT_LIST_DIR}/../translations/inputmethods")
+get_filename_component(MIRONG_INPUT_METHOD_TRANSLATIONS "${MIRONG_INPUT_METHOD_TRANSLATIONS}" ABSOLUTE)
+set(MIRONG_INPUT_METHOD_TEXT_DOMAIN mirong-inputmethods)
+
 # The rows whose style the engine has, into the variable named.
 function(mirong_supported_input_methods out)
   # A style added to the engine configures the build anew.

@@ -97,9 +97,9 @@ if(TARGET mirong_fcitx5)
   set(CPACK_DEBIAN_MIRONG-FCITX5_PACKAGE_DEPENDS fcitx5)
   set(CPACK_DEBIAN_MIRONG-FCITX5_PACKAGE_RECOMMENDS fcitx5-frontend-qt6)
   set(CPACK_DEBIAN_MIRONG-FCITX5_DESCRIPTION "Batak script input method for Fcitx 5
-Types Batak in every program: phonetic spelling for Toba and Mandailing (and
-the other Batak varieties as the typing engine has them), and Mirong's Batak
-keyboard layout, always writing standard Unicode.")
+Types Batak in every program: phonetic spelling for Toba, Mandailing, Karo,
+Simalungun and Pakpak (Dairi), and Mirong's Batak keyboard layout, always
+writing standard Unicode.")
   mirong_package_documents(mirong-fcitx5 mirong-fcitx5 copyright)
 endif()
 

@@ -111,22 +111,47 @@ void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEven
         event.filterAndAccept();
 }
 
+namespace {
+// Fcitx's Qt module says it commits the preedit it shows itself
+// (ClientUnfocusCommit): it does so when a field resets, and the program takes
+// no text once its window has lost the focus. Fcitx's GTK module commits
+// nothing itself and takes the text it is sent at any time.
+bool ClientCommitsItsPreedit(const fcitx::InputContext& context)
+{
+    return context.capabilityFlags().test(fcitx::CapabilityFlag::ClientUnfocusCommit);
+}
+} // namespace
+
 void MirongEngine::activate(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
 {
-    StateOf(*event.inputContext(), entry).typing.Clear();
+    fcitx::InputContext& context = *event.inputContext();
+    TypingState& state = StateOf(context, entry);
+    // A word kept while the window was away shows again where it was typed,
+    // and the next key commits it; a switch to this input method starts anew.
+    if (event.type() == fcitx::EventType::InputContextFocusIn && !state.typing.Preedit().empty())
+        ShowPreedit(context, state);
+    else
+        state.typing.Clear();
 }
 
 void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
 {
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);
-    // Leaving the field: Fcitx commits the preedit the program showed, or the
-    // program does it itself (ClientUnfocusCommit), so a commit here would
-    // write the word twice. Switching input methods commits it here.
     if (event.type() == fcitx::EventType::InputContextFocusOut
         && context.capabilityFlags().test(fcitx::CapabilityFlag::Preedit)) {
+        // Leaving the field: Fcitx itself commits the preedit the program
+        // showed, unless the program says it commits it; Qt's module then
+        // drops it, since its window has no focus any more, so the word is
+        // kept for the return (activate) and only the display is cleared.
+        if (ClientCommitsItsPreedit(context)) {
+            context.inputPanel().setClientPreedit(fcitx::Text());
+            context.updatePreedit();
+            return;
+        }
         state.typing.Clear();
     } else {
+        // Switching input methods, or a program that shows no preedit.
         Commit(context, state, state.typing.TakePreedit());
     }
     ShowPreedit(context, state);
@@ -134,11 +159,14 @@ void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::Input
 
 void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event)
 {
-    // A click or the caret moved by the program: the program keeps what its
-    // preedit showed (Qt and GTK commit it before they reset).
+    // A click or the caret moved by the program. Qt's module commits the
+    // preedit it showed before it resets; GTK's commits nothing, so the word
+    // is committed here.
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);
-    state.typing.Clear();
+    std::u16string word = state.typing.TakePreedit();
+    if (!ClientCommitsItsPreedit(context))
+        Commit(context, state, word);
     ShowPreedit(context, state);
 }
 

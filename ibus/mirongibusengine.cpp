@@ -34,6 +34,8 @@ struct MirongEngine {
     // The program's surrounding text is as it last reported it: no commit
     // or deletion of ours since.
     gboolean surroundingCurrent;
+    // The field's program is Qt's own IBus module (see QtClient).
+    bool qtClient;
 };
 
 struct MirongEngineClass {
@@ -68,9 +70,14 @@ void ShowPreedit(IBusEngine* engine, const std::u16string& preedit)
     IBusText* text = ibus_text_new_from_string(utf8.c_str());
     const guint length = guint(CodePointCount(preedit));
     ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0, length);
-    // When the field loses the focus the daemon commits the word shown: the
-    // engine's own commit would come after the daemon took the engine away.
-    ibus_engine_update_preedit_text_with_mode(engine, text, length, TRUE, IBUS_ENGINE_PREEDIT_COMMIT);
+    // On a click or when the field loses the focus, IBus's GTK module commits
+    // the word shown itself, and the daemon does it for other programs
+    // (COMMIT). Qt's module commits its own copy before a click moves the
+    // caret, so a daemon's copy would come second, at the click (CLEAR). The
+    // price: switching input methods there drops the word, as the daemon
+    // takes the engine away before the engine can commit it.
+    const IBusPreeditFocusMode mode = Mirong(engine)->qtClient ? IBUS_ENGINE_PREEDIT_CLEAR : IBUS_ENGINE_PREEDIT_COMMIT;
+    ibus_engine_update_preedit_text_with_mode(engine, text, length, TRUE, mode);
 }
 
 void Commit(IBusEngine* engine, const std::u16string& text)
@@ -128,16 +135,48 @@ void SetSurroundingText(IBusEngine* engine, IBusText* text, guint caret, guint a
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->set_surrounding_text(engine, text, caret, anchor);
 }
 
+// Qt's own IBus module names its input contexts so.
+bool QtClient(const gchar* client)
+{
+    return client && std::string_view(client) == "QIBusInputContext";
+}
+
+void FocusIn(IBusEngine* engine)
+{
+    // A word kept while a Qt window was away shows again where it was typed,
+    // and the next key commits it.
+    if (!TypingOf(engine).Preedit().empty())
+        ShowPreedit(engine, TypingOf(engine).Preedit());
+    IBUS_ENGINE_CLASS(mirong_engine_parent_class)->focus_in(engine);
+}
+
+void FocusInId(IBusEngine* engine, const gchar* objectPath, const gchar* client)
+{
+    (void)objectPath;
+    Mirong(engine)->qtClient = QtClient(client);
+    FocusIn(engine);
+}
+
 void FocusOut(IBusEngine* engine)
 {
-    // The daemon committed the preedit already (IBUS_ENGINE_PREEDIT_COMMIT).
-    TypingOf(engine).Clear();
+    // The word shown was committed by IBus's GTK module or the daemon
+    // (COMMIT). Qt's module takes no text once its window has lost the focus,
+    // so there the word is kept for the return.
+    if (!Mirong(engine)->qtClient)
+        TypingOf(engine).Clear();
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->focus_out(engine);
+}
+
+void FocusOutId(IBusEngine* engine, const gchar* objectPath)
+{
+    (void)objectPath;
+    FocusOut(engine);
 }
 
 void Reset(IBusEngine* engine)
 {
-    // As on focus out, the daemon has committed the word shown.
+    // A click: the program (Qt, IBus's GTK module) or the daemon has
+    // committed the word shown.
     TypingOf(engine).Clear();
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->reset(engine);
 }
@@ -146,6 +185,19 @@ void Disable(IBusEngine* engine)
 {
     CommitPreedit(engine);
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->disable(engine);
+}
+
+// Each engine asks for the name of the program behind the field it serves
+// (FocusInId), which tells Qt's module from the others.
+IBusEngine* CreateEngine(IBusFactory* factory, const gchar* name, gpointer)
+{
+    static guint serial = 0;
+    gchar* path = g_strdup_printf("/org/freedesktop/IBus/Engine/Mirong/%u", ++serial);
+    GObject* engine = G_OBJECT(g_object_new(mirong_engine_get_type(), "engine-name", name, "object-path", path,
+                                            "connection", ibus_service_get_connection(IBUS_SERVICE(factory)),
+                                            "has-focus-id", TRUE, nullptr));
+    g_free(path);
+    return IBUS_ENGINE(engine);
 }
 
 void Destroy(IBusObject* object)
@@ -161,13 +213,17 @@ static void mirong_engine_init(MirongEngine* self)
 {
     self->typing = nullptr;
     self->surroundingCurrent = FALSE;
+    self->qtClient = false;
 }
 
 static void mirong_engine_class_init(MirongEngineClass* klass)
 {
     IBusEngineClass* engineClass = IBUS_ENGINE_CLASS(klass);
     engineClass->process_key_event = ProcessKeyEvent;
+    engineClass->focus_in = FocusIn;
+    engineClass->focus_in_id = FocusInId;
     engineClass->focus_out = FocusOut;
+    engineClass->focus_out_id = FocusOutId;
     engineClass->reset = Reset;
     engineClass->disable = Disable;
     engineClass->set_surrounding_text = SetSurroundingText;
@@ -184,6 +240,7 @@ int main(int argc, char* argv[])
     }
     g_signal_connect(bus, "disconnected", G_CALLBACK(ibus_quit), nullptr);
     IBusFactory* factory = ibus_factory_new(ibus_bus_get_connection(bus));
+    g_signal_connect(factory, "create-engine", G_CALLBACK(CreateEngine), nullptr);
     for (const TypingStyleRow& row : kTypingStyles)
         ibus_factory_add_engine(factory, InputMethodOf(row.style).c_str(), mirong_engine_get_type());
     const bool startedByIBus = argc > 1 && std::string_view(argv[1]) == "--ibus";

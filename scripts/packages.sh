@@ -8,6 +8,8 @@ MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools lib
 MIRONG_BUILD_PACKAGES+=(libfcitx5core-dev fcitx5-modules-dev)
 # The IBus engine builds against IBus's library.
 MIRONG_BUILD_PACKAGES+=(libibus-1.0-dev)
+# The input methods' names in other languages are gettext catalogues.
+MIRONG_BUILD_PACKAGES+=(gettext)
 # What the tests need on top: an X server and its tools, a printing system that
 # writes PDF, poppler to read the PDF back, the validators of the desktop
 # files, the Unicode names the key descriptions are checked against, and a
@@ -31,3 +33,7 @@ MIRONG_TEST_PACKAGES+=(lintian)
 # The benchmark check counts instructions with valgrind's callgrind (and the
 # benchmarks mark the counted steps through its header).
 MIRONG_TEST_PACKAGES+=(valgrind)
+# The input methods in real Qt 6 and GTK 3 programs: the GTK 3 client of the
+# tests builds against GTK, and types through Fcitx's and IBus's GTK 3 modules
+# (Qt 6's own IBus module comes with libqt6gui6).
+MIRONG_TEST_PACKAGES+=(libgtk-3-dev fcitx5-frontend-gtk3 ibus-gtk3)

@@ -162,17 +162,46 @@ private Q_SLOTS:
         QCOMPARE(field.Preedit(), preedit);
     }
 
-    // A click in the program resets the input context; Qt and GTK commit
-    // the preedit they show themselves, so the word goes and is not sent twice.
-    void resetDropsThePreedit()
+    // A click in the program resets the input context. Fcitx's Qt module
+    // commits the preedit it shows itself (it says so: ClientUnfocusCommit),
+    // GTK's commits nothing: the word reaches the program once either way,
+    // and the next word starts anew.
+    void resetCommitsTheWordOnce_data()
     {
+        QTest::addColumn<bool>("programCommits");
+        QTest::addColumn<QStringList>("committed");
+        QTest::newRow("GTK's module") << false << QStringList{Units({0x1BC5})};
+        QTest::newRow("Qt's module") << true << QStringList();
+    }
+    void resetCommitsTheWordOnce()
+    {
+        QFETCH(bool, programCommits);
+        QFETCH(QStringList, committed);
+        if (programCommits)
+            Context().setCapabilityFlags({fcitx::CapabilityFlag::Preedit, fcitx::CapabilityFlag::ClientUnfocusCommit});
         Use(QStringLiteral("mirong-phonetic-toba"));
         Type(QStringLiteral("b a"));
         Context().reset();
-        QCOMPARE(commits(), QStringList());
+        QCOMPARE(commits(), committed);
         QCOMPARE(Preedit(), QString());
         Type(QStringLiteral("g"));
         QCOMPARE(Preedit(), Units({0x1BCE, 0x1BF2}));
+    }
+
+    // Fcitx's Qt module takes no text once its window has lost the focus: the
+    // word is kept, shown again on the return and committed by the next key.
+    void focusOutKeepsTheWordForQt()
+    {
+        Context().setCapabilityFlags({fcitx::CapabilityFlag::Preedit, fcitx::CapabilityFlag::ClientUnfocusCommit});
+        Use(QStringLiteral("mirong-phonetic-toba"));
+        Type(QStringLiteral("b a"));
+        Context().focusOut();
+        QCOMPARE(commits(), QStringList());
+        QCOMPARE(Preedit(), QString());
+        Context().focusIn();
+        QCOMPARE(Preedit(), Units({0x1BC5}));
+        Type(QStringLiteral("space"));
+        QCOMPARE(commits(), QStringList{Units({0x1BC5})});
     }
 };
 

@@ -1,0 +1,404 @@
+#!/usr/bin/env bash
+# The input method in real programs, under a real window manager: on an X
+# server (Xvfb) with Openbox and a D-Bus session of the test's own, one
+# framework's daemon (Fcitx 5 or IBus) runs our input method, and four small
+# windows of other programs are its clients through the framework's own
+# Debian modules: a Qt 6 QLineEdit and QPlainTextEdit, a GTK 3 GtkEntry and
+# GtkTextView. In each, "horas dolok" is typed under Batak Toba with "dolok"
+# still in the preedit, then one action: a click behind the text, a click
+# inside "horas", the focus to another window and back, a switch to another
+# input method, Escape, Backspace, Enter. The field's text, read code point by
+# code point, must hold "dolok" exactly once, where it was typed (Escape drops
+# it on purpose), and nothing else changed. Last, the same words typed
+# through a French keyboard layout give the same letters. One daemon and one
+# window per client serve all actions; the text is emptied between them.
+# Every process is stopped by its process id.
+#
+# Usage: xvfb_im_matrix.sh fcitx5 QT_CLIENT GTK_CLIENT ADDON_DIR DATA_DIR SYSTEM_ADDON_DIR
+#        xvfb_im_matrix.sh ibus QT_CLIENT GTK_CLIENT COMPONENT_DIR
+set -euo pipefail
+
+framework=${1:?usage: xvfb_im_matrix.sh fcitx5|ibus QT_CLIENT GTK_CLIENT ...}
+qt_client=${2:?}
+gtk_client=${3:?}
+shift 3
+case $framework in
+  fcitx5) addons=${1:?}; data=${2:?}; system_addons=${3:?}; daemon=fcitx5 ;;
+  ibus) components=${1:?}; daemon=ibus-daemon ;;
+  *) echo "unknown framework $framework" >&2; exit 2 ;;
+esac
+for tool in Xvfb xdotool openbox xprop setxkbmap dbus-daemon "$daemon" python3 od timeout; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/test.sh installs it)" >&2; exit 1; }
+done
+
+source "$(dirname "$0")/xvfb_common.sh"
+wm_pid=
+dbus_pid=
+daemon_pid=
+client_pid=
+other_pid=
+cleanup() {
+  exec 5>&- 2>/dev/null || true
+  stop "$other_pid"
+  stop "$client_pid"
+  stop "$daemon_pid"
+  stop "$dbus_pid"
+  stop "$wm_pid"
+  stop_all
+}
+
+start_xvfb
+echo "Xvfb on $DISPLAY"
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# Openbox owns the screen once it has set its properties on the root window.
+wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || {
+  cat "$work/openbox.log" >&2; echo "Openbox did not start" >&2; exit 1; }
+
+dbus-daemon --session --nofork --print-address=3 3>"$work/dbus-address" >"$work/dbus.log" 2>&1 &
+dbus_pid=$!
+wait_until 10 test -s "$work/dbus-address" || { cat "$work/dbus.log" >&2; echo "no D-Bus session" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/dbus-address")
+export DBUS_SESSION_BUS_ADDRESS
+
+start_fcitx5() {
+  # Two groups: the US keyboard and a French one, each with Batak Toba,
+  # active in every new field. Fcitx sets the group's layout itself.
+  mkdir -p "$XDG_CONFIG_HOME/fcitx5"
+  cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=US
+Default Layout=us
+DefaultIM=mirong-phonetic-toba
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mirong-phonetic-toba
+Layout=
+
+[Groups/1]
+Name=French
+Default Layout=fr
+DefaultIM=mirong-phonetic-toba
+
+[Groups/1/Items/0]
+Name=keyboard-fr
+Layout=
+
+[Groups/1/Items/1]
+Name=mirong-phonetic-toba
+Layout=
+
+[GroupOrder]
+0=US
+1=French
+PROFILE
+  cat >"$XDG_CONFIG_HOME/fcitx5/config" <<'CONFIG'
+[Behavior]
+ActiveByDefault=True
+ShareInputState=No
+CONFIG
+  export FCITX_ADDON_DIRS="$addons:$system_addons"
+  export FCITX_DATA_DIRS="$data:/usr/share/fcitx5"
+  timeout 600 fcitx5 ${MIRONG_FCITX5_VERBOSE:+--verbose=$MIRONG_FCITX5_VERBOSE} --disable=all --enable=dbus,dbusfrontend,keyboard,xcb,mirong >"$work/daemon.log" 2>&1 &
+  daemon_pid=$!
+  fcitx_on_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+      string:org.fcitx.Fcitx5 2>/dev/null | grep -q 'boolean true'
+  }
+  wait_until 30 fcitx_on_bus || { cat "$work/daemon.log" >&2; echo "fcitx5 did not start" >&2; exit 1; }
+  export QT_IM_MODULE=fcitx GTK_IM_MODULE=fcitx XMODIFIERS=@im=fcitx
+}
+fcitx_call() { # method, then its arguments
+  local method=$1; shift
+  dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller "org.fcitx.Fcitx.Controller1.$method" "$@" \
+    >/dev/null
+}
+
+# Our engines keep the layout in force ("default"): ibus engine sets the
+# engine, then fails to apply a layout of that name, so the engine in force
+# is what tells.
+use_ibus_engine() { ibus engine "$1" >/dev/null 2>&1; [ "$(ibus engine 2>/dev/null)" = "$1" ]; }
+start_ibus() {
+  # IBus names its address file after the machine id; a fresh container may
+  # have none.
+  if [ ! -s /etc/machine-id ] && [ ! -s /var/lib/dbus/machine-id ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+      dbus-uuidgen --ensure=/etc/machine-id
+    else
+      echo "no /etc/machine-id, and only root may make one" >&2
+      exit 1
+    fi
+  fi
+  # Ours, and IBus's own keyboard engines to switch to.
+  export IBUS_COMPONENT_PATH="$components:/usr/share/ibus/component"
+  timeout 600 ibus-daemon --panel=disable --emoji-extension=disable --config=/usr/libexec/ibus-memconf \
+    --cache=none --verbose >"$work/daemon.log" 2>&1 &
+  daemon_pid=$!
+  ibus_ready() { ibus engine >/dev/null 2>&1 || ibus list-engine 2>/dev/null | grep -q mirong-phonetic-toba; }
+  wait_until 30 ibus_ready || { cat "$work/daemon.log" >&2; echo "ibus-daemon did not start" >&2; exit 1; }
+  wait_until 20 use_ibus_engine mirong-phonetic-toba || { cat "$work/daemon.log" >&2; echo "no Toba engine" >&2; exit 1; }
+  export QT_IM_MODULE=ibus GTK_IM_MODULE=ibus XMODIFIERS=@im=ibus
+}
+
+# The input method of the focused field: ours (Batak Toba) or another one.
+use_batak() {
+  case $framework in
+    fcitx5) fcitx_call SetCurrentIM string:mirong-phonetic-toba ;;
+    ibus) wait_until 10 use_ibus_engine mirong-phonetic-toba ;;
+  esac
+}
+use_other_input_method() {
+  case $framework in
+    fcitx5) fcitx_call SetCurrentIM "string:$keyboard_im" ;;
+    ibus) wait_until 10 use_ibus_engine xkb:us::eng ;;
+  esac
+}
+keyboard_im=keyboard-us
+
+"start_$framework"
+
+# The words, in UTF-8: "horas" (U+1BC2 U+1BEC U+1BD2 U+1BD8 U+1BF2) and
+# "dolok" (U+1BD1 U+1BEC U+1BDE U+1BEC U+1BC2 U+1BF2).
+horas="e1 af 82 e1 af ac e1 af 92 e1 af 98 e1 af b2"
+dolok="e1 af 91 e1 af ac e1 af 9e e1 af ac e1 af 82 e1 af b2"
+dolok_less_one="${dolok% e1 af b2}"
+
+preedit_hex() { [ -f "$work/text.preedit" ] && od -An -tx1 -v "$work/text.preedit" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+text_is() { [ "$(text_hex)" = "$1" ]; }
+preedit_is() { [ "$(preedit_hex)" = "$1" ]; }
+code_points() { # UTF-8 as hex bytes, shown as code points
+  python3 -c 'import sys; print(" ".join("U+%04X" % ord(c) for c in bytes.fromhex(sys.argv[1]).decode("utf-8", "replace")) or "(nothing)")' "${1// /}"
+}
+
+# One window of the client under test and one other window to take the
+# focus; the test's commands reach the first one on descriptor 5.
+column=
+multi_line=false
+start_column() { # name, program, field kind
+  column=$1
+  case $3 in plain|textview) multi_line=true ;; *) multi_line=false ;; esac
+  rm -f "$work/text" "$work/text.preedit" "$work/commands"
+  mkfifo "$work/commands"
+  timeout 600 "$2" "$work/text" "$3" >"$work/client.log" 2>&1 <"$work/commands" &
+  client_pid=$!
+  exec 5>"$work/commands"
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$client_pid" --name '^Input method client$' | head -n1) || true
+  [ -n "$window" ] || { cat "$work/client.log" >&2; echo "the $column window did not show" >&2; exit 1; }
+  timeout 600 "$2" "$work/other" "$3" "Other window" >"$work/other.log" 2>&1 </dev/null &
+  other_pid=$!
+  other=$(timeout 30 xdotool search --sync --onlyvisible --pid "$other_pid" --name '^Other window$' | head -n1) || true
+  [ -n "$other" ] || { cat "$work/other.log" >&2; echo "the other $column window did not show" >&2; exit 1; }
+  xdotool windowactivate --sync "$window"
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  width=$WIDTH
+  height=$HEIGHT
+}
+end_column() {
+  [ -z "${MIRONG_IM_MATRIX_LOGS:-}" ] || cat "$work/client.log" "$work/daemon.log" >&2
+  exec 5>&-
+  stop "$other_pid"
+  stop "$client_pid"
+  other_pid=
+  client_pid=
+}
+
+# A cell: the field emptied, "horas dolok" typed with "dolok" in the
+# preedit, then the action, then the check.
+cell=
+fresh_words() {
+  xdotool windowactivate --sync "$window"
+  xdotool key Escape # drops what a failed cell may have left in the preedit
+  echo clear >&5
+  wait_until 5 text_is "" || return 1
+  xdotool type --delay 40 "horas dolok"
+  wait_until 10 text_is "$horas 20" && wait_until 10 preedit_is "$dolok"
+}
+# Cells that do not hold yet, each with the reason (docs/input-methods.md):
+# they are reported as TODO and do not fail the test; one that holds is
+# reported too, so that it leaves this list.
+known_gaps=(
+  # Fcitx: Qt's module drops its preedit on a click without telling Fcitx
+  # (its commit() does nothing), and GTK's module commits nothing itself, so
+  # the word committed on the reset arrives after the caret moved. Only
+  # typing into the text itself (surrounding text) keeps it in place.
+  "fcitx5 qt-lineedit click-inside-word"
+  "fcitx5 qt-plaintextedit click-inside-word"
+  "fcitx5 gtk-entry click-inside-word"
+  "fcitx5 gtk-textview click-inside-word"
+  # IBus: for Qt's module the preedit must be in CLEAR mode (a click), and
+  # the daemon takes the engine away on a switch before it can commit.
+  "ibus qt-lineedit switch-input-method"
+  "ibus qt-plaintextedit switch-input-method"
+)
+todo=0
+known_gap() { local gap; for gap in "${known_gaps[@]}"; do [ "$gap" = "$framework $column $cell" ] && return 0; done; return 1; }
+pass() {
+  if known_gap; then
+    echo "ok - $framework $column $cell # holds now: take it off the known gaps"
+  else
+    echo "ok - $framework $column $cell"
+  fi
+  passed=$((passed + 1))
+}
+fail() { # what went wrong
+  if known_gap; then
+    echo "not ok - $framework $column $cell # TODO known gap: $1"
+  else
+    echo "not ok - $framework $column $cell: $1"
+  fi
+  echo "  text:    $(code_points "$(text_hex)")"
+  echo "  preedit: $(code_points "$(preedit_hex)")"
+  if known_gap; then
+    todo=$((todo + 1))
+    return 0
+  fi
+  failed=$((failed + 1))
+  if command -v import >/dev/null; then
+    local shot="$PWD/xvfb_im_matrix-$framework-$column-$cell.png"
+    import -window root "$shot" 2>/dev/null && echo "  screen: $shot"
+  fi
+}
+# The text must become the expected one and stay so: a second copy of a word
+# would come a moment later.
+expect_text() { # hex
+  if wait_until 5 text_is "$1" && sleep 0.5 && text_is "$1"; then
+    pass
+  else
+    fail "expected $(code_points "$1")"
+  fi
+}
+start_cell() { # name
+  cell=$1
+  if ! fresh_words; then
+    fail "\"horas dolok\" did not show with dolok in the preedit"
+    return 1
+  fi
+}
+
+cell_click_behind_text() {
+  start_cell click-behind-text || return 0
+  # Empty space behind the last line: the caret goes to the end of the text.
+  if $multi_line; then y=$((height - 15)); else y=$((height / 2)); fi
+  xdotool mousemove --window "$window" $((width - 15)) "$y" click 1
+  sleep 0.5
+  xdotool type --delay 40 " "
+  expect_text "$horas 20 $dolok 20"
+}
+
+cell_click_inside_word() {
+  start_cell click-inside-word || return 0
+  if $multi_line; then y=18; else y=$((height / 2)); fi
+  xdotool mousemove --window "$window" 38 "$y" click 1
+  sleep 0.5
+  xdotool type --delay 40 "."
+  # "." stands where the click put the caret, in or at "horas"; "dolok"
+  # stays once, behind the space.
+  local -a letters
+  read -r -a letters <<<"$horas"
+  local got split ok=false
+  for split in 0 3 6 9 12 15; do
+    local before="${letters[*]:0:split}" after="${letters[*]:split}"
+    [ "$(text_hex)" = "$(echo $before 2e $after 20 $dolok)" ] && ok=true
+  done
+  if $ok && sleep 0.5 && [ "$(text_hex | grep -o 2e | wc -l)" -eq 1 ]; then
+    pass
+  else
+    fail "expected a full stop in or at horas, then a space and dolok once"
+  fi
+}
+
+# Committed when the focus leaves, or, where the program takes no text while
+# its window is away (Qt), shown again in the preedit on the return.
+word_committed_or_shown() { text_is "$horas 20 $dolok" || { text_is "$horas 20" && preedit_is "$dolok"; }; }
+cell_focus_away_and_back() {
+  start_cell focus-away-and-back || return 0
+  xdotool windowactivate --sync "$other"
+  wait_until 3 text_is "$horas 20 $dolok" || true
+  xdotool windowactivate --sync "$window"
+  if ! wait_until 5 word_committed_or_shown; then
+    fail "dolok neither committed nor shown again after the return"
+    return 0
+  fi
+  xdotool type --delay 40 " "
+  expect_text "$horas 20 $dolok 20"
+}
+
+cell_switch_input_method() {
+  start_cell switch-input-method || return 0
+  use_other_input_method
+  if ! wait_until 5 text_is "$horas 20 $dolok"; then
+    fail "dolok not committed by the switch"
+    use_batak
+    return 0
+  fi
+  xdotool type --delay 40 " "
+  expect_text "$horas 20 $dolok 20"
+  use_batak
+}
+
+cell_escape() {
+  start_cell escape || return 0
+  xdotool key Escape
+  wait_until 5 preedit_is "" || true
+  xdotool type --delay 40 " "
+  expect_text "$horas 20 20"
+}
+
+cell_backspace() {
+  start_cell backspace || return 0
+  xdotool key BackSpace
+  wait_until 5 preedit_is "$dolok_less_one" || true
+  xdotool type --delay 40 " "
+  expect_text "$horas 20 $dolok_less_one 20"
+}
+
+cell_enter() {
+  start_cell enter || return 0
+  xdotool key Return
+  if $multi_line; then expect_text "$horas 20 $dolok 0a"; else expect_text "$horas 20 $dolok"; fi
+}
+
+# MIRONG_IM_MATRIX_COLUMNS picks columns by name (a pattern) while one
+# client is looked into; all of them run by default.
+run_column() { # name, program, field kind
+  [[ $1 == ${MIRONG_IM_MATRIX_COLUMNS:-*} ]] || return 0
+  start_column "$@"
+  cell_click_behind_text
+  cell_click_inside_word
+  cell_focus_away_and_back
+  cell_switch_input_method
+  cell_escape
+  cell_backspace
+  cell_enter
+  end_column
+}
+
+run_column qt-lineedit "$qt_client" line
+run_column qt-plaintextedit "$qt_client" plain
+run_column gtk-entry "$gtk_client" entry
+run_column gtk-textview "$gtk_client" textview
+
+# A French keyboard: the phonetic style reads the typed letter, so the same
+# keys by name give the same words as on the US keyboard.
+[[ qt-lineedit-french == ${MIRONG_IM_MATRIX_COLUMNS:-*} ]] || { echo "$passed passed, $failed failed, $todo known gaps"; [ "$failed" -eq 0 ]; exit; }
+setxkbmap fr
+[ "$framework" = fcitx5 ] && fcitx_call SwitchInputMethodGroup string:French
+start_column qt-lineedit-french "$qt_client" line
+cell=typing
+if fresh_words; then
+  xdotool type --delay 40 " "
+  expect_text "$horas 20 $dolok 20"
+else
+  fail "\"horas dolok\" did not show with dolok in the preedit"
+fi
+end_column
+
+echo "$passed passed, $failed failed, $todo known gaps"
+[ "$failed" -eq 0 ]
