@@ -805,7 +805,8 @@ private slots:
         Shortcut(Qt::Key_S);
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
-        QCOMPARE(ReadBytes(dialogAnswer), Memo().Text().toUtf8());
+        // Saved in standard Unicode: the composing font's KA as HA.
+        QCOMPARE(ReadBytes(dialogAnswer), ToStandardUnicode(Memo().Text()).text.toUtf8());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("new.txt"), false));
         if (hasFile)
             QCOMPARE(ReadBytes(path), onDisk);
