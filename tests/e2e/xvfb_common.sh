@@ -85,3 +85,21 @@ start_xvfb() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
+
+# Openbox on the X server started above; its process id in wm_pid. It owns
+# the screen once it has set its properties on the root window.
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || {
+    cat "$work/openbox.log" >&2; echo "Openbox did not start" >&2; exit 1; }
+}
+
+# A D-Bus session bus of the run's own; its process id in dbus_pid.
+start_dbus_session() {
+  dbus-daemon --session --nofork --print-address=3 3>"$work/dbus-address" >"$work/dbus.log" 2>&1 &
+  dbus_pid=$!
+  wait_until 10 test -s "$work/dbus-address" || { cat "$work/dbus.log" >&2; echo "no D-Bus session" >&2; exit 1; }
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/dbus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+}

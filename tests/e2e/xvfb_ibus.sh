@@ -41,11 +41,7 @@ fi
 start_xvfb
 echo "Xvfb on $DISPLAY"
 
-dbus-daemon --session --nofork --print-address=3 3>"$work/dbus-address" >"$work/dbus.log" 2>&1 &
-dbus_pid=$!
-wait_until 10 test -s "$work/dbus-address" || { cat "$work/dbus.log" >&2; echo "no D-Bus session" >&2; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/dbus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_dbus_session
 
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" IBUS_COMPONENT_PATH="$components"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"

@@ -51,17 +51,9 @@ start_xvfb
 echo "Xvfb on $DISPLAY"
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# Openbox owns the screen once it has set its properties on the root window.
-wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || {
-  cat "$work/openbox.log" >&2; echo "Openbox did not start" >&2; exit 1; }
+start_openbox
 
-dbus-daemon --session --nofork --print-address=3 3>"$work/dbus-address" >"$work/dbus.log" 2>&1 &
-dbus_pid=$!
-wait_until 10 test -s "$work/dbus-address" || { cat "$work/dbus.log" >&2; echo "no D-Bus session" >&2; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/dbus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_dbus_session
 
 start_fcitx5() {
   # Two groups: the US keyboard and a French one, each with Batak Toba,

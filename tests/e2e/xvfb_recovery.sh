@@ -27,11 +27,7 @@ check() { check_soon "$@"; }
 start_xvfb
 echo "Xvfb on $DISPLAY"
 export XDG_CONFIG_HOME="$work/config"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# Openbox owns the screen once it has set its properties on the root window.
-wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || {
-  cat "$work/openbox.log" >&2; echo "Openbox did not start" >&2; exit 1; }
+start_openbox
 
 window=
 start() { # title pattern, then the program's arguments
