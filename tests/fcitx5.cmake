@@ -46,10 +46,6 @@ endif()
 if(MIRONG_SANITIZE)
   return()
 endif()
-if(NOT TARGET imclient)
-  add_executable(imclient e2e/imclient.cpp)
-  target_link_libraries(imclient PRIVATE Qt6::Widgets)
-endif()
 add_test(NAME e2e_xvfb_fcitx5
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_fcitx5.sh $<TARGET_FILE:imclient>
     "${MIRONG_FCITX5_BUILD_ADDONS}" "${MIRONG_FCITX5_BUILD_DATA}" "${MIRONG_FCITX5_SYSTEM_ADDONS}")

@@ -14,10 +14,6 @@ add_dependencies(tst_ibus mirong-ibus-engine)
 add_test(NAME tst_ibus COMMAND tst_ibus)
 # It runs ibus-daemon, which wants no other one on its address: one at a time.
 set_tests_properties(tst_ibus PROPERTIES LABELS unit TIMEOUT 180 RESOURCE_LOCK ibus)
-if(NOT TARGET imclient)
-  add_executable(imclient e2e/imclient.cpp)
-  target_link_libraries(imclient PRIVATE Qt6::Widgets)
-endif()
 add_test(NAME e2e_xvfb_ibus
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_ibus.sh $<TARGET_FILE:imclient> "${MIRONG_IBUS_COMPONENT_DIR}")
 set_tests_properties(e2e_xvfb_ibus PROPERTIES

@@ -53,6 +53,21 @@ copy_written() { compgen -G "$XDG_STATE_HOME/mirong/*.recovery" >/dev/null; }
 no_copy() { ! copy_written; }
 finish() { wait "$mirong_pid" 2>/dev/null || true; mirong_pid=; }
 
+# Starts the program after a kill, answers its question with Restore, and
+# checks the restored text "horas": unsaved, and whole on the clipboard.
+restart_and_restore() { # the question's check, the title's check, the text's check
+  "$mirong" >"$work/mirong.log" 2>&1 &
+  mirong_pid=$!
+  check "$1" has_box
+  xdotool windowfocus --sync "$(box)"
+  key Return
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^\*Untitled' | head -n1) || true
+  check "$2" title_starts "*Untitled — "
+  click_klip
+  check "$3" clipboard_is "horas"
+}
+
+
 # ---- mirong FILE: the letters go into the text ------------------------------------
 
 printf 'ab\n' >"$work/f.txt"
@@ -95,15 +110,8 @@ check "the recovery copy is written" copy_written
 kill -9 "$mirong_pid"
 finish
 
-"$mirong" >"$work/mirong.log" 2>&1 &
-mirong_pid=$!
-check "restarted: the question comes first" has_box
-xdotool windowfocus --sync "$(box)"
-key Return
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^\*Untitled' | head -n1) || true
-check "Restore: the window shows the text as unsaved" title_starts "*Untitled — "
-click_klip
-check "Restore: the text is back" clipboard_is "horas"
+restart_and_restore "restarted: the question comes first" "Restore: the window shows the text as unsaved" \
+  "Restore: the text is back"
 key Return
 
 # ---- restored, the caret moved, killed again: offered again -------------------------
@@ -115,15 +123,8 @@ check "Restore, caret moved: the copy stays" copy_written
 kill -9 "$mirong_pid"
 finish
 
-"$mirong" >"$work/mirong.log" 2>&1 &
-mirong_pid=$!
-check "killed again: the question comes again" has_box
-xdotool windowfocus --sync "$(box)"
-key Return
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^\*Untitled' | head -n1) || true
-check "restored again: the window shows the text as unsaved" title_starts "*Untitled — "
-click_klip
-check "restored again: the same text" clipboard_is "horas"
+restart_and_restore "killed again: the question comes again" \
+  "restored again: the window shows the text as unsaved" "restored again: the same text"
 key Return
 "$wm_delete" "$window"
 check "restored text: closing asks" has_box
