@@ -10,3 +10,4 @@ function(mirong_add_core_test name)
 endfunction()
 
 mirong_add_core_test(tst_textcodec core/tst_textcodec.cpp)
+mirong_add_core_test(tst_recoverycopy core/tst_recoverycopy.cpp)
