@@ -11,3 +11,4 @@ endfunction()
 
 mirong_add_core_test(tst_textcodec core/tst_textcodec.cpp)
 mirong_add_core_test(tst_recoverycopy core/tst_recoverycopy.cpp)
+mirong_add_core_test(tst_settingsfile core/tst_settingsfile.cpp)

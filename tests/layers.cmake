@@ -3,7 +3,7 @@
 # docs/architecture.md. "qt" means any Qt header; "core" means QtCore's only
 # (no widgets, windows, events or painting); "none" means no Qt header at all.
 set(MIRONG_LAYERS
-  "core|core|none"
+  "core|core typing|none"
   "platform|platform core|qt"
   "keyset|keyset platform|core"
   "typing|typing keyset platform|core"
