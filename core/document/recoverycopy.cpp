@@ -15,6 +15,16 @@ constexpr std::string_view kMagic = "Mirong recovery copy 1";
 
 // ---- the checksum: MD5 (RFC 1321), as copies have always carried
 
+// The integer part of 2^32 * |sin(i + 1)|, i counted in radians.
+std::array<std::uint32_t, 64> SineTable()
+{
+    std::array<std::uint32_t, 64> table{};
+    for (int i = 0; i < 64; ++i)
+        table[i] = std::uint32_t(std::floor(std::fabs(std::sin(double(i + 1))) * 4294967296.0));
+    return table;
+}
+const std::array<std::uint32_t, 64> kSines = SineTable();
+
 class Md5 {
 public:
     void Add(std::string_view bytes)
@@ -55,54 +65,57 @@ public:
     }
 
 private:
-    static const std::array<std::uint32_t, 64>& Sines()
+    template <int Round>
+    static void Step(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t word,
+                     std::uint32_t sine, int shift)
     {
-        // The integer part of 2^32 * |sin(i + 1)|, i counted in radians.
-        static const std::array<std::uint32_t, 64> sines = [] {
-            std::array<std::uint32_t, 64> table{};
-            for (int i = 0; i < 64; ++i)
-                table[i] = std::uint32_t(std::floor(std::fabs(std::sin(double(i + 1))) * 4294967296.0));
-            return table;
-        }();
-        return sines;
+        std::uint32_t mixed = 0;
+        if constexpr (Round == 0)
+            mixed = d ^ (b & (c ^ d));
+        else if constexpr (Round == 1)
+            mixed = c ^ (d & (b ^ c));
+        else if constexpr (Round == 2)
+            mixed = b ^ c ^ d;
+        else
+            mixed = c ^ (b | ~d);
+        a = b + std::rotl(a + mixed + sine + word, shift);
+    }
+
+    static constexpr int WordOf(int round, int i)
+    {
+        return round == 0 ? i : round == 1 ? (5 * i + 1) % 16 : round == 2 ? (3 * i + 5) % 16 : (7 * i) % 16;
+    }
+
+    // Sixteen steps of one round, four at a time: each step updates the next
+    // of a, d, c, b.
+    template <int Round>
+    static void RoundOf(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d,
+                        const std::array<std::uint32_t, 16>& words)
+    {
+        static constexpr std::array<std::array<int, 4>, 4> shifts = {
+            {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}}};
+        constexpr auto& s = shifts[Round];
+        for (int i = 0; i < 16; i += 4) {
+            const int k = Round * 16 + i;
+            Step<Round>(a, b, c, d, words[WordOf(Round, i)], kSines[k], s[0]);
+            Step<Round>(d, a, b, c, words[WordOf(Round, i + 1)], kSines[k + 1], s[1]);
+            Step<Round>(c, d, a, b, words[WordOf(Round, i + 2)], kSines[k + 2], s[2]);
+            Step<Round>(b, c, d, a, words[WordOf(Round, i + 3)], kSines[k + 3], s[3]);
+        }
     }
 
     void Compress()
     {
-        static constexpr std::array<int, 16> shifts = {7, 12, 17, 22, 5, 9, 14, 20, 4, 11, 16, 23, 6, 10, 15, 21};
         std::array<std::uint32_t, 16> words{};
         for (int i = 0; i < 16; ++i) {
             words[i] = std::uint32_t(block_[4 * i]) | std::uint32_t(block_[4 * i + 1]) << 8
                        | std::uint32_t(block_[4 * i + 2]) << 16 | std::uint32_t(block_[4 * i + 3]) << 24;
         }
         std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-        for (int i = 0; i < 64; ++i) {
-            std::uint32_t mixed = 0;
-            int word = 0;
-            switch (i / 16) {
-            case 0:
-                mixed = (b & c) | (~b & d);
-                word = i;
-                break;
-            case 1:
-                mixed = (b & d) | (c & ~d);
-                word = (5 * i + 1) % 16;
-                break;
-            case 2:
-                mixed = b ^ c ^ d;
-                word = (3 * i + 5) % 16;
-                break;
-            default:
-                mixed = c ^ (b | ~d);
-                word = (7 * i) % 16;
-                break;
-            }
-            const std::uint32_t sum = a + mixed + Sines()[i] + words[word];
-            a = d;
-            d = c;
-            c = b;
-            b += std::rotl(sum, shifts[(i / 16) * 4 + i % 4]);
-        }
+        RoundOf<0>(a, b, c, d, words);
+        RoundOf<1>(a, b, c, d, words);
+        RoundOf<2>(a, b, c, d, words);
+        RoundOf<3>(a, b, c, d, words);
         state_[0] += a;
         state_[1] += b;
         state_[2] += c;
