@@ -74,3 +74,8 @@ void WriteCopyFormSetting(const QString& form)
 {
     WriteString(kCopyFormKeyText, form);
 }
+
+ProgramSettings ReadProgramSettings()
+{
+    return ProgramSettingsOf(ReadValues());
+}
