@@ -1,16 +1,15 @@
 #include "platform/recoveryfile.h"
 
 #include "platform/errors.h"
+#include "platform/textdata.h"
 #include "platform/translations.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QUrl>
 #include <QUuid>
 #include <QtEndian>
 
@@ -18,65 +17,25 @@
 
 namespace {
 
-using Encoding = TextFileFormat::Encoding;
-using LineBreak = TextFileFormat::LineBreak;
+// The code units exactly (QString::fromUtf16 would drop a leading U+FEFF).
+QString TextOf(std::u16string_view units)
+{
+    return QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(units.size()));
+}
+
+
 
 // Changes that rest this long are written; changes that go on are written
 // at least this often.
 constexpr int kRestMs = 1000;
 constexpr int kLongestWaitMs = 5000;
 
-const QByteArray kMagic = QByteArrayLiteral("Mirong recovery copy 1");
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
 const QString kDamagedSuffix = QStringLiteral(".damaged");
 
 constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kOwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-
-QByteArray EncodingName(Encoding encoding)
-{
-    switch (encoding) {
-    case Encoding::Utf16LE:
-        return "utf-16le";
-    case Encoding::Utf16BE:
-        return "utf-16be";
-    case Encoding::Utf8:
-        break;
-    }
-    return "utf-8";
-}
-
-QByteArray BreakName(LineBreak lineBreak)
-{
-    switch (lineBreak) {
-    case LineBreak::CRLF:
-        return "crlf";
-    case LineBreak::CR:
-        return "cr";
-    case LineBreak::LF:
-        break;
-    }
-    return "lf";
-}
-
-// The text's code units as they are (UTF-16 LE), so that even half a
-// surrogate pair comes back; on a little-endian machine, the string's own
-// memory, uncopied.
-QByteArray TextBytes(const QString& text)
-{
-    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
-    return bytes;
-}
-
-// Finds damage, not tampering: only the owner can write the folder.
-QByteArray Digest(QByteArrayView bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
-}
 
 [[noreturn]] void Damaged(const QString& file, const QString& what)
 {
@@ -125,27 +84,30 @@ void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy)
         throw EPlatformError(Translated("RecoveryFile", "Cannot write the recovery copy \"%1\": %2.")
                                  .arg(QDir::toNativeSeparators(file), why));
     };
-    if (copy.text.size() > kMaxRecoveryUnits)
+    const RecoveryWriting heading =
+        RecoveryCopyHeading(ViewOf(copy.text), ViewOf(copy.path), copy.format,
+                            RecoveryTime(std::chrono::milliseconds(copy.written.toMSecsSinceEpoch())));
+    if (heading.error == RecoveryWriteError::TextTooLarge)
         refused(Translated("RecoveryFile", "the text is too large"));
-    const QByteArray text = TextBytes(copy.text);
-    QByteArray bytes = kMagic + '\n';
-    bytes += "path " + QUrl::toPercentEncoding(copy.path) + '\n';
-    bytes += "encoding " + EncodingName(copy.format.encoding) + '\n';
-    bytes += "mark " + QByteArray(copy.format.byteOrderMark ? "1" : "0") + '\n';
-    bytes += "breaks " + BreakName(copy.format.lineBreak) + '\n';
-    bytes += "written " + copy.written.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
-    bytes += "units " + QByteArray::number(copy.text.size()) + '\n';
-    bytes += "md5 " + Digest(text) + '\n';
-    bytes += '\n';
-    if (bytes.size() > kMaxRecoveryHeadingBytes)
+    if (heading.error)
         refused(Translated("RecoveryFile", "the file's path is too long"));
+    // The text's code units as they are (UTF-16 LE); on a little-endian
+    // machine, the string's own memory, uncopied.
+    QByteArray text;
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        text = QByteArray::fromRawData(reinterpret_cast<const char*>(copy.text.utf16()), copy.text.size() * 2);
+    } else {
+        const std::string bytes = RecoveryTextBytes(ViewOf(copy.text));
+        text = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    }
 
     MakeFolder(QFileInfo(file).absolutePath());
     QSaveFile out(file);
     const auto failed = [&] { refused(out.errorString()); };
     if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(kOwnerOnlyFile))
         failed();
-    if (out.write(bytes) != bytes.size() || out.write(text) != text.size())
+    const auto headingSize = qint64(heading.bytes.size());
+    if (out.write(heading.bytes.data(), headingSize) != headingSize || out.write(text) != text.size())
         failed();
     if (!out.commit())
         failed();
@@ -158,45 +120,39 @@ TRecoveryCopy ReadRecoveryCopy(const QString& file)
         Damaged(file, in.errorString());
     // The heading first: it says how much text follows, and nothing larger
     // than a copy the writer makes is read.
-    const QByteArray heading = in.read(kMaxRecoveryHeadingBytes);
-    const qsizetype headerEnd = heading.indexOf("\n\n");
-    if (!heading.startsWith(kMagic + '\n') || headerEnd < 0)
-        Damaged(file, Translated("RecoveryFile", "it is not a recovery copy"));
-
-    QHash<QByteArray, QByteArray> fields;
-    for (const QByteArray& line : heading.left(headerEnd).split('\n').mid(1)) {
-        const qsizetype space = line.indexOf(' ');
-        if (space <= 0)
-            Damaged(file, Translated("RecoveryFile", "its heading is damaged"));
-        fields.insert(line.left(space), line.mid(space + 1));
+    const QByteArray start = in.read(kMaxRecoveryHeadingBytes);
+    const RecoveryHeadingReading heading =
+        ReadRecoveryHeading({start.constData(), size_t(start.size())}, quint64(in.size()));
+    std::optional<RecoveryReadError> error = heading.error;
+    QByteArray text;
+    if (!error) {
+        const auto textSize = qint64(2 * heading.heading.units);
+        if (!in.seek(qint64(heading.heading.textOffset)) || (text = in.read(textSize)).size() != textSize)
+            error = RecoveryReadError::WrongSize;
+        else
+            error = CheckRecoveryText(heading.heading, {text.constData(), size_t(text.size())});
     }
-    bool numberOk = false;
-    const qsizetype units = fields.value("units").toLongLong(&numberOk);
-    if (numberOk && units > kMaxRecoveryUnits)
-        Damaged(file, Translated("RecoveryFile", "it is too large"));
-    if (!numberOk || units < 0 || in.size() != headerEnd + 2 + 2 * units || !in.seek(headerEnd + 2))
-        Damaged(file, Translated("RecoveryFile", "it is cut short or too long"));
-    const QByteArray text = in.read(2 * units);
-    if (text.size() != 2 * units)
-        Damaged(file, Translated("RecoveryFile", "it is cut short or too long"));
-    if (Digest(text) != fields.value("md5"))
-        Damaged(file, Translated("RecoveryFile", "its text is damaged"));
+    if (error) {
+        switch (*error) {
+        case RecoveryReadError::NotACopy:
+            Damaged(file, Translated("RecoveryFile", "it is not a recovery copy"));
+        case RecoveryReadError::HeadingDamaged:
+            Damaged(file, Translated("RecoveryFile", "its heading is damaged"));
+        case RecoveryReadError::TooLarge:
+            Damaged(file, Translated("RecoveryFile", "it is too large"));
+        case RecoveryReadError::WrongSize:
+            Damaged(file, Translated("RecoveryFile", "it is cut short or too long"));
+        case RecoveryReadError::TextDamaged:
+            Damaged(file, Translated("RecoveryFile", "its text is damaged"));
+        }
+    }
 
+    const RecoveryCopyData& read = heading.heading.copy;
     TRecoveryCopy copy;
-    copy.path = QUrl::fromPercentEncoding(fields.value("path"));
-    const QByteArray encoding = fields.value("encoding");
-    const QByteArray breaks = fields.value("breaks");
-    const QByteArray mark = fields.value("mark");
-    copy.written = QDateTime::fromString(QString::fromLatin1(fields.value("written")), Qt::ISODateWithMs);
-    if ((encoding != "utf-8" && encoding != "utf-16le" && encoding != "utf-16be")
-        || (breaks != "lf" && breaks != "crlf" && breaks != "cr") || (mark != "0" && mark != "1")
-        || !copy.written.isValid())
-        Damaged(file, Translated("RecoveryFile", "its heading is damaged"));
-    copy.format.encoding = encoding == "utf-16le"   ? Encoding::Utf16LE
-                           : encoding == "utf-16be" ? Encoding::Utf16BE
-                                                    : Encoding::Utf8;
-    copy.format.lineBreak = breaks == "crlf" ? LineBreak::CRLF : breaks == "cr" ? LineBreak::CR : LineBreak::LF;
-    copy.format.byteOrderMark = mark == "1";
+    copy.path = TextOf(read.path);
+    copy.format = read.format;
+    copy.written = QDateTime::fromMSecsSinceEpoch(read.written.time_since_epoch().count(), Qt::UTC);
+    const auto units = qsizetype(heading.heading.units);
     copy.text.resize(units);
     qFromLittleEndian<char16_t>(text.constData(), units, copy.text.data());
     return copy;

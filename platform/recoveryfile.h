@@ -12,6 +12,7 @@
 // however it ends. A copy whose lock is still held belongs to a program that
 // is running and is never offered, however old its lock file.
 
+#include "core/document/recoverycopy.h"
 #include "platform/textfile.h"
 
 #include <QDateTime>
@@ -36,11 +37,8 @@ struct TRecoveryCopy {
 // The folder the copies live in.
 QString RecoveryFolder();
 
-// The longest text a copy holds, in code units: the text of any file the
-// editor opens, even one of nothing but LF line breaks (each becomes CR LF).
-inline constexpr qsizetype kMaxRecoveryUnits = 2 * kMaxTextFileBytes;
-// The longest heading before the text; a path of any length Linux allows fits.
-inline constexpr qsizetype kMaxRecoveryHeadingBytes = 64 * 1024;
+// The copy's format and its limits (kMaxRecoveryUnits code units of text,
+// kMaxRecoveryHeadingBytes of heading) are core/document/recoverycopy.h's.
 
 // Writes the copy to that file atomically (the old copy stays whole until
 // the new one is), readable by its owner only. Raises EPlatformError, also

@@ -1,19 +1,38 @@
 #include "platform/settings.h"
 
+#include "core/document/settingsfile.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
-const QString kTypingStyleKey = QStringLiteral("typing/style");
-const QString kCopyFormKey = QStringLiteral("copy/form");
 
-QString ReadString(const QString& key)
+// The code units exactly (QString::fromUtf16 would drop a leading U+FEFF).
+QString TextOf(std::u16string_view units)
 {
-    const QSettings settings(SettingsFilePath(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
+    return QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(units.size()));
+}
+
+const QString kTypingStyleKeyText = QString::fromLatin1(kTypingStyleKey);
+const QString kCopyFormKeyText = QString::fromLatin1(kCopyFormKey);
+
+// The file's values as the core reads them: the same code reads the file on
+// every system. A file that cannot be read holds none.
+SettingsValues ReadValues()
+{
+    QFile file(SettingsFilePath());
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
-    const QVariant value = settings.value(key);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+    const QByteArray bytes = file.readAll();
+    return SettingsValues::Parse({bytes.constData(), size_t(bytes.size())});
+}
+
+QString ReadString(std::string_view key)
+{
+    const std::optional<std::u16string> text = ReadValues().Text(key);
+    return text ? TextOf(*text) : QString();
 }
 
 void WriteString(const QString& key, const QString& value)
@@ -43,7 +62,7 @@ QString ReadTypingStyleSetting()
 
 void WriteTypingStyleSetting(const QString& setting)
 {
-    WriteString(kTypingStyleKey, setting);
+    WriteString(kTypingStyleKeyText, setting);
 }
 
 QString ReadCopyFormSetting()
@@ -53,5 +72,10 @@ QString ReadCopyFormSetting()
 
 void WriteCopyFormSetting(const QString& form)
 {
-    WriteString(kCopyFormKey, form);
+    WriteString(kCopyFormKeyText, form);
+}
+
+ProgramSettings ReadProgramSettings()
+{
+    return ProgramSettingsOf(ReadValues());
 }

@@ -5,6 +5,8 @@
 // unreadable or damaged file reads as the defaults and never stops the
 // program; a failed write is dropped silently.
 
+#include "core/document/settingsfile.h"
+
 #include <QString>
 
 // The configuration file's path, as the environment says now.
@@ -20,3 +22,7 @@ void WriteTypingStyleSetting(const QString& setting);
 // for standard Unicode. Stored as [copy] form, the key Klip! alone used first.
 QString ReadCopyFormSetting();
 void WriteCopyFormSetting(const QString& form);
+
+// The program's settings as the file gives them, with the fallbacks for a
+// missing, unknown or damaged value (core/document/settingsfile.h decides).
+ProgramSettings ReadProgramSettings();

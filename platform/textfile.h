@@ -3,27 +3,15 @@
 // every line break as CR LF; a file keeps its own encoding, byte-order mark and
 // line-break style, which reading remembers so that saving can write them back.
 
+#include "core/document/textcodec.h"
 #include "platform/errors.h"
 
 #include <QString>
-
-struct TextFileFormat {
-    enum class Encoding { Utf8, Utf16LE, Utf16BE };
-    enum class LineBreak { LF, CRLF, CR };
-    Encoding encoding = Encoding::Utf8;
-    // UTF-16 can only be recognised by its mark, so saving always writes one
-    // there; for UTF-8 the mark is written only when this says so.
-    bool byteOrderMark = false;
-    LineBreak lineBreak = LineBreak::LF; // a new file: LF, no mark
-};
 
 struct TextFileContents {
     QString text; // every line break as CR LF
     TextFileFormat format;
 };
-
-// The largest file ReadTextFile opens.
-constexpr qint64 kMaxTextFileBytes = qint64(64) * 1024 * 1024;
 
 // Reads UTF-8 (with or without a mark) or UTF-16 LE/BE (with a mark). Every
 // CR LF, LF or lone CR becomes CR LF; the format remembers the first break

@@ -37,3 +37,6 @@ MIRONG_TEST_PACKAGES+=(valgrind)
 # tests builds against GTK, and types through Fcitx's and IBus's GTK 3 modules
 # (Qt 6's own IBus module comes with libqt6gui6).
 MIRONG_TEST_PACKAGES+=(libgtk-3-dev fcitx5-frontend-gtk3 ibus-gtk3)
+# Fuzzing the readers (scripts/fuzz.sh): clang with its libFuzzer and
+# sanitizer runtimes.
+MIRONG_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake ninja-build)

@@ -1,9 +1,10 @@
 # Which folder may include which: one line per folder, so that a new folder
 # (an input method, a typing library) is added by a line here and one in
 # docs/architecture.md. "qt" means any Qt header; "core" means QtCore's only
-# (no widgets, windows, events or painting).
+# (no widgets, windows, events or painting); "none" means no Qt header at all.
 set(MIRONG_LAYERS
-  "platform|platform|qt"
+  "core|core typing|none"
+  "platform|platform core|qt"
   "keyset|keyset platform|core"
   "typing|typing keyset platform|core"
   "commands|commands keyset platform|core"
@@ -18,7 +19,7 @@ file(GLOB input_method_sources ${PROJECT_SOURCE_DIR}/fcitx5/*.cpp ${PROJECT_SOUR
   ${PROJECT_SOURCE_DIR}/ibus/*.cpp ${PROJECT_SOURCE_DIR}/ibus/*.h)
 string(JOIN "\n" input_method_lines ${input_method_sources})
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/layer_sources.lst
-  CONTENT "$<JOIN:$<TARGET_PROPERTY:mirong_base,SOURCES>;$<TARGET_PROPERTY:mirong_typing,SOURCES>;$<TARGET_PROPERTY:mirong_core,SOURCES>;$<TARGET_PROPERTY:mirong,SOURCES>,\n>\n${input_method_lines}\n")
+  CONTENT "$<JOIN:$<TARGET_PROPERTY:mirong_document,SOURCES>;$<TARGET_PROPERTY:mirong_base,SOURCES>;$<TARGET_PROPERTY:mirong_typing,SOURCES>;$<TARGET_PROPERTY:mirong_core,SOURCES>;$<TARGET_PROPERTY:mirong,SOURCES>,\n>\n${input_method_lines}\n")
 add_test(NAME layers
   COMMAND ${CMAKE_COMMAND}
     "-DLAYERS=${MIRONG_LAYERS}"

@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header of a folder its own folder may
-# not include, a Qt header beyond QtCore outside the folders allowed all of Qt,
+# not include, any Qt header in a folder allowed none, a Qt header beyond
+# QtCore outside the folders allowed all of Qt,
 # or lies in a folder the table does not know. Arguments: LAYERS (see
 # tests/layers.cmake), SOURCE_DIR, SOURCE_LIST (paths one a line, relative to
 # SOURCE_DIR or absolute), BINARY_DIR (generated files, not checked),
@@ -53,6 +54,8 @@ foreach(source IN LISTS sources)
       if(NOT CMAKE_MATCH_1 IN_LIST allowed_${folder})
         string(APPEND faults "  ${relative}: ${folder} may not include ${CMAKE_MATCH_1}: ${line}\n")
       endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z_]*|q[a-z_]*\\.h)>" AND qt_${folder} STREQUAL "none")
+      string(APPEND faults "  ${relative}: ${folder} may include no Qt header: ${line}\n")
     elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z_]*|q[a-z_]*\\.h)>" AND qt_${folder} STREQUAL "core")
       set(header "${CMAKE_MATCH_1}")
       set(found FALSE)

@@ -2,6 +2,7 @@
 // damaged file reads as, and the choice surviving a restart. Every test runs
 // with XDG_CONFIG_HOME (and HOME) in a temporary folder of its own.
 
+#include "commands/conversion.h"
 #include "platform/settings.h"
 #include "typing/typingstyletext.h"
 
@@ -190,6 +191,45 @@ private slots:
 
         WriteTypingStyleSetting("phonetic-mandailing");
         QCOMPARE(StoredStyle(), TypingStyle::PhoneticMandailing);
+    }
+
+    // The settings the core gives from the file are the ones the window
+    // reads, for files QSettings writes and for files it would not.
+    void programSettingsAgreeWithTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("composed");
+        QTest::newRow("none") << QByteArray() << int(TypingStyle::Keys) << false;
+        QTest::newRow("both") << QByteArray("[copy]\nform=composed\n\n[typing]\nstyle=phonetic-karo\n")
+                              << int(TypingStyle::PhoneticKaro) << true;
+        QTest::newRow("standard") << QByteArray("[copy]\nform=standard\n") << int(TypingStyle::Keys) << false;
+        QTest::newRow("quoted, CR LF") << QByteArray("[typing]\r\nstyle=\"phonetic-pakpak\"\r\n")
+                                       << int(TypingStyle::PhoneticPakpak) << false;
+        QTest::newRow("unknown style") << QByteArray("[typing]\nstyle=phonetic-angkola\n") << int(TypingStyle::Keys)
+                                       << false;
+        QTest::newRow("list form") << QByteArray("[copy]\nform=composed, standard\n") << int(TypingStyle::Keys)
+                                   << false;
+        QTest::newRow("unclosed section") << QByteArray("[copy]\nform=composed\n[typing\n") << int(TypingStyle::Keys)
+                                          << false;
+    }
+    void programSettingsAgreeWithTheWindow()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, style);
+        QFETCH(bool, composed);
+        Put(content);
+        const ProgramSettings settings = ReadProgramSettings();
+        QCOMPARE(settings.typingStyle, TypingStyle(style));
+        QCOMPARE(settings.copyKeepsComposedForm, composed);
+        QCOMPARE(StoredStyle(), settings.typingStyle);
+        QCOMPARE(OutputKeepsComposedForm(), settings.copyKeepsComposedForm);
+
+        // What QSettings writes over the file, the core reads.
+        WriteTypingStyleSetting("phonetic-simalungun");
+        SetOutputKeepsComposedForm(!composed);
+        QCOMPARE(ReadProgramSettings().typingStyle, TypingStyle::PhoneticSimalungun);
+        QCOMPARE(ReadProgramSettings().copyKeepsComposedForm, !composed);
     }
 
     // A file or folder that cannot be read or written: reading gives the keys

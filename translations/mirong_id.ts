@@ -1052,14 +1052,6 @@ Tetap hapus?</translation>
         <source>it looks like UTF-16 text without a byte-order mark (every other byte is mostly NUL), which cannot be told apart from other text. Save it as UTF-8, or as UTF-16 with a byte-order mark.</source>
         <translation>isinya tampak seperti teks UTF-16 tanpa tanda urutan bita (hampir setiap bita kedua NUL), yang tidak dapat dibedakan dari teks lain. Simpan sebagai UTF-8, atau sebagai UTF-16 dengan tanda urutan bita.</translation>
     </message>
-    <message>
-        <source>this system cannot read Windows-1252 text.</source>
-        <translation>sistem ini tidak dapat membaca teks Windows-1252.</translation>
-    </message>
-    <message>
-        <source>it is not valid UTF-8 text.</source>
-        <translation>isinya bukan teks UTF-8 yang sah.</translation>
-    </message>
 </context>
 <context>
     <name>TypingStyle</name>
