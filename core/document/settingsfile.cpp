@@ -67,14 +67,14 @@ std::optional<std::string> UnquotedValue(std::string_view value)
 
 // A text, or a typed value that is one: "@@..." is a text starting with @,
 // "@String(...)" the text inside; every other "@..." is some other type.
-std::optional<std::string> TextOfValue(std::string value)
+std::optional<std::string> TextOfValue(std::string_view value)
 {
     if (value.empty() || value.front() != '@')
-        return value;
+        return std::string(value);
     if (value.starts_with("@@"))
-        return value.substr(1);
+        return std::string(value.substr(1));
     if (value.starts_with("@String(") && value.ends_with(')'))
-        return value.substr(8, value.size() - 9);
+        return std::string(value.substr(8, value.size() - 9));
     return std::nullopt;
 }
 
@@ -105,7 +105,7 @@ SettingsValues SettingsValues::Parse(std::string_view bytes)
             continue;
         std::optional<std::string> text = UnquotedValue(line.substr(equals + 1));
         if (text)
-            text = TextOfValue(std::move(*text));
+            text = TextOfValue(*text);
         const std::string key = section + std::string(Trimmed(line.substr(0, equals)));
         // The last line of a key wins; a list or a typed value hides the text before it.
         if (!text) {
