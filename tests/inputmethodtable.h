@@ -136,16 +136,22 @@ inline QList<SurroundingRow> SurroundingTable()
         {"g after NA and killer is the final -ng", toba, true, ImUnits({0x1BD6, 0x1BC9, 0x1BF2}), "g",
          ImUnits({0x1BD6, 0x1BF0}), {}},
         {"g after NA alone is NGA", toba, true, ImUnits({0x1BC9, 0x1BF2}), "g a", ImUnits({0x1BDD}), {}},
-        {"the word goes on", toba, true, baKiller, "o r a s space", ImUnits({0x1BC5, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2}),
-         {}},
+        {"the word goes on", toba, true, baKiller, "o r a s space",
+         ImUnits({0x1BC5, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2, u' '}), {}},
         {"Mandailing after a composed BU", QStringLiteral("mirong-phonetic-mandailing"), true,
          ImUnits({0x1C13, 0x1BC9, 0x1BF2}), "a", ImUnits({0x1C13, 0x1BC9}), {}},
         {"a consonant after a word stands alone", toba, true, ba, "b", ImUnits({0x1BC5, 0x1BC5, 0x1BF2}), {}},
         {"a word typed into an empty field", toba, true, {}, "h o r a s", ImUnits({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2}),
          {}},
-        // What the program does with a key passed on is its own: the rules
-        // read nothing of it until the program reports its text again.
-        {"a key passed on is not read into", toba, true, {}, "b space a", ImUnits({0x1BC5, 0x1BF2, 0x1BC0}), {}},
+        // A space or a full stop ends the word and is typed in order with the
+        // letters; what the program does with a key passed on (Enter) is its
+        // own, and the rules read nothing of it until the program reports
+        // its text again.
+        {"a space ends the word", toba, true, {}, "b space a", ImUnits({0x1BC5, 0x1BF2, u' ', 0x1BC0}), {}},
+        {"a full stop ends the word", toba, true, {}, "b a period", ImUnits({0x1BC5, u'.'}), {}},
+        {"a key passed on is not read into", toba, true, {}, "b Return a", ImUnits({0x1BC5, 0x1BF2, 0x1BC0}), {}},
+        {"Escape after a space is the program's", toba, true, {}, "b space Escape", ImUnits({0x1BC5, 0x1BF2, u' '}),
+         {}},
         {"Escape drops the word typed, not the text before it", toba, true, ba, "h o Escape", ba, {}},
         {"Escape without a word is the program's", toba, true, baKiller, "Escape", baKiller, {}},
         {"Backspace takes the last code point of the word", toba, true, ba, "h o BackSpace",

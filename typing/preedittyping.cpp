@@ -25,6 +25,14 @@ bool SameEnd(std::u16string_view a, std::u16string_view b)
     return a.size() <= b.size() ? b.ends_with(a) : a.ends_with(b);
 }
 
+// Text a key types, with no control character (Enter, Tab, Backspace and
+// Escape come as control characters).
+bool IsTypedText(std::u16string_view text)
+{
+    return !text.empty()
+           && std::ranges::none_of(text, [](char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit < 0xA0); });
+}
+
 // The code units of the last code point of the text.
 std::size_t LastCodePointUnits(std::u16string_view text)
 {
@@ -158,6 +166,17 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
     const auto* edit = std::get_if<PhoneticEdit>(&action);
     if (!edit) {
         PreeditStep step{TakePreedit(), false};
+        // A character that ends the word (a space, a full stop, a digit) is
+        // committed, not handed back: Qt's modules hand a key back through
+        // the window system's queue, behind the commits of the keys typed
+        // after it, and the space would land inside the next word.
+        if (wordKey && IsTypedText(stroke.text)) {
+            step.commit += stroke.text;
+            step.taken = true;
+            Apply(0, stroke.text);
+            typed_.clear();
+            return step;
+        }
         // The program changes its text by the key itself, and reports it.
         programBefore_.clear();
         unreported_.clear();

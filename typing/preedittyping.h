@@ -61,7 +61,9 @@ public:
     // Under a phonetic style: letters and the backslash go through the rules;
     // Backspace takes the last code point off the word being typed and Escape
     // drops the word (both pass on when there is none); every other key, and
-    // any key with Ctrl or Alt held, ends the word and passes on. Under the
+    // any key with Ctrl or Alt held, ends the word and passes on, except that
+    // typing into the program's text commits the characters such a key types
+    // (a space, a full stop) itself. Under the
     // keys style each mapped key commits its character at once, the Latin
     // characters of unmapped keys are used up, and the rest pass on.
     PreeditStep KeyDown(const Keystroke& stroke);
