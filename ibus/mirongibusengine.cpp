@@ -261,7 +261,8 @@ int main(int argc, char* argv[])
         ibus_bus_request_name(bus, "org.freedesktop.IBus.Mirong", 0);
     } else {
         IBusComponent* component = ibus_component_new("org.freedesktop.IBus.Mirong", "Batak input methods of Mirong",
-                                                      MIRONG_VERSION, "", "the Mirong developers", "", "", "mirong");
+                                                      MIRONG_VERSION, "", "the Mirong developers", "", "",
+                                                      MIRONG_INPUT_METHOD_TEXT_DOMAIN);
         for (const TypingStyleRow& row : kTypingStyles) {
             const std::string name = InputMethodOf(row.style);
             ibus_component_add_engine(component, ibus_engine_desc_new(name.c_str(), name.c_str(), "", "", "", "",
