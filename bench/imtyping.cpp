@@ -115,8 +115,9 @@ int main(int argc, char* argv[])
         bench::Emit(QStringLiteral("error=\"the Toba input method did not type horas\""));
         return 1;
     }
+    // A field that offers its text is typed into key by key.
     TypeOnce(fcitx, use(MirongSurrounding), keys);
-    if (fcitx.Commits().size() != 40 || fcitx.Commits().front() != horas) {
+    if (!QString::fromStdU16String(field.Text()).startsWith(horas)) {
         bench::Emit(QStringLiteral("error=\"the Toba input method did not type horas into the field\""));
         return 1;
     }

@@ -21,30 +21,34 @@ MirongEngine::MirongEngine(fcitx::Instance* instance) : instance_(instance)
     surroundingWatch_ = instance_->watchEvent(
         fcitx::EventType::InputContextSurroundingTextUpdated, fcitx::EventWatcherPhase::PostInputMethod,
         [this](fcitx::Event& event) {
-            auto& update = static_cast<fcitx::InputContextEvent&>(event);
-            update.inputContext()->propertyFor(&stateFactory_)->surroundingCurrent = true;
+            fcitx::InputContext& context = *static_cast<fcitx::InputContextEvent&>(event).inputContext();
+            ReportProgramText(context, *context.propertyFor(&stateFactory_));
         });
 }
 
-std::u16string MirongEngine::ProgramTextBefore(fcitx::InputContext& context, const TypingState& state)
+void MirongEngine::ReportProgramText(fcitx::InputContext& context, TypingState& state)
 {
-    if (!state.surroundingCurrent || !context.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText))
-        return {};
     const fcitx::SurroundingText& surrounding = context.surroundingText();
+    if (!context.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText)) {
+        state.typing.ProgramTellsNothing();
+        return;
+    }
+    // Qt's and GTK's modules report nothing of an empty field.
+    if (!surrounding.isValid()) {
+        state.typing.ProgramOffersText();
+        return;
+    }
     // Typing over a selection replaces it: nothing before it joins the word.
-    if (!surrounding.isValid() || surrounding.anchor() != surrounding.cursor())
-        return {};
-    return TextBeforeCaret(surrounding.text(), surrounding.cursor(), kPhoneticLookBehind);
+    if (surrounding.anchor() != surrounding.cursor())
+        state.typing.ProgramReported({});
+    else
+        state.typing.ProgramReported(TextBeforeCaret(surrounding.text(), surrounding.cursor(), kProgramLookBehind));
 }
 
-void MirongEngine::Commit(fcitx::InputContext& context, TypingState& state, const std::u16string& text)
+void MirongEngine::Commit(fcitx::InputContext& context, const std::u16string& text)
 {
-    if (text.empty())
-        return;
-    // The program reports its text anew, perhaps before commitString returns;
-    // until then what it last said is old.
-    state.surroundingCurrent = false;
-    context.commitString(Utf8Of(text));
+    if (!text.empty())
+        context.commitString(Utf8Of(text));
 }
 
 std::optional<TypingStyle> MirongEngine::StyleOf(const fcitx::InputMethodEntry& entry)
@@ -95,13 +99,15 @@ void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEven
         return;
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);
+    // A program may stop offering its text (Qt's module does for long
+    // texts), or begin to.
+    if (context.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText) != state.typing.TypesIntoText())
+        ReportProgramText(context, state);
     const std::size_t shownSize = state.typing.Preedit().size();
-    const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()), ProgramTextBefore(context, state));
-    if (step.deleteBefore != 0) {
-        state.surroundingCurrent = false;
+    const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()));
+    if (step.deleteBefore != 0)
         context.deleteSurroundingText(-int(step.deleteBefore), unsigned(step.deleteBefore));
-    }
-    Commit(context, state, step.commit);
+    Commit(context, step.commit);
     // A key the rules take may change the preedit without changing its
     // length; any other key that changes it commits it or changes its length.
     if (state.typing.Preedit().size() != shownSize || (step.taken && !state.typing.Preedit().empty())
@@ -144,7 +150,7 @@ void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::Input
         // showed, unless the program says it commits it; Qt's module then
         // drops it, since its window has no focus any more, so the word is
         // kept for the return (activate) and only the display is cleared.
-        if (ClientCommitsItsPreedit(context)) {
+        if (ClientCommitsItsPreedit(context) && !state.typing.Preedit().empty()) {
             context.inputPanel().setClientPreedit(fcitx::Text());
             context.updatePreedit();
             return;
@@ -152,7 +158,7 @@ void MirongEngine::deactivate(const fcitx::InputMethodEntry& entry, fcitx::Input
         state.typing.Clear();
     } else {
         // Switching input methods, or a program that shows no preedit.
-        Commit(context, state, state.typing.TakePreedit());
+        Commit(context, state.typing.TakePreedit());
     }
     ShowPreedit(context, state);
 }
@@ -166,7 +172,9 @@ void MirongEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputConte
     TypingState& state = StateOf(context, entry);
     std::u16string word = state.typing.TakePreedit();
     if (!ClientCommitsItsPreedit(context))
-        Commit(context, state, word);
+        Commit(context, word);
+    // The caret moves: what stands before it is told anew.
+    state.typing.Clear();
     ShowPreedit(context, state);
 }
 

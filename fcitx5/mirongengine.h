@@ -23,9 +23,6 @@ namespace mirong {
 class TypingState : public fcitx::InputContextProperty {
 public:
     PreeditTyping typing;
-    // The program's surrounding text is as it last reported it: no commit
-    // or deletion of ours since.
-    bool surroundingCurrent = false;
     fcitx::Text shown;       // the preedit last shown
     std::string inputMethod; // whose style the typing has
 };
@@ -44,10 +41,10 @@ private:
     std::optional<TypingStyle> StyleOf(const fcitx::InputMethodEntry& entry);
     TypingState& StateOf(fcitx::InputContext& context, const fcitx::InputMethodEntry& entry);
     static void ShowPreedit(fcitx::InputContext& context, TypingState& state);
-    // The program's text just before the caret where it offers it, current,
-    // with no selection; else empty.
-    static std::u16string ProgramTextBefore(fcitx::InputContext& context, const TypingState& state);
-    static void Commit(fcitx::InputContext& context, TypingState& state, const std::u16string& text);
+    // Tells the typing the program's text before the caret where the
+    // program offers it, or that it tells none.
+    static void ReportProgramText(fcitx::InputContext& context, TypingState& state);
+    static void Commit(fcitx::InputContext& context, const std::u16string& text);
 
     fcitx::Instance* instance_;
     fcitx::FactoryFor<TypingState> stateFactory_{[](fcitx::InputContext&) { return new TypingState; }};

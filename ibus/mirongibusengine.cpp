@@ -31,9 +31,6 @@ Keystroke KeystrokeOf(guint keyval, guint keycode, guint modifiers)
 struct MirongEngine {
     IBusEngine parent;
     PreeditTyping* typing;
-    // The program's surrounding text is as it last reported it: no commit
-    // or deletion of ours since.
-    gboolean surroundingCurrent;
     // The field's program is Qt's own IBus module (see QtClient).
     bool qtClient;
 };
@@ -82,25 +79,24 @@ void ShowPreedit(IBusEngine* engine, const std::u16string& preedit)
 
 void Commit(IBusEngine* engine, const std::u16string& text)
 {
-    if (text.empty())
-        return;
-    Mirong(engine)->surroundingCurrent = FALSE;
-    ibus_engine_commit_text(engine, ibus_text_new_from_string(Utf8Of(text).c_str()));
+    if (!text.empty())
+        ibus_engine_commit_text(engine, ibus_text_new_from_string(Utf8Of(text).c_str()));
 }
 
-// The program's text just before the caret where it offers it, current, with
-// no selection; else empty. Asking for it tells IBus the engine reads it.
-std::u16string ProgramTextBefore(IBusEngine* engine)
+bool ProgramOffersText(IBusEngine* engine)
 {
-    if (!(engine->client_capabilities & IBUS_CAP_SURROUNDING_TEXT))
-        return {};
+    return (engine->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) != 0;
+}
+
+// Asking for the program's text tells IBus and the program that the engine
+// reads it: from then on the program reports it (SetSurroundingText).
+void AskForProgramText(IBusEngine* engine)
+{
+    if (!ProgramOffersText(engine))
+        return;
     IBusText* text = nullptr;
     guint caret = 0, anchor = 0;
     ibus_engine_get_surrounding_text(engine, &text, &caret, &anchor);
-    if (!Mirong(engine)->surroundingCurrent || !text || caret != anchor)
-        return {};
-    const char* utf8 = ibus_text_get_text(text);
-    return TextBeforeCaret(utf8 ? utf8 : "", caret, kPhoneticLookBehind);
 }
 
 void CommitPreedit(IBusEngine* engine)
@@ -117,12 +113,19 @@ gboolean ProcessKeyEvent(IBusEngine* engine, guint keyval, guint keycode, guint 
     if ((modifiers & IBUS_RELEASE_MASK) || !StyleOfEngine(engine))
         return FALSE;
     PreeditTyping& typing = TypingOf(engine);
-    const std::u16string before = typing.Preedit();
-    const PreeditStep step = typing.KeyDown(KeystrokeOf(keyval, keycode, modifiers), ProgramTextBefore(engine));
-    if (step.deleteBefore != 0) {
-        Mirong(engine)->surroundingCurrent = FALSE;
-        ibus_engine_delete_surrounding_text(engine, -gint(step.deleteBefore), guint(step.deleteBefore));
+    // A program that offers its text reports it from the first change on
+    // (IBus passes on nothing of an empty field); one that offers none sees
+    // the word in the preedit.
+    if (!ProgramOffersText(engine)) {
+        typing.ProgramTellsNothing();
+    } else if (!typing.TypesIntoText()) {
+        AskForProgramText(engine);
+        typing.ProgramOffersText();
     }
+    const std::u16string before = typing.Preedit();
+    const PreeditStep step = typing.KeyDown(KeystrokeOf(keyval, keycode, modifiers));
+    if (step.deleteBefore != 0)
+        ibus_engine_delete_surrounding_text(engine, -gint(step.deleteBefore), guint(step.deleteBefore));
     Commit(engine, step.commit);
     if (typing.Preedit() != before || !step.commit.empty())
         ShowPreedit(engine, typing.Preedit());
@@ -131,8 +134,15 @@ gboolean ProcessKeyEvent(IBusEngine* engine, guint keyval, guint keycode, guint 
 
 void SetSurroundingText(IBusEngine* engine, IBusText* text, guint caret, guint anchor)
 {
-    Mirong(engine)->surroundingCurrent = TRUE;
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->set_surrounding_text(engine, text, caret, anchor);
+    if (!ProgramOffersText(engine))
+        return;
+    const char* utf8 = text ? ibus_text_get_text(text) : nullptr;
+    // Typing over a selection replaces it: nothing before it joins the word.
+    if (caret != anchor)
+        TypingOf(engine).ProgramReported({});
+    else
+        TypingOf(engine).ProgramReported(TextBeforeCaret(utf8 ? utf8 : "", caret, kProgramLookBehind));
 }
 
 // Qt's own IBus module names its input contexts so.
@@ -144,10 +154,14 @@ bool QtClient(const gchar* client)
 void FocusIn(IBusEngine* engine)
 {
     // A word kept while a Qt window was away shows again where it was typed,
-    // and the next key commits it.
+    // and the next key commits it. What stands before the caret is told
+    // anew.
     if (!TypingOf(engine).Preedit().empty())
         ShowPreedit(engine, TypingOf(engine).Preedit());
+    else
+        TypingOf(engine).Clear();
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->focus_in(engine);
+    AskForProgramText(engine);
 }
 
 void FocusInId(IBusEngine* engine, const gchar* objectPath, const gchar* client)
@@ -162,7 +176,7 @@ void FocusOut(IBusEngine* engine)
     // The word shown was committed by IBus's GTK module or the daemon
     // (COMMIT). Qt's module takes no text once its window has lost the focus,
     // so there the word is kept for the return.
-    if (!Mirong(engine)->qtClient)
+    if (!Mirong(engine)->qtClient || TypingOf(engine).Preedit().empty())
         TypingOf(engine).Clear();
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->focus_out(engine);
 }
@@ -212,7 +226,6 @@ void Destroy(IBusObject* object)
 static void mirong_engine_init(MirongEngine* self)
 {
     self->typing = nullptr;
-    self->surroundingCurrent = FALSE;
     self->qtClient = false;
 }
 
@@ -248,7 +261,8 @@ int main(int argc, char* argv[])
         ibus_bus_request_name(bus, "org.freedesktop.IBus.Mirong", 0);
     } else {
         IBusComponent* component = ibus_component_new("org.freedesktop.IBus.Mirong", "Batak input methods of Mirong",
-                                                      MIRONG_VERSION, "", "the Mirong developers", "", "", "mirong");
+                                                      MIRONG_VERSION, "", "the Mirong developers", "", "",
+                                                      MIRONG_INPUT_METHOD_TEXT_DOMAIN);
         for (const TypingStyleRow& row : kTypingStyles) {
             const std::string name = InputMethodOf(row.style);
             ibus_component_add_engine(component, ibus_engine_desc_new(name.c_str(), name.c_str(), "", "", "", "",

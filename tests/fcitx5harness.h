@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 // The input context of a program's text field that offers its text around
@@ -49,6 +50,12 @@ public:
         Report();
     }
     const std::u16string& Text() const { return text_; }
+    // A click: the caret moves to `at` (code units), and the field reports it.
+    void MoveCaret(std::size_t at)
+    {
+        caret_ = std::min(at, text_.size());
+        Report();
+    }
     QString Preedit() { return QString::fromStdString(inputPanel().clientPreedit().toString()); }
 
 protected:

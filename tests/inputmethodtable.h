@@ -111,8 +111,10 @@ inline QList<InputMethodRow> InputMethodTable()
 
 // A program that offers its text before the caret: the field holds `before`
 // with the caret at its end (offered: it says so); the keys typed leave its
-// text and the preedit so. The rules read the text before the caret as the
-// window's rules read the text area.
+// text and the preedit so. Each key types straight into the text, and the
+// rules read and rewrite the text before the caret as the window's rules do
+// in the text area; without the text offered, the word waits in the preedit.
+// The field takes no text of a key the input method passes on.
 struct SurroundingRow {
     const char* name;
     QString inputMethod;
@@ -126,20 +128,35 @@ struct SurroundingRow {
 inline QList<SurroundingRow> SurroundingTable()
 {
     const QString toba = QStringLiteral("mirong-phonetic-toba");
+    const QString ba = ImUnits({0x1BC5});
     const QString baKiller = ImUnits({0x1BC5, 0x1BF2});
     return {
-        {"a removes the killer", toba, true, baKiller, "a", ImUnits({0x1BC5}), {}},
-        {"a vowel takes the killer's place", toba, true, baKiller, "o", ImUnits({0x1BC5}), ImUnits({0x1BEC})},
+        {"a removes the killer", toba, true, baKiller, "a", ba, {}},
+        {"a vowel takes the killer's place", toba, true, baKiller, "o", ImUnits({0x1BC5, 0x1BEC}), {}},
         {"g after NA and killer is the final -ng", toba, true, ImUnits({0x1BD6, 0x1BC9, 0x1BF2}), "g",
-         ImUnits({0x1BD6}), ImUnits({0x1BF0})},
-        {"g after NA alone is NGA", toba, true, ImUnits({0x1BC9, 0x1BF2}), "g a", {}, ImUnits({0x1BDD})},
-        {"the word goes on", toba, true, baKiller, "o r a s space", ImUnits({0x1BC5, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2}),
-         {}},
+         ImUnits({0x1BD6, 0x1BF0}), {}},
+        {"g after NA alone is NGA", toba, true, ImUnits({0x1BC9, 0x1BF2}), "g a", ImUnits({0x1BDD}), {}},
+        {"the word goes on", toba, true, baKiller, "o r a s space",
+         ImUnits({0x1BC5, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2, u' '}), {}},
         {"Mandailing after a composed BU", QStringLiteral("mirong-phonetic-mandailing"), true,
          ImUnits({0x1C13, 0x1BC9, 0x1BF2}), "a", ImUnits({0x1C13, 0x1BC9}), {}},
-        {"a consonant after a word stands alone", toba, true, ImUnits({0x1BC5}), "b", ImUnits({0x1BC5}), baKiller},
-        // The field reports its text anew after the commit; the rules read it.
-        {"after a commit", toba, true, {}, "b space a", ImUnits({0x1BC5}), {}},
+        {"a consonant after a word stands alone", toba, true, ba, "b", ImUnits({0x1BC5, 0x1BC5, 0x1BF2}), {}},
+        {"a word typed into an empty field", toba, true, {}, "h o r a s", ImUnits({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2}),
+         {}},
+        // A space or a full stop ends the word and is typed in order with the
+        // letters; what the program does with a key passed on (Enter) is its
+        // own, and the rules read nothing of it until the program reports
+        // its text again.
+        {"a space ends the word", toba, true, {}, "b space a", ImUnits({0x1BC5, 0x1BF2, u' ', 0x1BC0}), {}},
+        {"a full stop ends the word", toba, true, {}, "b a period", ImUnits({0x1BC5, u'.'}), {}},
+        {"a key passed on is not read into", toba, true, {}, "b Return a", ImUnits({0x1BC5, 0x1BF2, 0x1BC0}), {}},
+        {"Escape after a space is the program's", toba, true, {}, "b space Escape", ImUnits({0x1BC5, 0x1BF2, u' '}),
+         {}},
+        {"Escape drops the word typed, not the text before it", toba, true, ba, "h o Escape", ba, {}},
+        {"Escape without a word is the program's", toba, true, baKiller, "Escape", baKiller, {}},
+        {"Backspace takes the last code point of the word", toba, true, ba, "h o BackSpace",
+         ImUnits({0x1BC5, 0x1BC2}), {}},
+        {"Backspace past the word is the program's", toba, true, ba, "h BackSpace BackSpace BackSpace", ba, {}},
         {"not offered: the preedit alone", toba, false, baKiller, "a", baKiller, ImUnits({0x1BC0})},
     };
 }

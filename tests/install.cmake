@@ -7,7 +7,10 @@
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   add_test(NAME install COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${CMAKE_BINARY_DIR}
-    -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-root
+    -DROOT=${CMAKE_CURRENT_BINARY_DIR}/install-root
+    -DINSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
+    -DNAMES_TOOL=$<TARGET_FILE:inputmethod_names>
+    -DSYSTEM_ADDONS=${MIRONG_FCITX5_SYSTEM_ADDONS}
     -DAPP_ID=${MIRONG_APP_ID}
     -DBINDIR=${CMAKE_INSTALL_BINDIR}
     -DDATADIR=${CMAKE_INSTALL_DATADIR}
@@ -15,8 +18,6 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     -DWITH_FCITX5=$<TARGET_EXISTS:mirong_fcitx5>
     -DWITH_IBUS=$<TARGET_EXISTS:mirong-ibus-engine>
     -DLIBEXECDIR=${CMAKE_INSTALL_LIBEXECDIR}
-    -DFCITX5_ADDON_DIR=${MIRONG_FCITX5_ADDON_DIR}
-    -DFCITX5_INPUT_METHODS=${MIRONG_FCITX5_INPUT_METHOD_LIST}
     -P ${CMAKE_CURRENT_LIST_FILE})
   set_tests_properties(install PROPERTIES LABELS e2e TIMEOUT 300)
   return()
@@ -27,11 +28,22 @@ function(fail)
   message(FATAL_ERROR "${text}")
 endfunction()
 
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
+# Staged as a distribution does (DESTDIR): files that name their own paths
+# (the IBus component) name them under the prefix configured.
+file(REMOVE_RECURSE "${ROOT}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${ROOT}" ${CMAKE_COMMAND} --install "${BUILD_DIR}"
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   fail("cmake --install failed (${result}):\n${output}")
+endif()
+set(PREFIX "${ROOT}${INSTALL_PREFIX}")
+file(STRINGS "${BUILD_DIR}/install_manifest.txt" manifest)
+# One input method for every typing style the engine has.
+execute_process(COMMAND "${NAMES_TOOL}" OUTPUT_VARIABLE input_methods RESULT_VARIABLE result)
+string(STRIP "${input_methods}" input_methods)
+string(REPLACE "\n" ";" input_methods "${input_methods}")
+if(NOT result EQUAL 0 OR NOT input_methods)
+  fail("${NAMES_TOOL} named no input method")
 endif()
 
 set(desktop "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop")
@@ -43,11 +55,16 @@ if(WITH_FONT)
     "${PREFIX}/${DATADIR}/mirong/fonts/KelimantraFreeSerif.ttf"
     "${PREFIX}/${DATADIR}/mirong/fonts/OFL.txt" "${PREFIX}/${DATADIR}/doc/mirong/OFL.txt")
 endif()
-# The input method comes along: the addon where Fcitx looks, its files and icon.
+# The input method comes along: the addon where Fcitx's own addons are
+# (beside its library), relative to the prefix; its files and icon.
 if(WITH_FCITX5)
-  list(APPEND expected "${PREFIX}/${FCITX5_ADDON_DIR}/mirong.so" "${PREFIX}/${DATADIR}/fcitx5/addon/mirong.conf"
+  get_filename_component(system_prefix "${SYSTEM_ADDONS}/../.." ABSOLUTE)
+  if(SYSTEM_ADDONS MATCHES "^/usr/")
+    set(system_prefix /usr)
+  endif()
+  file(RELATIVE_PATH addon_dir "${system_prefix}" "${SYSTEM_ADDONS}")
+  list(APPEND expected "${PREFIX}/${addon_dir}/mirong.so" "${PREFIX}/${DATADIR}/fcitx5/addon/mirong.conf"
     "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/mirong-fcitx5.svg")
-  string(REPLACE "," ";" input_methods "${FCITX5_INPUT_METHODS}")
   foreach(name ${input_methods})
     list(APPEND expected "${PREFIX}/${DATADIR}/fcitx5/inputmethod/${name}.conf")
   endforeach()
@@ -61,13 +78,26 @@ foreach(file ${expected})
   if(NOT EXISTS "${file}")
     fail("not installed: ${file}\n${output}")
   endif()
+  # In the manifest (which leaves DESTDIR out), so that it is uninstalled too.
+  string(LENGTH "${ROOT}" root_length)
+  string(SUBSTRING "${file}" ${root_length} -1 installed)
+  list(FIND manifest "${installed}" at)
+  if(at EQUAL -1)
+    fail("not in install_manifest.txt: ${file}")
+  endif()
 endforeach()
 if(WITH_IBUS)
   file(READ "${PREFIX}/${DATADIR}/ibus/component/mirong.xml" component)
-  string(FIND "${component}" "<exec>${PREFIX}/${LIBEXECDIR}/mirong-ibus-engine --ibus</exec>" at)
+  string(FIND "${component}" "<exec>${INSTALL_PREFIX}/${LIBEXECDIR}/mirong-ibus-engine --ibus</exec>" at)
   if(at EQUAL -1)
-    fail("the IBus component does not start ${PREFIX}/${LIBEXECDIR}/mirong-ibus-engine:\n${component}")
+    fail("the IBus component does not start ${INSTALL_PREFIX}/${LIBEXECDIR}/mirong-ibus-engine:\n${component}")
   endif()
+  foreach(name ${input_methods})
+    string(FIND "${component}" "<name>${name}</name>" at)
+    if(at EQUAL -1)
+      fail("the IBus component has no engine ${name}:\n${component}")
+    endif()
+  endforeach()
 endif()
 execute_process(COMMAND test -x "${PREFIX}/${BINDIR}/mirong" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

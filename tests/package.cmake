@@ -20,8 +20,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       -DWITH_FONT=$<TARGET_EXISTS:composing_font>
       -DWITH_FCITX5=$<TARGET_EXISTS:mirong_fcitx5>
       -DWITH_IBUS=$<TARGET_EXISTS:mirong-ibus-engine>
-      -DFCITX5_ADDON_DIR=${MIRONG_FCITX5_ADDON_DIR}
-      -DFCITX5_INPUT_METHODS=${MIRONG_FCITX5_INPUT_METHOD_LIST}
+      -DSYSTEM_ADDONS=${MIRONG_FCITX5_SYSTEM_ADDONS}
+      -DNAMES_TOOL=$<TARGET_FILE:inputmethod_names>
       -P ${CMAKE_CURRENT_LIST_FILE})
     set_tests_properties(package PROPERTIES LABELS e2e TIMEOUT 600)
   endif()
@@ -87,10 +87,14 @@ if(WITH_FCITX5)
   endforeach()
   execute_process(COMMAND "${DPKG_DEB}" --contents "${deb}"
     RESULT_VARIABLE result OUTPUT_VARIABLE contents ERROR_VARIABLE contents)
-  set(files "./usr/${FCITX5_ADDON_DIR}/mirong.so" "./usr/share/fcitx5/addon/mirong.conf"
+  # The addon where Debian's fcitx5 has its own (beside its library), and
+  # one input method for every typing style the engine has.
+  set(files ".${SYSTEM_ADDONS}/mirong.so" "./usr/share/fcitx5/addon/mirong.conf"
     "./usr/share/icons/hicolor/scalable/apps/mirong-fcitx5.svg" "./usr/share/doc/mirong-fcitx5/copyright"
     "./usr/share/doc/mirong-fcitx5/changelog.gz")
-  string(REPLACE "," ";" input_methods "${FCITX5_INPUT_METHODS}")
+  execute_process(COMMAND "${NAMES_TOOL}" OUTPUT_VARIABLE input_methods)
+  string(STRIP "${input_methods}" input_methods)
+  string(REPLACE "\n" ";" input_methods "${input_methods}")
   foreach(name ${input_methods})
     list(APPEND files "./usr/share/fcitx5/inputmethod/${name}.conf")
   endforeach()

@@ -162,6 +162,26 @@ private Q_SLOTS:
         QCOMPARE(field.Preedit(), preedit);
     }
 
+    // A click that only moves the caret (Qt's field tells Fcitx nothing
+    // else): the word typed stays where it was typed, Escape and Backspace
+    // are the program's again, and the next letter joins the text before the
+    // new caret.
+    void theWordEndsWhereTheCaretLeaves()
+    {
+        TextFieldContext field(fcitx->Instance().inputContextManager());
+        field.focusIn();
+        fcitx->Instance().setCurrentInputMethod(&field, "mirong-phonetic-toba", true);
+        field.SetText(Units({0x1BC5, u' '}).toStdU16String());
+        Fcitx5InProcess::Type(field, QStringLiteral("h o"));
+        QCOMPARE(QString::fromStdU16String(field.Text()), Units({0x1BC5, u' ', 0x1BC2, 0x1BEC}));
+        field.MoveCaret(1);
+        QVERIFY(!Fcitx5InProcess::Type(field, QStringLiteral("Escape")));
+        QVERIFY(!Fcitx5InProcess::Type(field, QStringLiteral("BackSpace")));
+        QVERIFY(Fcitx5InProcess::Type(field, QStringLiteral("a")));
+        QCOMPARE(QString::fromStdU16String(field.Text()), Units({0x1BC5, 0x1BC0, u' ', 0x1BC2, 0x1BEC}));
+        QCOMPARE(field.Preedit(), QString());
+    }
+
     // A click in the program resets the input context. Fcitx's Qt module
     // commits the preedit it shows itself (it says so: ClientUnfocusCommit),
     // GTK's commits nothing: the word reaches the program once either way,

@@ -377,6 +377,35 @@ private slots:
         QCOMPARE(taken, lastTaken);
     }
 
+    // Typing into a program that offers its text: its reports of our own
+    // steps may come after the next keys; such an old report must not hide
+    // what those keys wrote, while a report of its own change (a click) is
+    // what the rules read next.
+    void lateReportsOfTheProgram()
+    {
+        PreeditTyping typing(kToba);
+        typing.ProgramReported(u"");
+        std::u16string text;
+        const auto type = [&](const char* key) {
+            const PreeditStep step = typing.KeyDown(StrokeNamed(QString::fromLatin1(key)));
+            text.resize(text.size() - step.deleteBefore);
+            text += step.commit;
+            return step;
+        };
+        type("h");
+        type("o");
+        const std::u16string afterO = text;
+        type("r");
+        // The program now reports the text as it was after "o".
+        typing.ProgramReported(afterO.substr(0, afterO.size() - 1));
+        typing.ProgramReported(afterO);
+        QVERIFY(type("a") == (PreeditStep{{}, true, 1}));
+        QCOMPARE(ToQString(text), Units({0x1BC2, 0x1BEC, 0x1BD2}));
+        // A click behind a word of another program's own: its text is read.
+        typing.ProgramReported(u"ᯅ᯲");
+        QVERIFY(type("a") == (PreeditStep{{}, true, 1}));
+    }
+
     // The input methods' glue: what Fcitx and IBus report of a key-down
     // (keysym, the character of their keysym table, xkb's key code, X11's
     // modifier mask) as the engine's keystroke.

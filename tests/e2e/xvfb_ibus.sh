@@ -69,8 +69,30 @@ if ! wait_until 20 text_is "$toba 20"; then
   exit 1
 fi
 wait_until 20 use_engine mirong-phonetic-mandailing || { echo "no Mandailing engine" >&2; exit 1; }
-sleep 1
-xdotool type --delay 60 "horas"
+# The daemon names the new engine before it has attached it to the field;
+# until then a key goes through as a Latin letter. "h" is typed (and a Latin
+# h taken back) until Mandailing's HA and killer answer it.
+mandailing_h="$toba 20 e1 af 84 e1 af b2"
+latin_h="$toba 20 68"
+mandailing_answers() {
+  xdotool type --delay 60 "h"
+  wait_until 3 text_is "$mandailing_h" && return 0
+  if wait_until 3 text_is "$latin_h"; then
+    xdotool key BackSpace
+    wait_until 3 text_is "$toba 20"
+  fi
+  return 1
+}
+attempt=0
+until mandailing_answers; do
+  attempt=$((attempt + 1))
+  if [ "$attempt" -ge 10 ]; then
+    echo "FAIL the Mandailing engine never answered: got '$(text_hex)'" >&2
+    cat "$work/ibus.log" "$work/client.log" >&2
+    exit 1
+  fi
+done
+xdotool type --delay 60 "oras"
 # MIRONG_IBUS_SCREENSHOT names a PNG of the window with the second word still
 # in the preedit (scripts/screenshots.sh).
 if [ -n "${MIRONG_IBUS_SCREENSHOT:-}" ]; then

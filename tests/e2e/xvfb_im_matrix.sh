@@ -4,12 +4,13 @@
 # framework's daemon (Fcitx 5 or IBus) runs our input method, and four small
 # windows of other programs are its clients through the framework's own
 # Debian modules: a Qt 6 QLineEdit and QPlainTextEdit, a GTK 3 GtkEntry and
-# GtkTextView. In each, "horas dolok" is typed under Batak Toba with "dolok"
-# still in the preedit, then one action: a click behind the text, a click
-# inside "horas", the focus to another window and back, a switch to another
-# input method, Escape, Backspace, Enter. The field's text, read code point by
-# code point, must hold "dolok" exactly once, where it was typed (Escape drops
-# it on purpose), and nothing else changed. Last, the same words typed
+# GtkTextView. In each, "horas dolok" is typed under Batak Toba, "dolok" the
+# word being typed (typed straight into a field that offers its text, as all
+# four do, else still in the preedit), then one action: a click behind the
+# text, a click inside "horas", the focus to another window and back, a switch
+# to another input method, Escape, Backspace, Enter. The field's text, read
+# code point by code point, must hold "dolok" exactly once, where it was typed
+# (Escape drops it on purpose), and nothing else changed. Last, the same words typed
 # through a French keyboard layout give the same letters. One daemon and one
 # window per client serve all actions; the text is emptied between them.
 # Every process is stopped by its process id.
@@ -201,34 +202,24 @@ end_column() {
   client_pid=
 }
 
-# A cell: the field emptied, "horas dolok" typed with "dolok" in the
-# preedit, then the action, then the check.
+# A cell: the field emptied, "horas dolok" typed ("dolok" in the text or in
+# the preedit), then the action, then the check.
 cell=
+words_typed() {
+  { text_is "$horas 20 $dolok" && preedit_is ""; } || { text_is "$horas 20" && preedit_is "$dolok"; }
+}
 fresh_words() {
   xdotool windowactivate --sync "$window"
   xdotool key Escape # drops what a failed cell may have left in the preedit
   echo clear >&5
   wait_until 5 text_is "" || return 1
   xdotool type --delay 40 "horas dolok"
-  wait_until 10 text_is "$horas 20" && wait_until 10 preedit_is "$dolok"
+  wait_until 10 words_typed
 }
-# Cells that do not hold yet, each with the reason (docs/input-methods.md):
-# they are reported as TODO and do not fail the test; one that holds is
-# reported too, so that it leaves this list.
-known_gaps=(
-  # Fcitx: Qt's module drops its preedit on a click without telling Fcitx
-  # (its commit() does nothing), and GTK's module commits nothing itself, so
-  # the word committed on the reset arrives after the caret moved. Only
-  # typing into the text itself (surrounding text) keeps it in place.
-  "fcitx5 qt-lineedit click-inside-word"
-  "fcitx5 qt-plaintextedit click-inside-word"
-  "fcitx5 gtk-entry click-inside-word"
-  "fcitx5 gtk-textview click-inside-word"
-  # IBus: for Qt's module the preedit must be in CLEAR mode (a click), and
-  # the daemon takes the engine away on a switch before it can commit.
-  "ibus qt-lineedit switch-input-method"
-  "ibus qt-plaintextedit switch-input-method"
-)
+# Cells that do not hold yet, each as "framework column cell" with the
+# reason (docs/input-methods.md): they are reported as TODO and do not fail
+# the test; one that holds is reported too, so that it leaves this list.
+known_gaps=()
 todo=0
 known_gap() { local gap; for gap in "${known_gaps[@]}"; do [ "$gap" = "$framework $column $cell" ] && return 0; done; return 1; }
 pass() {
@@ -269,7 +260,7 @@ expect_text() { # hex
 start_cell() { # name
   cell=$1
   if ! fresh_words; then
-    fail "\"horas dolok\" did not show with dolok in the preedit"
+    fail "\"horas dolok\" did not show"
     return 1
   fi
 }
@@ -388,7 +379,7 @@ if fresh_words; then
   xdotool type --delay 40 " "
   expect_text "$horas 20 $dolok 20"
 else
-  fail "\"horas dolok\" did not show with dolok in the preedit"
+  fail "\"horas dolok\" did not show"
 fi
 end_column
 
