@@ -63,7 +63,7 @@ if(MIRONG_COMPOSING_FONT)
   set(_licence "${MIRONG_COMPOSING_FONT_DIR}/OFL.txt")
   set(_script "${CMAKE_CURRENT_LIST_DIR}/../fonts/make_composing_font.py")
   # The syllables the font composes come from the program's composition table.
-  set(_compose_table "${CMAKE_CURRENT_LIST_DIR}/../keyset/vowelsignu.h")
+  set(_compose_table "${CMAKE_CURRENT_LIST_DIR}/../core/script/vowelsignu.h")
   add_custom_command(
     OUTPUT "${_font}" "${_window_font}" "${_licence}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${MIRONG_COMPOSING_FONT_DIR}"

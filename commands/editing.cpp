@@ -1,12 +1,12 @@
 #include "commands/editing.h"
 
 #include "commands/conversion.h"
-#include "commands/messages.h"
-#include "keyset/standardunicode.h"
+#include "core/texts/messages.h"
 #include "platform/button.h"
 #include "platform/clipboard.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
+#include "platform/standardunicode.h"
 #include "platform/textdata.h"
 
 void InsertTwoSpaces(TMemo& memo)

@@ -3,7 +3,7 @@
 // with XDG_CONFIG_HOME (and HOME) in a temporary folder of its own.
 
 #include "platform/settings.h"
-#include "typing/typingstyletext.h"
+#include "platform/typingstyletext.h"
 
 #include <QDir>
 #include <QFile>
