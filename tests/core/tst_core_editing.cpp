@@ -1,9 +1,10 @@
 // The editing commands' decisions on plain UTF-16 text, with no window: the
-// question that follows the font dialog, and the commands that rewrite the
-// whole text.
+// question that follows the font dialog, the commands that rewrite the whole
+// text, and what Klip! copies.
 
 #include "check.h"
 #include "core/editing/fontchoice.h"
+#include "core/editing/klip.h"
 #include "core/editing/wholetext.h"
 #include "core/script/composingfontname.h"
 
@@ -79,11 +80,35 @@ void WholeTextRewrites()
         CHECK(c.name, got == c.expected, shown);
     }
 }
+void KlipCopies()
+{
+    struct Case {
+        const char* name;
+        std::u16string_view text;
+        bool keepsComposedForm;
+        KlipCopy expected;
+    };
+    const Case cases[] = {
+        {"composed text in standard Unicode", u"a\u1C13\r\n\u1BF4", false, {false, u"a\u1BC5\u1BEE\r\n\u1BC2", true, 0}},
+        {"an empty text leaves the clipboard", u"", false, {false, u"", false, 0}},
+        {"characters without a standard form counted", u"\u1BF7x\u1BF7\u1BF9", false,
+         {false, u"\u1BF7x\u1BF7\u1BF9", true, 3}},
+        {"the composing font's own form kept", u"\u1C13\u1BF7", true, {true, u"", false, 0}},
+        {"an empty text kept as it stands", u"", true, {true, u"", false, 0}},
+    };
+    for (const Case& c : cases) {
+        const KlipCopy got = KlipOf(c.text, c.keepsComposedForm);
+        CHECK(c.name, got == c.expected,
+              check::Shown(got.standardText) + (got.copiesAsItStands ? " as it stands" : "") +
+                  (got.setsClipboard ? " set" : " not set") + ", " + std::to_string(got.withoutStandardForm));
+    }
+}
 } // namespace
 
 int main()
 {
     FontDialogQuestion();
     WholeTextRewrites();
+    KlipCopies();
     return check::Result("tst_core_editing");
 }
