@@ -11,7 +11,7 @@ option(MIRONG_COMPOSING_FONT "Build and install the composing font" ON)
 # Where the program looks for it relative to its own folder once installed.
 file(RELATIVE_PATH MIRONG_FONTS_FROM_BINDIR
   "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/mirong/fonts")
-target_compile_definitions(mirong_core PRIVATE
+target_compile_definitions(mirong_qt PRIVATE
   MIRONG_FONTS_FROM_BINDIR="${MIRONG_FONTS_FROM_BINDIR}")
 
 if(MIRONG_COMPOSING_FONT)
