@@ -12,8 +12,8 @@
 
 #include "benchsupport.h"
 
-#include "keyset/composingfontname.h"
 #include "platform/composingfont.h"
+#include "platform/composingfontname.h"
 #include "platform/printer.h"
 #include "window/form1.h"
 

@@ -11,7 +11,7 @@ option(MIRONG_COMPOSING_FONT "Build and install the composing font" ON)
 # Where the program looks for it relative to its own folder once installed.
 file(RELATIVE_PATH MIRONG_FONTS_FROM_BINDIR
   "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/mirong/fonts")
-target_compile_definitions(mirong_core PRIVATE
+target_compile_definitions(mirong_qt PRIVATE
   MIRONG_FONTS_FROM_BINDIR="${MIRONG_FONTS_FROM_BINDIR}")
 
 if(MIRONG_COMPOSING_FONT)
@@ -63,7 +63,7 @@ if(MIRONG_COMPOSING_FONT)
   set(_licence "${MIRONG_COMPOSING_FONT_DIR}/OFL.txt")
   set(_script "${CMAKE_CURRENT_LIST_DIR}/../fonts/make_composing_font.py")
   # The syllables the font composes come from the program's composition table.
-  set(_compose_table "${CMAKE_CURRENT_LIST_DIR}/../keyset/vowelsignu.h")
+  set(_compose_table "${CMAKE_CURRENT_LIST_DIR}/../core/script/vowelsignu.h")
   add_custom_command(
     OUTPUT "${_font}" "${_window_font}" "${_licence}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${MIRONG_COMPOSING_FONT_DIR}"

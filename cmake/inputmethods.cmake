@@ -1,6 +1,6 @@
 # The input methods for other programs (fcitx5/, ibus/): one per typing style,
 # as setting|name|language|label. A style gets its input method once the
-# engine has it (typing/typingstyle.h names its setting), so a new variety
+# engine has it (core/typing/typingstyle.h names its setting), so a new variety
 # plugs in with one line here.
 set(MIRONG_INPUT_METHOD_STYLES
   "phonetic-toba|Batak Toba (phonetic)|bbc|Toba"
@@ -20,8 +20,8 @@ set(MIRONG_INPUT_METHOD_TEXT_DOMAIN mirong-inputmethods)
 function(mirong_supported_input_methods out)
   # A style added to the engine configures the build anew.
   set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    "${PROJECT_SOURCE_DIR}/typing/typingstyle.h")
-  file(READ "${PROJECT_SOURCE_DIR}/typing/typingstyle.h" style_header)
+    "${PROJECT_SOURCE_DIR}/core/typing/typingstyle.h")
+  file(READ "${PROJECT_SOURCE_DIR}/core/typing/typingstyle.h" style_header)
   set(rows)
   foreach(row IN LISTS MIRONG_INPUT_METHOD_STYLES)
     string(REPLACE "|" ";" fields "${row}")

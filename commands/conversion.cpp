@@ -1,10 +1,12 @@
 #include "commands/conversion.h"
 
-#include "keyset/signorder.h"
+#include "core/editing/wholetext.h"
+#include "core/script/signorder.h"
 #include "platform/clipboard.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
 #include "platform/settings.h"
+#include "platform/textdata.h"
 #include "platform/translations.h"
 
 namespace {
@@ -37,29 +39,23 @@ void CopyAsStandardUnicode(TMemo& memo)
 void ConvertWholeText(TMemo& memo, UnicodeForm to)
 {
     const QString old = memo.Text();
-    const QString converted = to == UnicodeForm::Standard ? ToStandardUnicode(old).text : ToComposedForm(old);
-    // No change, no empty step for undo to walk through.
-    if (converted == old)
-        return;
-    memo.ReplaceAll(converted, PositionAfterConversion(old, memo.SelStart(), to));
+    if (const std::optional<RewrittenText> converted = WholeTextConverted(ViewOf(old), std::size_t(memo.SelStart()), to))
+        memo.ReplaceAll(ToQString(converted->text), qsizetype(converted->caret));
 }
 
 void FixSignOrder(TMemo& memo)
 {
     const QString old = memo.Text();
-    const QString fixed = InStoredOrder(old);
-    if (fixed == old)
-        return;
-    // Signs only change places: the caret keeps its position.
-    memo.ReplaceAll(fixed, memo.SelStart());
+    if (const std::optional<RewrittenText> fixed = SignOrderFixed(ViewOf(old), std::size_t(memo.SelStart())))
+        memo.ReplaceAll(ToQString(fixed->text), qsizetype(fixed->caret));
 }
 
 void MarkMisorderedSigns(TMemo& memo)
 {
     memo.MarkSpans([](QStringView paragraph) {
         std::vector<TMarkedSpan> spans;
-        for (const SignOrderSpan& span : MisorderedSigns(paragraph))
-            spans.push_back({span.start, span.length});
+        for (const SignOrderSpan& span : MisorderedSigns(ViewOf(paragraph)))
+            spans.push_back({qsizetype(span.start), qsizetype(span.length)});
         return spans;
     });
 }

@@ -2,8 +2,8 @@
 // Standard Unicode out of the text area, and the whole text converted between
 // standard Unicode and the composing font's composed form.
 
-#include "keyset/standardunicode.h"
 #include "platform/menuitem.h"
+#include "platform/standardunicode.h"
 
 #include <vector>
 

@@ -1,8 +1,9 @@
 #include "commands/document.h"
 
 #include "commands/conversion.h"
-#include "commands/documentmessages.h"
 #include "commands/printing.h"
+#include "core/texts/documenttexts.h"
+#include "platform/coretexts.h"
 #include "platform/errors.h"
 #include "platform/filedialogs.h"
 #include "platform/form.h"
@@ -15,40 +16,40 @@
 
 #include <QFileInfo>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
-QString Tr(const char* text)
+SaveAnswer AnswerOf(TSaveAnswer answer)
 {
-    return Translated("Document", text);
+    switch (answer) {
+    case TSaveAnswer::Save:
+        return SaveAnswer::Save;
+    case TSaveAnswer::Discard:
+        return SaveAnswer::Discard;
+    case TSaveAnswer::Cancel:
+        break;
+    }
+    return SaveAnswer::Cancel;
 }
 
 QString FileName(const QString& path)
 {
     return path.section(u'/', -1);
 }
-
-// The path with its last suffix replaced: "notes.txt" -> "notes.pdf".
-QString WithSuffix(const QString& path, const QString& suffix)
-{
-    const QString name = FileName(path);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString stem = dot > 0 ? path.left(path.size() - name.size() + dot) : path;
-    return stem + suffix;
-}
 } // namespace
 
-TDocument::TDocument(TMemo& memo, TForm& form, QString designedTitle)
-    : memo_(memo), form_(form), designedTitle_(std::move(designedTitle))
+TDocument::TDocument(TMemo& memo, TForm& form, const QString& designedTitle)
+    : memo_(memo), form_(form), document_(std::u16string(ViewOf(designedTitle)))
 {
     recovery_ = std::make_unique<TRecoveryKeeper>([this]() -> std::optional<TRecoveryCopy> {
-        if (!Modified())
+        if (!document_.KeepsRecoveryCopy())
             return std::nullopt;
-        const QString path = path_.isEmpty() ? QString() : QFileInfo(path_).absoluteFilePath();
+        const QString path = Path().isEmpty() ? QString() : QFileInfo(Path()).absoluteFilePath();
         return TRecoveryCopy{memo_.Text(), path, format_, {}};
     });
     recovery_->OnProblemChanged = [this](const QString& problem) {
-        recoveryProblem_ = !problem.isEmpty();
+        document_.SetRecoveryProblem(!problem.isEmpty());
         ShowTitle();
     };
     modifiedChanged_ = QObject::connect(&memo_, &TMemo::ModifiedChanged, &memo_, [this] { ModifiedChanged(); });
@@ -59,9 +60,14 @@ TDocument::~TDocument()
     QObject::disconnect(modifiedChanged_);
 }
 
+QString TDocument::Path() const
+{
+    return ToQString(document_.Path());
+}
+
 bool TDocument::Modified() const
 {
-    return memo_.Modified();
+    return document_.Modified();
 }
 
 void TDocument::TextChanged()
@@ -71,8 +77,14 @@ void TDocument::TextChanged()
 
 void TDocument::ModifiedChanged()
 {
+    // The text area does not report its undo history's moves: the mark
+    // takes the text area's own answer, which undo back to the kept text clears.
+    if (memo_.Modified())
+        document_.Mark().MarkChanged();
+    else
+        document_.Mark().Kept();
     ShowTitle();
-    if (Modified())
+    if (document_.KeepsRecoveryCopy())
         recovery_->Changed();
     else
         recovery_->Remove();
@@ -84,7 +96,7 @@ void TDocument::Restore(const TRecoveryCopy& copy)
     memo_.SetSelStart(0);
     // Undo does not go back past the restored text.
     memo_.ClearUndo();
-    path_ = copy.path;
+    document_.Restored(std::u16string(ViewOf(copy.path)));
     format_ = copy.format;
     memo_.SetModified(true);
     ShowTitle();
@@ -101,6 +113,7 @@ void TDocument::Closing()
 
 void TDocument::MarkKept()
 {
+    document_.Kept();
     memo_.SetModified(false);
     ShowTitle();
 }
@@ -109,9 +122,7 @@ bool TDocument::New()
 {
     if (!MaybeSave())
         return false;
-    fromWindows1252_ = false;
-    untitled_ = true;
-    path_.clear();
+    document_.NewText();
     format_ = TextFileFormat{};
     memo_.Clear();
     // A new text: undo does not bring the old one back.
@@ -127,7 +138,7 @@ bool TDocument::Open()
     if (!MaybeSave())
         return false;
     const QString path =
-        AskFilePath({TFileDialogRequest::Kind::Open, Tr(kOpenCaption), path_, Tr(kTextFileFilter), {}});
+        AskFilePath({TFileDialogRequest::Kind::Open, Translated(kOpenCaption), Path(), Translated(kTextFileFilter), {}});
     return !path.isEmpty() && OpenFile(path, false);
 }
 
@@ -141,7 +152,7 @@ bool TDocument::OpenFile(const QString& path, bool ask)
         try {
             contents = ReadTextFile(path);
         } catch (const ENotUtf8& error) {
-            if (!AskOpenAsWindows1252(QString::fromUtf8(error.what()) + u'\n' + Tr(kOfferWindows1252)))
+            if (!AskOpenAsWindows1252(QString::fromUtf8(error.what()) + u'\n' + Translated(kOfferWindows1252)))
                 return false;
             contents = ReadWindows1252File(path);
             fromWindows1252 = true;
@@ -150,10 +161,9 @@ bool TDocument::OpenFile(const QString& path, bool ask)
         ReportHandlerError(error);
         return false;
     }
-    fromWindows1252_ = fromWindows1252;
     memo_.SetText(contents.text);
     memo_.SetSelStart(0);
-    path_ = path;
+    document_.Opened(std::u16string(ViewOf(path)), fromWindows1252);
     format_ = contents.format;
     MarkKept();
     if (OnOpened)
@@ -171,30 +181,26 @@ void TDocument::OpenDropped(const QStringList& paths)
     QStringList others;
     for (const QString& path : paths.mid(1))
         others << FileName(path);
-    ShowMessage(Tr(kDroppedNotOpened).arg(others.join(QStringLiteral(", "))));
+    ShowMessage(Translated(kDroppedNotOpened).arg(others.join(QStringLiteral(", "))));
 }
 
 bool TDocument::Save()
 {
-    return path_.isEmpty() ? SaveAs() : WriteTo(path_);
+    return document_.SaveAsksForPath() ? SaveAs() : WriteTo(Path());
 }
 
 bool TDocument::SaveAs()
 {
-    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Tr(kSaveCaption), path_,
-                                      Tr(kTextFileFilter), QStringLiteral("txt")});
-    if (path.isEmpty() || !WriteTo(path))
-        return false;
-    path_ = path;
-    ShowTitle();
-    return true;
+    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Translated(kSaveCaption), Path(),
+                                      Translated(kTextFileFilter), QStringLiteral("txt")});
+    return !path.isEmpty() && WriteTo(path);
 }
 
 bool TDocument::SaveAsPdf()
 {
-    const QString suggested = path_.isEmpty() ? QString() : WithSuffix(path_, QStringLiteral(".pdf"));
-    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Tr(kSavePdfCaption), suggested,
-                                      Tr(kPdfFileFilter), QStringLiteral("pdf")});
+    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Translated(kSavePdfCaption),
+                                      ToQString(document_.SuggestedPdfPath()), Translated(kPdfFileFilter),
+                                      QStringLiteral("pdf")});
     if (path.isEmpty())
         return false;
     TPrinter printer;
@@ -203,7 +209,7 @@ bool TDocument::SaveAsPdf()
         PrintLines(memo_, printer);
     } catch (const EPlatformError&) {
         // The printer's own words speak of printers; this is a file.
-        ShowMessage(Tr(kPdfNotWritten) + path + u'.');
+        ShowMessage(Translated(kPdfNotWritten) + path + u'.');
         return false;
     }
     return true;
@@ -211,16 +217,14 @@ bool TDocument::SaveAsPdf()
 
 bool TDocument::MaybeSave()
 {
-    if (!Modified() || (path_.isEmpty() && memo_.Text().isEmpty()))
+    if (!document_.AsksBeforeReplacing(memo_.Text().isEmpty()))
         return true;
-    switch (AskSaveChanges(Tr(kSaveChangesQuestion))) {
-    case TSaveAnswer::Save:
+    switch (Document::AfterAnswer(AnswerOf(AskSaveChanges(Translated(kSaveChangesQuestion))))) {
+    case BeforeReplacing::SaveThenGo:
         return Save();
-    case TSaveAnswer::Discard:
-        // The text stays changed: if what was to replace it fails, closing
-        // still asks.
+    case BeforeReplacing::Go:
         return true;
-    case TSaveAnswer::Cancel:
+    case BeforeReplacing::Stay:
         break;
     }
     return false;
@@ -235,31 +239,24 @@ bool TDocument::WriteTo(const QString& path)
         ReportHandlerError(error);
         return false;
     }
-    MarkKept();
-    if (std::exchange(fromWindows1252_, false))
-        ShowMessage(Tr(kSavedAsUtf8) + FileName(path) + u'.');
+    const bool toldUtf8 = document_.Saved(std::u16string(ViewOf(path)));
+    memo_.SetModified(false);
+    ShowTitle();
+    if (toldUtf8)
+        ShowMessage(Translated(kSavedAsUtf8) + FileName(path) + u'.');
     return true;
 }
 
 void TDocument::ShowTitle()
 {
-    // Qt puts the mark where "[*]" stands. A new text keeps the designed
-    // title until it changes.
-    const bool modified = Modified();
-    const QString separator = ToQString(kTitleSeparator);
-    // Said where it stays in sight without stopping the typing.
-    const QString problem = recoveryProblem_ ? Tr(kNoRecoveryCopy) + separator : QString();
-    if (!path_.isEmpty())
-        form_.SetCaption(ToQString(kMarkPlace) + FileName(path_) + separator + problem + designedTitle_);
-    else if (modified || untitled_)
-        form_.SetCaption(ToQString(kMarkPlace) + Tr(kUntitledName) + separator + problem + designedTitle_);
-    else
-        form_.SetCaption(problem + designedTitle_);
-    form_.SetCaptionMarked(modified);
+    // Qt puts the mark where "[*]" stands.
+    form_.SetCaption(ToQString(document_.Title(QtTranslator())));
+    form_.SetCaptionMarked(Modified());
 }
 
 std::vector<TMenuItem> FileMenuItems(TDocument& document)
 {
+    const auto Tr = [](const char* text) { return Translated("Document", text); };
     const auto item = [](const QString& caption, const QString& shortCut, std::function<void()> onClick) {
         TMenuItem entry;
         entry.caption = caption;

@@ -1,9 +1,10 @@
 #pragma once
-// The file behind the text: where it lives, how it is written (encoding,
-// mark, line breaks), and whether the text has changed since it was last
-// opened or saved (the text area's own modified flag, which undo follows).
-// The window's title names the file and marks unsaved changes.
+// The file commands, the title and the recovery copy carried out in the
+// window: the document (core/document/document.h) decides, this asks the
+// user, reads and writes the files and the text area. It also keeps how the
+// file is written (encoding, mark, line breaks).
 
+#include "core/document/document.h"
 #include "platform/menuitem.h"
 #include "platform/recoveryfile.h"
 #include "platform/textfile.h"
@@ -23,12 +24,12 @@ inline constexpr int kPdfDotsPerInch = 600;
 
 class TDocument {
 public:
-    TDocument(TMemo& memo, TForm& form, QString designedTitle);
+    TDocument(TMemo& memo, TForm& form, const QString& designedTitle);
     ~TDocument();
     TDocument(const TDocument&) = delete;
     TDocument& operator=(const TDocument&) = delete;
 
-    QString Path() const { return path_; }
+    QString Path() const;
     const TextFileFormat& Format() const { return format_; }
     bool Modified() const;
 
@@ -80,17 +81,10 @@ private:
 
     TMemo& memo_;
     TForm& form_;
-    QString designedTitle_;
-    QString path_;
+    Document document_;
     TextFileFormat format_;
     QMetaObject::Connection modifiedChanged_;
     std::unique_ptr<TRecoveryKeeper> recovery_;
-    // Opened as Windows-1252 and not saved since: the first save says it writes UTF-8.
-    bool fromWindows1252_ = false;
-    // A text begun with New: the title names it "Untitled" even unchanged.
-    bool untitled_ = false;
-    // The recovery copy cannot be written: the title says so.
-    bool recoveryProblem_ = false;
 };
 
 // New, Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.

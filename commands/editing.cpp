@@ -1,12 +1,13 @@
 #include "commands/editing.h"
 
 #include "commands/conversion.h"
-#include "commands/messages.h"
-#include "keyset/standardunicode.h"
+#include "core/editing/klip.h"
+#include "core/texts/messages.h"
 #include "platform/button.h"
 #include "platform/clipboard.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
+#include "platform/standardunicode.h"
 #include "platform/textdata.h"
 
 void InsertTwoSpaces(TMemo& memo)
@@ -30,17 +31,14 @@ void ClearText(TMemo& memo, TButton& clearButton)
 void CopyWholeText(TMemo& memo)
 {
     memo.SelectAll();
-    if (OutputKeepsComposedForm()) {
+    const KlipCopy copy = KlipOf(ViewOf(memo.SelText()), OutputKeepsComposedForm());
+    if (copy.copiesAsItStands)
         memo.CopyToClipboard();
-        ShowMessage(ToQString(kCopiedMessage));
-        return;
-    }
-    const StandardText standard = ToStandardUnicode(memo.SelText());
-    if (!standard.text.isEmpty())
-        SetClipboardText(standard.text);
+    else if (copy.setsClipboard)
+        SetClipboardText(ToQString(copy.standardText));
     ShowMessage(ToQString(kCopiedMessage));
-    if (standard.withoutStandardForm > 0)
-        ShowMessage(NoStandardFormMessage(standard));
+    if (copy.withoutStandardForm > 0)
+        ShowMessage(NoStandardFormMessage({ToQString(copy.standardText), int(copy.withoutStandardForm)}));
 }
 
 void ShowAbout()

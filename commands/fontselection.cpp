@@ -1,15 +1,24 @@
 #include "commands/fontselection.h"
 
 #include "commands/conversion.h"
-#include "commands/messages.h"
 #include "commands/textfont.h"
-#include "keyset/composingfontname.h"
+#include "core/editing/fontchoice.h"
+#include "core/texts/messages.h"
 #include "platform/button.h"
+#include "platform/coretexts.h"
 #include "platform/fontdialog.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
 #include "platform/textdata.h"
 #include "platform/translations.h"
+
+namespace {
+void AskToConvertToStandard(TMemo& memo)
+{
+    if (AskYesNo(Translated(kConvertToStandardQuestion)))
+        ConvertWholeText(memo, UnicodeForm::Standard);
+}
+} // namespace
 
 void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TMemo& memo)
 {
@@ -23,18 +32,14 @@ void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& k
     }
     fontButton.SetCaption(QStringLiteral("Font:") + TextFontName + u'(' + QString::number(TextFontSize) + u')');
     ApplyTextFont(keys, memo);
-    if (confirmed)
-        OfferStandardUnicode(memo);
+    if (OffersStandardUnicodeAfterFontDialog(confirmed, ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
+        AskToConvertToStandard(memo);
 }
 
 void OfferStandardUnicode(TMemo& memo)
 {
-    // Only the composing font draws composed code points as Batak; any other
-    // shows them as Lepcha letters or boxes.
-    if (IsComposingFont(memo.Font.Name()) || !HoldsComposedForm(memo.Text()))
-        return;
-    if (AskYesNo(Translated("Conversion", kConvertToStandardQuestion)))
-        ConvertWholeText(memo, UnicodeForm::Standard);
+    if (OffersStandardUnicode(ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
+        AskToConvertToStandard(memo);
 }
 
 void ApplyTextFont(const KeyLookup& keys, TMemo& memo)

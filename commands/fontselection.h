@@ -2,7 +2,7 @@
 // The font button: the user picks the text font; its family goes to 52 keys
 // and the text area, its size to the text area, and the button shows both.
 
-#include "keyset/keylookup.h"
+#include "platform/keylookup.h"
 
 #include <array>
 

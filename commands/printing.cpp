@@ -1,11 +1,12 @@
 #include "commands/printing.h"
 
-#include "commands/messages.h"
 #include "commands/textfont.h"
-#include "keyset/composingfontname.h"
-#include "keyset/standardunicode.h"
+#include "core/texts/messages.h"
+#include "platform/composingfontname.h"
+#include "platform/coretexts.h"
 #include "platform/memo.h"
 #include "platform/printer.h"
+#include "platform/standardunicode.h"
 #include "platform/textdata.h"
 #include "platform/translations.h"
 
@@ -32,7 +33,7 @@ void PrintLines(TMemo& memo)
         PrintLines(memo, Printer());
     } catch (const ENoDefaultPrinter& error) {
         throw EPlatformError(QString::fromUtf8(error.what()) + QStringLiteral("\n\n")
-                             + Translated("Printer", kNoPrinterSaveAsPdf));
+                             + Translated(kNoPrinterSaveAsPdf));
     }
 }
 

@@ -1,7 +1,8 @@
 #include "commands/recovery.h"
 
 #include "commands/document.h"
-#include "commands/documentmessages.h"
+#include "core/texts/documenttexts.h"
+#include "platform/coretexts.h"
 #include "platform/messagebox.h"
 #include "platform/recoveryfile.h"
 #include "platform/savequestion.h"
@@ -37,10 +38,10 @@ qsizetype CharacterCount(const QString& text)
 QString RestoreQuestion(const TRecoveryCopy& copy)
 {
     const qsizetype count = CharacterCount(copy.text);
-    const QString name = copy.path.isEmpty() ? Translated("Document", kNewTextName) : QFileInfo(copy.path).fileName();
+    const QString name = copy.path.isEmpty() ? Translated(kNewTextName) : QFileInfo(copy.path).fileName();
     const QString time = QLocale().toString(copy.written.toLocalTime(), QLocale::ShortFormat);
-    return Translated("Document", kRestoreQuestion)
-        .arg(QString::number(count), Translated("Document", count == 1 ? kCharacter : kCharacters), name, time);
+    return Translated(kRestoreQuestion)
+        .arg(QString::number(count), Translated(count == 1 ? kCharacter : kCharacters), name, time);
 }
 
 bool OfferLeftText(TDocument& document, const QString& commandLineFile)

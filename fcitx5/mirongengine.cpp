@@ -1,7 +1,7 @@
 #include "mirongengine.h"
 
-#include "typing/inputmethodfront.h"
-#include "typing/phoneticrules.h"
+#include "core/typing/inputmethodfront.h"
+#include "core/typing/phoneticrules.h"
 
 #include <fcitx/inputcontext.h>
 #include <fcitx/inputpanel.h>

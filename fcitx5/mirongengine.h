@@ -2,8 +2,8 @@
 // The Fcitx 5 addon: each input method of the addon is a typing style of the
 // typing engine; every input context keeps its own word in the preedit.
 
-#include "typing/inputmethodfront.h"
-#include "typing/preedittyping.h"
+#include "core/typing/inputmethodfront.h"
+#include "core/typing/preedittyping.h"
 
 #include <fcitx/addonfactory.h>
 #include <fcitx/addonmanager.h>

@@ -20,7 +20,7 @@ box showing their code point. The same glyphs are written twice, under the
 composing family and under the window's family "Kelimantra FreeSerif".
 
 The syllables are the rows of the program's composition table, read from
-keyset/vowelsignu.h (--compose-table), so there is one table for typing U,
+core/script/vowelsignu.h (--compose-table), so there is one table for typing U,
 the standard Unicode conversions and the font.
 
 Only python3 and fontTools (Debian's python3-fonttools) are needed.
@@ -57,7 +57,7 @@ PLACEHOLDERS = (0x1BF7, 0x1BF8, 0x1BF9)
 PLACEHOLDER_LOOKS_LIKE = {0x1BF8: 0x1BC7}
 
 # The syllables come from the composition table of the program itself
-# (kComposeTable in keyset/vowelsignu.h), so that what typing U composes,
+# (kComposeTable in core/script/vowelsignu.h), so that what typing U composes,
 # what the conversions read and what the font draws cannot drift apart.
 COMPOSE_TABLE_NAME = "kComposeTable"
 COMPOSE_ROW = re.compile(r'\{0x([0-9A-Fa-f]{4}),\s*u"((?:\\u[0-9A-Fa-f]{4})+)"\},?')
@@ -623,7 +623,7 @@ def main():
                         help="font to write under the window's family")
     parser.add_argument("--licence", required=True, help="OFL.txt to write")
     parser.add_argument("--compose-table", required=True,
-                        help="keyset/vowelsignu.h, which holds the composition table")
+                        help="core/script/vowelsignu.h, which holds the composition table")
     args = parser.parse_args()
     global SYLLABLES, PLACEHOLDER_SYLLABLES
     SYLLABLES, PLACEHOLDER_SYLLABLES = syllables_of(read_compose_table(args.compose_table))

@@ -3,9 +3,9 @@
 // starts it from the component file with --ibus; without that argument it
 // registers its own component, for a daemon started by hand or by a test.
 
-#include "typing/inputmethodfront.h"
-#include "typing/phoneticrules.h"
-#include "typing/preedittyping.h"
+#include "core/typing/inputmethodfront.h"
+#include "core/typing/phoneticrules.h"
+#include "core/typing/preedittyping.h"
 
 #include <ibus.h>
 

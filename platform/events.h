@@ -1,7 +1,7 @@
 #pragma once
 // Event handler types shared by the window, its keys and its text area.
 
-#include "platform/keystroke.h"
+#include "core/typing/keystroke.h"
 
 #include <QObject>
 #include <QStringList>
@@ -13,7 +13,7 @@ using TObject = QObject;
 // OnClick, OnCreate: the sender is the component that fired the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// OnKeyDown: Key is the physical key (platform/keystroke.h); setting it to
+// OnKeyDown: Key is the physical key (core/typing/keystroke.h); setting it to
 // KeyboardKey::None consumes the key-down, as does a key the program does
 // not know. Stroke is the whole key-down: the
 // same key, its characters, Shift, Caps Lock, Ctrl and Alt.

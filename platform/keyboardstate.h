@@ -3,7 +3,7 @@
 // the physical key, its characters, and Shift, Caps Lock, Ctrl and Alt as
 // they were when the key went down.
 
-#include "platform/keystroke.h"
+#include "core/typing/keystroke.h"
 
 class QKeyEvent;
 

@@ -1,6 +1,6 @@
 #include "platform/qtkeys.h"
 
-#include "platform/uskeys.h"
+#include "core/typing/uskeys.h"
 
 #include <QKeyEvent>
 

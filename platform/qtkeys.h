@@ -1,14 +1,14 @@
 #pragma once
-// The physical key of a Qt key event (platform/keystroke.h). The physical key
+// The physical key of a Qt key event (core/typing/keystroke.h). The physical key
 // decides, not the layout.
 
-#include "platform/keystroke.h"
+#include "core/typing/keystroke.h"
 
 #include <qnamespace.h>
 
 class QKeyEvent;
 
-// From the native scan code (platform/uskeys.h) where the platform gives one.
+// From the native scan code (core/typing/uskeys.h) where the platform gives one.
 KeyboardKey PhysicalKeyOf(const QKeyEvent& event);
 
 // From Qt's key and modifiers, reading the symbol as a US keyboard makes it;

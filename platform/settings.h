@@ -12,7 +12,7 @@
 // The configuration file's path, as the environment says now.
 QString SettingsFilePath();
 
-// The typing style's setting text (typing/typingstyle.h names them); empty
+// The typing style's setting text (core/typing/typingstyle.h names them); empty
 // when none is stored or the file cannot be read.
 QString ReadTypingStyleSetting();
 void WriteTypingStyleSetting(const QString& setting);

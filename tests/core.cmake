@@ -2,13 +2,16 @@
 # their include path, so that a fault in the core fails a test of its own
 # piece without a window (tests/core/check.h stands in for QTest).
 function(mirong_add_core_test name)
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE mirong_document)
+  add_executable(${name} core/${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 120)
 endfunction()
 
-mirong_add_core_test(tst_textcodec core/tst_textcodec.cpp)
-mirong_add_core_test(tst_recoverycopy core/tst_recoverycopy.cpp)
-mirong_add_core_test(tst_settingsfile core/tst_settingsfile.cpp)
+mirong_add_core_test(tst_textcodec mirong_document)
+mirong_add_core_test(tst_recoverycopy mirong_document)
+mirong_add_core_test(tst_settingsfile mirong_document)
+mirong_add_core_test(tst_core_editing mirong_editing)
+mirong_add_core_test(tst_core_typing mirong_typing)
+mirong_add_core_test(tst_core_document mirong_document)

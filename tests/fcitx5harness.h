@@ -17,8 +17,8 @@
 #include <testfrontend_public.h>
 #include <testim_public.h>
 
+#include "core/typing/inputmethodfront.h"
 #include "inputmethodtable.h"
-#include "typing/inputmethodfront.h"
 
 #include <QString>
 #include <QStringList>

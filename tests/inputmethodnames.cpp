@@ -2,7 +2,7 @@
 // have in both frameworks, one a line: what the install and package tests
 // expect to find, taken from the engine rather than from the build's lists.
 
-#include "typing/inputmethodfront.h"
+#include "core/typing/inputmethodfront.h"
 
 #include <cstdio>
 

@@ -13,7 +13,7 @@ mirong_add_test(tst_printing tst_printing.cpp)
 # The CUPS test's own program; only tests/e2e/cups_print.sh runs it, with the
 # private server it starts.
 add_executable(tst_print_cups tst_print_cups.cpp)
-target_link_libraries(tst_print_cups PRIVATE mirong_core Qt6::Test)
+target_link_libraries(tst_print_cups PRIVATE mirong_qt Qt6::Test)
 target_include_directories(tst_print_cups PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_test(NAME e2e_cups_print
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cups_print.sh $<TARGET_FILE:tst_print_cups>)

@@ -3,13 +3,13 @@
 // text font changes; command buttons are named by their captions; the
 // character names are Unicode's own.
 
-#include "keyset/accessiblekeys.h"
-#include "keyset/characternames.h"
-#include "keyset/composingfontname.h"
+#include "core/script/characternames.h"
+#include "core/typing/typingmode.h"
+#include "core/typing/uskeys.h"
+#include "platform/accessiblekeys.h"
+#include "platform/composingfontname.h"
 #include "platform/fontdialog.h"
-#include "platform/uskeys.h"
-#include "typing/typingmode.h"
-#include "typing/typingstyletext.h"
+#include "platform/typingstyletext.h"
 #include "windowfixture.h"
 
 #include <QAccessible>

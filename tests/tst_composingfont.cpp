@@ -2,12 +2,12 @@
 // fonts, under the composing family and the window's, and its registration
 // at start.
 
-#include "commands/messages.h"
-#include "keyset/composingfontname.h"
-#include "keyset/keycaption.h"
-#include "keyset/keytable.h"
-#include "keyset/vowelsignu.h"
+#include "core/script/keytable.h"
+#include "core/script/vowelsignu.h"
+#include "core/texts/messages.h"
 #include "platform/composingfont.h"
+#include "platform/composingfontname.h"
+#include "platform/keycaption.h"
 #include "platform/textdata.h"
 #include "window/layouttable.h"
 #include "window/startuptext.h"

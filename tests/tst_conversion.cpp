@@ -6,10 +6,10 @@
 // Unicode too, or, with the check box in the context menu (the setting [copy]
 // form=composed), the code units exactly.
 
-#include "commands/messages.h"
-#include "keyset/standardunicode.h"
+#include "core/texts/messages.h"
 #include "platform/filedialogs.h"
 #include "platform/settings.h"
+#include "platform/standardunicode.h"
 #include "platform/textfile.h"
 #include "windowfixture.h"
 

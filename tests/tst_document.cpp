@@ -6,9 +6,9 @@
 #include "commands/textfont.h"
 #include "pdfcheck.h"
 #include "platform/application.h"
+#include "platform/standardunicode.h"
 #include "window/layouttable.h"
 #include "window/startuptext.h"
-#include "keyset/standardunicode.h"
 #include "windowfixture.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // either end, and none of them moving the keyboard focus.
 
 #include "commands/conversion.h"
-#include "commands/messages.h"
+#include "core/texts/messages.h"
 #include "platform/messagebox.h"
 #include "windowfixture.h"
 

@@ -9,8 +9,8 @@
 // (tests/inputmethodtable.h); IBus's own conventions (focus out and reset
 // commit) are checked beside it. Both daemons are stopped by their process ids.
 
+#include "core/typing/inputmethodfront.h"
 #include "inputmethodtable.h"
-#include "typing/inputmethodfront.h"
 
 #include <ibus.h>
 

@@ -10,8 +10,8 @@
 // MIRONG_MODEL_REPLAY="click Button4 | key k" runs one replay instead.
 
 #include "commands/textfont.h"
-#include "keyset/keytable.h"
-#include "keyset/vowelsignu.h"
+#include "core/script/keytable.h"
+#include "core/script/vowelsignu.h"
 #include "model/editormodel.h"
 #include "model/physicalkeys.h"
 #include "platform/composingfont.h"

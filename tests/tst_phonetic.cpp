@@ -2,9 +2,9 @@
 // the edits applied to the text before the caret as the text area applies
 // them, and the result compared code point by code point.
 
+#include "core/typing/phoneticrules.h"
+#include "core/typing/phonetictyper.h"
 #include "platform/textdata.h"
-#include "typing/phoneticrules.h"
-#include "typing/phonetictyper.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

@@ -4,11 +4,11 @@
 // button and the text area, and the style remembered in the configuration
 // file (XDG_CONFIG_HOME in a temporary folder of the test's own).
 
+#include "core/typing/phonetictyper.h"
 #include "model/physicalkeys.h"
-#include "platform/textdata.h"
 #include "platform/settings.h"
-#include "typing/phonetictyper.h"
-#include "typing/typingstyletext.h"
+#include "platform/textdata.h"
+#include "platform/typingstyletext.h"
 #include "windowfixture.h"
 
 #include <QAccessible>

@@ -3,14 +3,14 @@
 // and the errors when there is nothing to print on.
 
 #include "commands/textfont.h"
-#include "keyset/composingfontname.h"
-#include "keyset/vowelsignu.h"
+#include "core/script/vowelsignu.h"
+#include "pdfcheck.h"
 #include "platform/composingfont.h"
+#include "platform/composingfontname.h"
 #include "platform/font.h"
 #include "platform/fontdialog.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
-#include "pdfcheck.h"
 #include "windowfixture.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "commands/conversion.h"
 #include "platform/settings.h"
-#include "typing/typingstyletext.h"
+#include "platform/typingstyletext.h"
 
 #include <QDir>
 #include <QFile>

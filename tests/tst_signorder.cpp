@@ -1,12 +1,23 @@
 // Batak signs typed in visual order: which sequences are marked and how the
 // fixer puts them in the stored order, text needing no change untouched.
 
-#include "keyset/signorder.h"
+#include "core/script/signorder.h"
+#include "platform/textdata.h"
 
 #include <QStringList>
 #include <QTest>
 
 namespace {
+QString Stored(const QString& text)
+{
+    return ToQString(InStoredOrder(ViewOf(text)));
+}
+
+std::vector<SignOrderSpan> Misordered(const QString& text)
+{
+    return MisorderedSigns(ViewOf(text));
+}
+
 QString Spelled(QStringView text)
 {
     QStringList units;
@@ -62,16 +73,16 @@ private slots:
         QFETCH(QString, visual);
         QFETCH(QString, stored);
         QFETCH(Spans, marked);
-        QCOMPARE(Spelled(InStoredOrder(visual)), Spelled(stored));
+        QCOMPARE(Spelled(Stored(visual)), Spelled(stored));
         Spans found;
-        for (const SignOrderSpan& span : MisorderedSigns(visual))
+        for (const SignOrderSpan& span : Misordered(visual))
             found << QPair<int, int>(int(span.start), int(span.length));
         QCOMPARE(found, marked);
         // What was put right is marked no more, and stays as it is.
-        const QString again = InStoredOrder(stored);
+        const QString again = Stored(stored);
         QCOMPARE(again, stored);
         if (stored != visual)
-            QVERIFY(MisorderedSigns(stored).size() < MisorderedSigns(visual).size());
+            QVERIFY(Misordered(stored).size() < Misordered(visual).size());
     }
 
     // A text that needs no change comes back as the same code units, however
@@ -81,13 +92,13 @@ private slots:
         QString text;
         for (int i = 0; i < 2000; ++i)
             text += QChar(char16_t(0x1BC0 + (i * 7919) % 0x40));
-        QString sortedFixed = InStoredOrder(text);
+        QString sortedFixed = Stored(text);
         QString sortedText = text;
         std::sort(sortedFixed.begin(), sortedFixed.end());
         std::sort(sortedText.begin(), sortedText.end());
         QCOMPARE(sortedFixed, sortedText);
-        const QString stored = InStoredOrder(text);
-        QCOMPARE(InStoredOrder(stored), stored);
+        const QString stored = Stored(text);
+        QCOMPARE(Stored(stored), stored);
     }
 };
 

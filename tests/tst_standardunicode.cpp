@@ -1,10 +1,10 @@
 // Standard Unicode and the composed form: both conversions, where the caret
 // lands, and the message about characters without a standard form. No window.
 
-#include "keyset/characternames.h"
-#include "keyset/keytable.h"
-#include "keyset/standardunicode.h"
-#include "keyset/vowelsignu.h"
+#include "core/script/characternames.h"
+#include "core/script/keytable.h"
+#include "core/script/vowelsignu.h"
+#include "platform/standardunicode.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

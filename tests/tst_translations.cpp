@@ -3,8 +3,9 @@
 // texts as they are; Qt's own dialogs in Indonesian through our translation,
 // and in a language Qt translates itself through Qt's.
 
-#include "commands/documentmessages.h"
-#include "keyset/accessiblekeys.h"
+#include "core/texts/documenttexts.h"
+#include "platform/accessiblekeys.h"
+#include "platform/coretexts.h"
 #include "platform/filedialogs.h"
 #include "platform/fontdialog.h"
 #include "platform/messagebox.h"
@@ -172,7 +173,7 @@ private slots:
                 buttons << button->text();
             box->reject();
         });
-        QCOMPARE(AskSaveChanges(Translated("Document", kSaveChangesQuestion)), TSaveAnswer::Cancel);
+        QCOMPARE(AskSaveChanges(Translated(kSaveChangesQuestion)), TSaveAnswer::Cancel);
         QCOMPARE(question, QStringLiteral("Teks sudah berubah sejak terakhir disimpan. Simpan sebelum hilang?"));
         buttons.sort();
         QCOMPARE(buttons, QStringList({QStringLiteral("&Jangan simpan"), QStringLiteral("&Simpan"),
@@ -201,7 +202,7 @@ private slots:
         file.close();
         const auto fileDialog = [&](TFileDialogRequest::Kind kind) {
             return [&folder, kind] {
-                AskFilePath({kind, QStringLiteral("x"), folder.path(), Translated("Document", kTextFileFilter),
+                AskFilePath({kind, QStringLiteral("x"), folder.path(), Translated(kTextFileFilter),
                              QStringLiteral("txt")});
             };
         };

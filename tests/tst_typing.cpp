@@ -4,8 +4,8 @@
 // character still reaching the text area after a consumed key-down, the Mode
 // button and the focus.
 
-#include "typing/keymaps.h"
-#include "typing/typingmode.h"
+#include "core/typing/keymaps.h"
+#include "core/typing/typingmode.h"
 #include "windowfixture.h"
 
 #include <QApplication>

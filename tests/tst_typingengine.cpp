@@ -3,12 +3,12 @@
 // string, and single keystrokes, Shift, Caps Lock, Ctrl and Alt included, to
 // the action each one gives.
 
-#include "keyset/keytable.h"
+#include "core/script/keytable.h"
+#include "core/typing/inputmethodfront.h"
+#include "core/typing/preedittyping.h"
+#include "core/typing/typingengine.h"
+#include "core/typing/typingmode.h"
 #include "platform/textdata.h"
-#include "typing/inputmethodfront.h"
-#include "typing/preedittyping.h"
-#include "typing/typingengine.h"
-#include "typing/typingmode.h"
 
 #include <QTest>
 #include <optional>

@@ -2,7 +2,7 @@
 // selection start, on its own shown line, becomes its composed form; under any
 // other font U+1BEE goes in at the selection start and the selection stays.
 
-#include "keyset/composingfontname.h"
+#include "platform/composingfontname.h"
 #include "windowfixture.h"
 
 #include <QTest>

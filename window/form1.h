@@ -3,11 +3,11 @@
 // the font dialog, with the handlers bound to their events.
 
 #include "commands/document.h"
-#include "keyset/components.h"
-#include "keyset/keylookup.h"
+#include "core/script/components.h"
 #include "platform/button.h"
 #include "platform/fontdialog.h"
 #include "platform/form.h"
+#include "platform/keylookup.h"
 #include "platform/memo.h"
 #include "window/windowtyping.h"
 

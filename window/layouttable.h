@@ -4,7 +4,7 @@
 // client area, fonts, enabled flags and tab order. Listed in creation order,
 // the order of the component table.
 
-#include "keyset/components.h"
+#include "core/script/components.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "window/startup.h"
 
 #include "commands/textfont.h"
-#include "keyset/composingfontname.h"
 #include "platform/button.h"
+#include "platform/composingfontname.h"
 #include "platform/form.h"
 #include "platform/memo.h"
 #include "platform/textdata.h"

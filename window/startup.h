@@ -2,7 +2,7 @@
 // What the window does once, while still hidden: the text font, the title and
 // the start-up text, written mostly by clicking keys from code.
 
-#include "keyset/keylookup.h"
+#include "platform/keylookup.h"
 
 class TForm;
 class TMemo;

@@ -3,7 +3,7 @@
 // word (the product's name and the word "editor" in Batak script), and this
 // program's own texts.
 
-#include "keyset/components.h"
+#include "core/script/components.h"
 
 #include <array>
 #include <string_view>

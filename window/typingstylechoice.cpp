@@ -1,6 +1,6 @@
 #include "window/typingstylechoice.h"
 
-#include "keyset/accessiblekeys.h"
+#include "platform/accessiblekeys.h"
 #include "platform/button.h"
 #include "platform/settings.h"
 #include "platform/textdata.h"

@@ -4,7 +4,7 @@
 // and the Mode button's description of the style in force.
 
 #include "platform/menuitem.h"
-#include "typing/typingstyletext.h"
+#include "platform/typingstyletext.h"
 
 #include <functional>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "window/windowtyping.h"
 
+#include "core/typing/phoneticrules.h"
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/memo.h"
 #include "platform/textdata.h"
-#include "typing/phoneticrules.h"
 
 void WindowTyping::Reset()
 {

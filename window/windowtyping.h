@@ -4,8 +4,8 @@
 // area as typing, a key it names is clicked, and the text area's character
 // filter asks it which characters of the key-down to drop.
 
-#include "keyset/keylookup.h"
-#include "typing/typingengine.h"
+#include "core/typing/typingengine.h"
+#include "platform/keylookup.h"
 
 #include <QString>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // value. Standard C++ alone, so that every front end reads the file with the
 // same code; the front end finds, reads and writes the file.
 
-#include "typing/typingstyle.h"
+#include "core/typing/typingstyle.h"
 
 #include <map>
 #include <optional>

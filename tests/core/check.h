@@ -96,3 +96,11 @@ inline int Result()
             check::Fail(__FILE__, __LINE__, #condition);                                                               \
     } while (false)
 #define CHECK_EQ(actual, expected) check::Equal((actual), (expected), #actual, __FILE__, __LINE__)
+
+// Checks a condition of the case named; `what` says what was found instead.
+#define CHECK_CASE(caseName, condition, what)                                                                         \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            check::Fail(__FILE__, __LINE__,                                                                            \
+                        "[" + std::string(caseName) + "] " + std::string(#condition) + ": " + std::string(what));     \
+    } while (false)

@@ -8,11 +8,11 @@
 // here afresh, but for the phonetic styles' rules, which the program's engine
 // applies to the model's plain text.
 #include "commands/fontselection.h"
-#include "commands/messages.h"
-#include "keyset/keytable.h"
-#include "keyset/standardunicode.h"
-#include "keyset/vowelsignu.h"
-#include "typing/keymaps.h"
+#include "core/script/keytable.h"
+#include "core/script/vowelsignu.h"
+#include "core/texts/messages.h"
+#include "core/typing/keymaps.h"
+#include "platform/standardunicode.h"
 #include "window/layouttable.h"
 
 #include <algorithm>
@@ -426,7 +426,7 @@ void EditorModel::OfferStandardUnicode()
     if (ComposingFont() || standard == text_)
         return;
     // The program asks in English here: the model runs without a translation.
-    const std::string_view question = kConvertToStandardQuestion;
+    const std::string_view question = kConvertToStandardQuestion.english;
     messages_.emplace_back(question.begin(), question.end());
     if (!convertAnswer_)
         return;

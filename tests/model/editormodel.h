@@ -30,9 +30,9 @@
 // the edit to its own string: the window reads only a few code units before
 // the caret out of its text area and writes through its typing path.
 
-#include "platform/keystroke.h"
-#include "typing/phonetictyper.h"
-#include "typing/typingstyletext.h"
+#include "core/typing/keystroke.h"
+#include "core/typing/phonetictyper.h"
+#include "platform/typingstyletext.h"
 
 #include <cstddef>
 #include <cstdint>

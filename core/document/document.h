@@ -1,0 +1,77 @@
+#pragma once
+// The document behind the text area, without the text itself: the file it
+// belongs to, whether it changed since it was last kept, the title that says
+// both, and the decisions of the file commands and of closing. The front end
+// carries them out (dialogs, files, the text area) and tells the document
+// what happened.
+
+#include "core/document/modifiedmark.h"
+#include "core/texts/text.h"
+
+#include <string>
+#include <string_view>
+
+// The answer to "save the changed text first?".
+enum class SaveAnswer { Save, Discard, Cancel };
+
+// What follows that answer, for closing as for New and Open.
+enum class BeforeReplacing {
+    Go,           // the text may go as it is
+    SaveThenGo,   // save first; the text may go once it is saved
+    Stay,         // the user kept the text
+};
+
+class Document {
+public:
+    explicit Document(std::u16string designedTitle);
+
+    const std::u16string& Path() const { return path_; }
+    // The file's name: the path after its last slash.
+    std::u16string FileName() const;
+    bool Modified() const { return mark_.Modified(); }
+    ModifiedMark& Mark() { return mark_; }
+
+    // Whether replacing or closing the text asks first: only a changed text
+    // does, and a new text that is empty goes without a question.
+    bool AsksBeforeReplacing(bool textEmpty) const;
+    // Discard goes without saving and marks nothing: the text stays changed
+    // until something replaces it, so that a failed Open still asks on close.
+    static BeforeReplacing AfterAnswer(SaveAnswer answer);
+    // Save asks for a file only when the text has none.
+    bool SaveAsksForPath() const { return path_.empty(); }
+    // Save as PDF suggests the file's own path with ".pdf" for its suffix;
+    // nothing for a text without a file.
+    std::u16string SuggestedPdfPath() const;
+    // A recovery copy follows the text while it differs from what was kept.
+    bool KeepsRecoveryCopy() const { return Modified(); }
+
+    // A new empty text with no file: the title names it "Untitled".
+    void NewText();
+    // A file's text replaced the text; it is kept. Opened as Windows-1252, its
+    // first save tells that it writes UTF-8.
+    void Opened(std::u16string path, bool asWindows1252);
+    // The text left behind by a program that ended without saving: changed,
+    // with the file it belonged to.
+    void Restored(std::u16string path);
+    // The text as it stands was written to the path, which is its file from
+    // now on. True when this save is to tell that the text, opened as
+    // Windows-1252, is now saved as UTF-8 (the first save after such an open).
+    bool Saved(std::u16string path);
+    // The text as it stands is kept without a save (the start-up text).
+    void Kept() { mark_.Kept(); }
+    // Whether the recovery copy cannot be written, which the title says.
+    void SetRecoveryProblem(bool problem) { recoveryProblem_ = problem; }
+
+    // The window's title: "[*]" where the unsaved mark goes (the front end
+    // draws it while Modified()), the file's name or "Untitled", a note while
+    // no recovery copy can be written, and the designed title.
+    std::u16string Title(const Translator& translator) const;
+
+private:
+    std::u16string designedTitle_;
+    std::u16string path_;
+    ModifiedMark mark_;
+    bool fromWindows1252_ = false;
+    bool untitled_ = false;
+    bool recoveryProblem_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The program's own messages.
+
+#include "core/texts/text.h"
+
+#include <string_view>
+
+inline constexpr std::u16string_view kCopiedMessage = u"sudah dicopy ke Klipboard";
+inline constexpr TextId kConvertToStandardQuestion = {
+    "Conversion", TRANSLATABLE("Conversion", "Convert the text to standard Unicode?")};
+
+// Added below the printing service's message when there is no default
+// printer: the same pages can still go to a file.
+inline constexpr TextId kNoPrinterSaveAsPdf = {
+    "Printer", TRANSLATABLE("Printer", "\"Save as PDF…\" in the text's context menu (a right click on the text) "
+                                       "writes the same pages to a PDF file.")};
+
+inline constexpr std::u16string_view kAboutProduct = u"Mirong Editor versi 1.1 Beta";
+inline constexpr std::u16string_view kAboutMaker =
+    u"Made by the Mirong developers; reach them through the project's issue tracker.";
+inline constexpr std::u16string_view kAboutFont =
+    u"For showing Batak characters please download and install Kelimantra.ttf font first.";

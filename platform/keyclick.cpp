@@ -1,0 +1,46 @@
+#include "platform/keyclick.h"
+
+#include "core/script/keytable.h"
+#include "core/script/vowelsignu.h"
+#include "platform/button.h"
+#include "platform/caretline.h"
+#include "platform/composingfontname.h"
+#include "platform/keycaption.h"
+#include "platform/memo.h"
+#include "platform/textdata.h"
+
+void WriteVowelSignU(TMemo& memo)
+{
+    if (!IsComposingFont(memo.Font.Name())) {
+        // Insert at the selection start and keep the selected text after it.
+        memo.SetSelStart(memo.SelStart());
+        memo.SetSelLength(0);
+        memo.SetSelText(QString(QChar{kVowelSignU}));
+        return;
+    }
+    // The code unit just before the selection start, on its own shown line.
+    const CaretLineColumn caret = GetCaretLineColumn(memo);
+    const std::optional<std::u16string_view> replacement =
+        VowelSignUJoining(ViewOf(caret.line.text.left(caret.column)));
+    if (!replacement)
+        return;
+    // One replacement, so that undo takes the composition back with the keys
+    // typed just before it.
+    memo.ReplaceBeforeSelection(1, ToQString(*replacement));
+}
+
+void ClickCharacterKey(TButton& key, TMemo& memo)
+{
+    if (key.Tag() < 0 || static_cast<std::size_t>(key.Tag()) >= kComponentCount)
+        return;
+    const KeyRow* row = FindKeyRow(ComponentId::AtIndex(static_cast<std::size_t>(key.Tag())));
+    if (!row)
+        return;
+    const char16_t codePoint = CodePointFor(*row, memo.Font.Name());
+    key.SetCaption(CaptionFor(*row, codePoint));
+    if (codePoint == kVowelSignU) {
+        WriteVowelSignU(memo);
+        return;
+    }
+    memo.SetSelText(QString(QChar{codePoint}));
+}

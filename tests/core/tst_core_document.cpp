@@ -1,0 +1,221 @@
+// The document without a window: the modified mark through the undo history,
+// the title, and the decisions of the file commands and of closing.
+
+#include "check.h"
+#include "core/document/document.h"
+#include "core/texts/text.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+using enum HistoryMove;
+
+// The English words in angle brackets, so that a title shows what was translated.
+class MarkingTranslator final : public Translator {
+public:
+    std::u16string Translate(const TextId& text) const override
+    {
+        std::u16string marked = u"<";
+        for (const char* c = text.english; *c; ++c)
+            marked += char16_t(*c);
+        return marked + u">";
+    }
+};
+
+// One step of a case: a move of the history, or the text kept at that point.
+struct Step {
+    enum Kind { Move, Keep, Changed, Cleared } kind;
+    HistoryMove move = NewStep;
+};
+constexpr Step kKeep{Step::Keep};
+constexpr Step kRestored{Step::Changed};
+constexpr Step kCleared{Step::Cleared};
+constexpr Step M(HistoryMove move)
+{
+    return {Step::Move, move};
+}
+
+void ModifiedMarkThroughTheHistory()
+{
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<bool> modifiedAfterEach;
+    };
+    const Case cases[] = {
+        {"typing then undo back to the kept text", {M(NewStep), M(Undo)}, {true, false}},
+        {"two steps undone and one redone", {M(NewStep), M(NewStep), M(Undo), M(Undo), M(Redo)},
+         {true, true, true, false, true}},
+        {"kept after a step: undo leaves it, redo comes back", {M(NewStep), kKeep, M(Undo), M(Redo)},
+         {true, false, true, false}},
+        {"typing merged into a later step", {M(NewStep), M(MergedIntoStep), M(Undo)}, {true, true, false}},
+        {"new typing where the kept text was undone loses it",
+         {M(NewStep), kKeep, M(Undo), M(NewStep), M(Undo), M(Redo)}, {true, false, true, true, true, true}},
+        {"typing merged into the kept text's step loses it", {M(NewStep), kKeep, M(MergedIntoStep), M(Undo), M(Redo)},
+         {true, false, true, true, true}},
+        {"undo at the start of the history changes nothing", {M(Undo), M(NewStep), M(Undo)}, {false, true, false}},
+        {"a restored text stays changed through undo and redo", {M(NewStep), kRestored, M(Undo), M(Redo)},
+         {true, true, true, true}},
+        {"history forgotten while changed: still changed", {M(NewStep), kCleared, M(NewStep), M(Undo)},
+         {true, true, true, true}},
+        {"history forgotten while kept: undo comes back to it", {M(NewStep), M(Undo), kCleared, M(NewStep), M(Undo)},
+         {true, false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        ModifiedMark mark;
+        CHECK_CASE(c.name, !mark.Modified(), "a fresh mark says changed");
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            switch (step.kind) {
+            case Step::Move:
+                mark.Moved(step.move);
+                break;
+            case Step::Keep:
+                mark.Kept();
+                break;
+            case Step::Changed:
+                mark.MarkChanged();
+                break;
+            case Step::Cleared:
+                mark.HistoryCleared();
+                break;
+            }
+            CHECK_CASE(c.name, mark.Modified() == c.modifiedAfterEach[i], "after step " + std::to_string(i + 1));
+        }
+    }
+}
+
+void UndoBackToTheSavedTextClearsTheDocumentsMark()
+{
+    Document document(u"Mirong");
+    document.Opened(u"/home/u/notes.txt", false);
+    document.Mark().Moved(NewStep);
+    CHECK_CASE("typed after open", document.Modified() && document.KeepsRecoveryCopy(), "not changed");
+    CHECK_CASE("saved", !document.Saved(u"/home/u/notes.txt"), "tells of UTF-8");
+    document.Mark().Moved(NewStep);
+    document.Mark().Moved(Undo);
+    CHECK_CASE("undo back to the saved text", !document.Modified() && !document.KeepsRecoveryCopy(), "still changed");
+    document.Mark().Moved(Undo);
+    CHECK_CASE("undo before the saved text", document.Modified(), "not changed");
+    document.Mark().Moved(Redo);
+    CHECK_CASE("redo to the saved text", !document.Modified(), "still changed");
+}
+
+void Titles()
+{
+    const MarkingTranslator translator;
+    const std::u16string designed = u"Mirong";
+    struct Case {
+        const char* name;
+        void (*setUp)(Document&);
+        std::u16string_view title;
+    };
+    const Case cases[] = {
+        {"the start-up text", [](Document&) {}, u"Mirong"},
+        {"the start-up text changed", [](Document& d) { d.Mark().Moved(NewStep); },
+         u"[*]<Untitled> \u2014 Mirong"},
+        {"a new text, unchanged", [](Document& d) { d.NewText(); }, u"[*]<Untitled> \u2014 Mirong"},
+        {"an opened file", [](Document& d) { d.Opened(u"/home/u/notes.txt", false); },
+         u"[*]notes.txt \u2014 Mirong"},
+        {"no recovery copy, with a file",
+         [](Document& d) {
+             d.Opened(u"/home/u/notes.txt", false);
+             d.SetRecoveryProblem(true);
+         },
+         u"[*]notes.txt \u2014 <no recovery copy: it cannot be written> \u2014 Mirong"},
+        {"no recovery copy, the start-up text", [](Document& d) { d.SetRecoveryProblem(true); },
+         u"<no recovery copy: it cannot be written> \u2014 Mirong"},
+        {"a restored new text", [](Document& d) { d.Restored(u""); }, u"[*]<Untitled> \u2014 Mirong"},
+        {"New after a file forgets it",
+         [](Document& d) {
+             d.Opened(u"/home/u/notes.txt", false);
+             d.NewText();
+         },
+         u"[*]<Untitled> \u2014 Mirong"},
+    };
+    for (const Case& c : cases) {
+        Document document(designed);
+        c.setUp(document);
+        const std::u16string title = document.Title(translator);
+        CHECK_CASE(c.name, title == c.title, check::Shown(title));
+    }
+}
+
+void DecisionsBeforeReplacing()
+{
+    struct Case {
+        const char* name;
+        bool withFile;
+        bool changed;
+        bool textEmpty;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"unchanged", true, false, false, false},
+        {"changed file", true, true, false, true},
+        {"changed file, now empty", true, true, true, true},
+        {"changed new text", false, true, false, true},
+        {"changed new text, now empty", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        Document document(u"Mirong");
+        if (c.withFile)
+            document.Opened(u"/tmp/a.txt", false);
+        if (c.changed)
+            document.Mark().Moved(NewStep);
+        CHECK_CASE(c.name, document.AsksBeforeReplacing(c.textEmpty) == c.asks, c.asks ? "does not ask" : "asks");
+    }
+    CHECK_CASE("Save", Document::AfterAnswer(SaveAnswer::Save) == BeforeReplacing::SaveThenGo, "");
+    CHECK_CASE("Discard", Document::AfterAnswer(SaveAnswer::Discard) == BeforeReplacing::Go, "");
+    CHECK_CASE("Cancel", Document::AfterAnswer(SaveAnswer::Cancel) == BeforeReplacing::Stay, "");
+
+    // Discard marks nothing: the text stays changed until something replaces it.
+    Document discarded(u"Mirong");
+    discarded.Mark().Moved(NewStep);
+    (void)Document::AfterAnswer(SaveAnswer::Discard);
+    CHECK_CASE("discarded, then the open failed", discarded.AsksBeforeReplacing(false), "closing would not ask");
+}
+
+void FilesAndSaves()
+{
+    Document document(u"Mirong");
+    CHECK_CASE("new: Save asks for a file", document.SaveAsksForPath(), "");
+    CHECK_CASE("new: no PDF path", document.SuggestedPdfPath().empty(), check::Shown(document.SuggestedPdfPath()));
+    document.Opened(u"/home/u/old.txt", true);
+    CHECK_CASE("opened: Save writes there", !document.SaveAsksForPath(), "");
+    CHECK_CASE("first save after Windows-1252 tells", document.Saved(u"/home/u/old.txt"), "silent");
+    CHECK_CASE("second save is silent", !document.Saved(u"/home/u/old.txt"), "tells again");
+    document.Opened(u"/home/u/old.txt", true);
+    document.NewText();
+    CHECK_CASE("New forgets Windows-1252", !document.Saved(u"/home/u/new.txt"), "tells");
+    CHECK_CASE("saved as: the new file", document.FileName() == u"new.txt", check::Shown(document.FileName()));
+
+    struct PdfCase {
+        std::u16string_view path;
+        std::u16string_view pdf;
+    };
+    const PdfCase pdfs[] = {
+        {u"/home/u/notes.txt", u"/home/u/notes.pdf"},
+        {u"/home/u.v/notes", u"/home/u.v/notes.pdf"},
+        {u"/home/u/.profile", u"/home/u/.profile.pdf"},
+        {u"/home/u/a.b.txt", u"/home/u/a.b.pdf"},
+    };
+    for (const PdfCase& c : pdfs) {
+        Document withFile(u"Mirong");
+        withFile.Opened(std::u16string(c.path), false);
+        CHECK_CASE(check::Shown(c.path).c_str(), withFile.SuggestedPdfPath() == c.pdf,
+              check::Shown(withFile.SuggestedPdfPath()));
+    }
+}
+} // namespace
+
+int main()
+{
+    ModifiedMarkThroughTheHistory();
+    UndoBackToTheSavedTextClearsTheDocumentsMark();
+    Titles();
+    DecisionsBeforeReplacing();
+    FilesAndSaves();
+    return check::Result();
+}
