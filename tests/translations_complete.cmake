@@ -17,7 +17,8 @@ foreach(ts IN LISTS TS_FILES)
   set(copy "${WORK_DIR}/${name}")
   file(COPY_FILE "${ts}" "${copy}")
   execute_process(
-    COMMAND "${LUPDATE}" -no-obsolete -locations none -tr-function-alias translate+=Translated
+    # The same aliases as the build's lupdate, so that texts marked TRANSLATABLE count.
+    COMMAND "${LUPDATE}" -no-obsolete -locations none -tr-function-alias translate+=Translated,QT_TRANSLATE_NOOP+=TRANSLATABLE
             "@${WORK_DIR}/sources.lst" -ts "${copy}"
     WORKING_DIRECTORY "${SOURCE_DIR}"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
