@@ -285,7 +285,7 @@ int main(int argc, char* argv[])
 
     // The program's window as it opens, in Batak mode for the typing steps.
     auto* form = new TForm1();
-    form->DoCreate();
+    form->Start({});
     form->ShowDesigned();
     TMemo* memo = form->TntMemo1;
     // Both text areas hold the focus in an active window, so both draw a caret.

@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
     QTextDocument document;
     if (program) {
         form = std::make_unique<TForm1>();
-        form->DoCreate();
+        form->Start({});
         form->ShowDesigned();
         form->TntMemo1->SetText(lines.join(QStringLiteral("\r\n")));
         pdf.emplace(out, dpi);

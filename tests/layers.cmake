@@ -8,7 +8,7 @@ set(MIRONG_LAYERS
   "typing|typing keyset platform|core"
   "commands|commands keyset platform|core"
   "window|window commands typing keyset platform|core"
-  "main|main window platform|core"
+  "main|main window platform|qt"
   "fcitx5|fcitx5 typing keyset platform|core"
   "ibus|ibus typing keyset platform|core"
 )

@@ -100,7 +100,7 @@ private slots:
     void init()
     {
         form = std::make_unique<TForm1>();
-        form->DoCreate();
+        form->Start({});
         dialog = {};
         dialog.Install();
         questions.clear();

@@ -56,7 +56,7 @@ private slots:
             QSKIP("run by tests/e2e/cups_print.sh, which starts the CUPS server");
         RecordMessages([this](const QString& text) { messages << text; });
         form = std::make_unique<TForm1>();
-        form->DoCreate();
+        form->Start({});
     }
 
     void cleanupTestCase()

@@ -175,7 +175,7 @@ private slots:
     void init()
     {
         form = std::make_unique<TForm1>();
-        form->DoCreate();
+        form->Start({});
         messages.clear();
     }
 

@@ -26,10 +26,18 @@ inline const bool kTestStateHome = [] {
     return true;
 }();
 
+// The arguments the program was given after its name, as main hands them to
+// the window; ScopedArguments sets them.
+inline QStringList& ProgramArgumentsForTests()
+{
+    static QStringList arguments;
+    return arguments;
+}
+
 inline std::unique_ptr<TForm1> MakeStartedWindow()
 {
     auto form = std::make_unique<TForm1>();
-    form->DoCreate();
+    form->Start(ProgramArgumentsForTests());
     return form;
 }
 
@@ -111,28 +119,13 @@ inline QString Spelled(const QString& text)
 // Hands argv to the application as main does, and takes it back when it goes.
 class ScopedArguments {
 public:
-    explicit ScopedArguments(const QStringList& arguments)
-    {
-        storage_ << QByteArray("mirong");
-        for (const QString& argument : arguments)
-            storage_ << QFile::encodeName(argument);
-        Set();
-    }
-    ~ScopedArguments()
-    {
-        storage_ = {QByteArray("mirong")};
-        Set();
-    }
+    explicit ScopedArguments(const QStringList& arguments) { Set(arguments); }
+    ~ScopedArguments() { Set({}); }
 
 private:
-    void Set()
+    static void Set(const QStringList& arguments)
     {
-        pointers_.clear();
-        for (QByteArray& argument : storage_)
-            pointers_.push_back(argument.data());
-        int argc = int(pointers_.size());
-        Application->Initialize(argc, pointers_.data(), QString());
+        SetUpApplication(QString());
+        ProgramArgumentsForTests() = arguments;
     }
-    QList<QByteArray> storage_;
-    std::vector<char*> pointers_;
 };

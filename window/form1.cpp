@@ -8,7 +8,7 @@
 #include "keyset/accessiblekeys.h"
 #include "keyset/keyclick.h"
 #include "keyset/keytable.h"
-#include "platform/application.h"
+#include "platform/errors.h"
 #include "platform/textdata.h"
 #include "platform/translations.h"
 #include "typing/batakmodekeys.h"
@@ -20,8 +20,6 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
-
-TForm1* Form1 = nullptr;
 
 namespace {
 struct ButtonMember {
@@ -77,7 +75,6 @@ constexpr TButton* TForm1::* MemberOf(ComponentId id)
 
 TForm1::TForm1()
 {
-    Form1 = this;
     CreateComponents();
     BindEvents();
     DescribeKeys();
@@ -91,8 +88,6 @@ TForm1::~TForm1()
 {
     // The text area goes after the document does.
     TntMemo1->OnChange = nullptr;
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 void TForm1::CreateComponents()
@@ -143,7 +138,6 @@ void TForm1::CreateComponents()
 
 void TForm1::BindEvents()
 {
-    OnCreate = [this](TObject* sender) { FormCreate(sender); };
     OnKeyDown = [this](TObject* sender, KeyboardKey& key, const Keystroke& stroke) { FormKeyDown(sender, key, stroke); };
     TntMemo1->OnKeyPress = [this](TObject* sender, char16_t& key) { TntMemo1KeyPress(sender, key); };
     TntMemo1->OnChange = [this](TObject* sender) { TntMemo1Change(sender); };
@@ -227,18 +221,19 @@ void TForm1::TntButtonClick(TObject* Sender)
         ClickCharacterKey(*key, *TntMemo1);
 }
 
-void TForm1::FormCreate(TObject*)
+void TForm1::Start(const QStringList& arguments)
 {
-    RunStartup(*this, *TntMemo1, keys_);
-    // The start-up text counts as unchanged.
-    document_->MarkKept();
-    OpenCommandLineFile();
+    RunHandler([&] {
+        RunStartup(*this, *TntMemo1, keys_);
+        // The start-up text counts as unchanged.
+        document_->MarkKept();
+        OpenCommandLineFile(arguments);
+    });
 }
 
-void TForm1::OpenCommandLineFile()
+void TForm1::OpenCommandLineFile(const QStringList& arguments)
 {
     // Text left unsaved by a program that ended comes first.
-    const QStringList arguments = Application->Arguments();
     const QString file = arguments.isEmpty() ? QString() : arguments.first();
     if (!OfferLeftText(*document_, file) && !file.isEmpty())
         document_->OpenFile(file, false);

@@ -90,7 +90,6 @@ public:
     TButton* Button5 = nullptr;
 
     void TntButtonClick(TObject* Sender);
-    void FormCreate(TObject* Sender);
     void btKlipClick(TObject* Sender);
     void Button1Click(TObject* Sender);
     void btEnterClick(TObject* Sender);
@@ -105,6 +104,11 @@ public:
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormDropFiles(TObject* Sender, const QStringList& Paths);
     void TntMemo1Change(TObject* Sender);
+
+    // Runs start-up once the components exist: the start-up text, then a
+    // text left behind by a program that ended, or the file the program was
+    // given (`mirong FILE`: arguments {FILE}).
+    void Start(const QStringList& arguments);
 
     // The file behind the text.
     TDocument& Document() const { return *document_; }
@@ -123,7 +127,7 @@ private:
     void BuildMenus();
     void DescribeCharacterKeys();
 
-    void OpenCommandLineFile();
+    void OpenCommandLineFile(const QStringList& arguments);
 
     std::array<TButton*, kComponentCount> buttons_{};
     // The keys by component, as start-up, typing and the font button reach them.
@@ -131,6 +135,3 @@ private:
     std::unique_ptr<TDocument> document_;
     WindowTyping typing_;
 };
-
-// The one main window, from the moment it is allocated.
-extern TForm1* Form1;
