@@ -7,7 +7,7 @@ set(MIRONG_LAYERS
   "keyset|keyset platform|core"
   "typing|typing keyset platform|core"
   "commands|commands keyset platform|core"
-  "window|window commands typing keyset platform|core"
+  "window|window commands typing keyset platform|qt"
   "main|main window platform|qt"
   "fcitx5|fcitx5 typing keyset platform|core"
   "ibus|ibus typing keyset platform|core"

@@ -9,6 +9,7 @@
 #include "keyset/keyclick.h"
 #include "keyset/keytable.h"
 #include "platform/errors.h"
+#include "platform/menuactions.h"
 #include "platform/textdata.h"
 #include "platform/translations.h"
 #include "typing/batakmodekeys.h"
@@ -17,6 +18,8 @@
 #include "window/startuptext.h"
 #include "window/typingstylechoice.h"
 
+#include <QAction>
+#include <QMenu>
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -81,6 +84,7 @@ TForm1::TForm1()
     BuildMenus();
     MarkMisorderedSigns(*TntMemo1);
     typing_.SetStyle(RememberedTypingStyle());
+    RefreshMenuActions(styleActions_);
     DescribeModeButton(*Button4, KeyPreview(), typing_.Style());
 }
 
@@ -204,8 +208,12 @@ void TForm1::BuildMenus()
     const auto currentStyle = [this] { return typing_.Style(); };
     const auto chooseStyle = [this](TypingStyle style) { TypingStyleClick(style); };
     AddTypingStyleMenu(items, currentStyle, chooseStyle);
-    TntMemo1->SetContextMenuItems(std::move(items));
-    Button4->SetPopupMenu(TypingStyleItems(currentStyle, chooseStyle));
+    contextActions_ = MakeMenuActions(*this, items);
+    TntMemo1->SetContextMenuActions(contextActions_);
+    // A right click on the Mode button offers the same style actions.
+    styleActions_ = contextActions_.back()->menu()->actions();
+    Button4->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Button4->addActions(styleActions_);
 }
 
 TButton& TForm1::KeyNamed(ComponentId key) const
@@ -315,4 +323,5 @@ void TForm1::TntMemo1Change(TObject*)
 void TForm1::TypingStyleClick(TypingStyle style)
 {
     ChooseTypingStyle(style, typing_, *Button4, KeyPreview());
+    RefreshMenuActions(styleActions_);
 }

@@ -129,6 +129,10 @@ private:
 
     void OpenCommandLineFile(const QStringList& arguments);
 
+    // The text area's context menu, made once; its shortcuts work in the whole window.
+    QList<QAction*> contextActions_;
+    // The typing styles, in the text area's submenu and the Mode button's menu alike.
+    QList<QAction*> styleActions_;
     std::array<TButton*, kComponentCount> buttons_{};
     // The keys by component, as start-up, typing and the font button reach them.
     const KeyLookup keys_ = [this](ComponentId key) -> TButton& { return KeyNamed(key); };
