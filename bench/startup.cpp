@@ -23,7 +23,7 @@
 #include "platform/composingfont.h"
 #include "platform/font.h"
 #include "platform/memoeditor.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 #include "window/layouttable.h"
 
 #include <QApplication>
@@ -86,9 +86,9 @@ int RunProgram(char* argv[])
     int argc = 1;
     QApplication app(argc, argv);
     SetUpApplication(QString());
-    TForm1 window;
+    MainWindow window;
     window.Start(ProgramArguments(argc, argv));
-    FirstPaint watcher(window.TntMemo1->QtView().viewport());
+    FirstPaint watcher(window.textArea->QtView().viewport());
     window.ShowDesigned();
     return QApplication::exec();
 }
@@ -133,18 +133,18 @@ int RunDump(char* argv[], const char* path)
     int argc = 1;
     QApplication app(argc, argv);
     SetUpApplication(QString());
-    auto window = std::make_unique<TForm1>();
+    auto window = std::make_unique<MainWindow>();
     window->Start(ProgramArguments(argc, argv));
     ShownWindow shown;
     shown.title = window->windowTitle();
     shown.font = window->font().toString();
-    MemoEditor& editor = window->TntMemo1->QtView();
+    MemoEditor& editor = window->textArea->QtView();
     shown.textFont = editor.font().toString();
     shown.text = editor.toPlainText();
     for (const ComponentLayout& row : kComponentLayout) {
         if (row.kind == ComponentKind::Memo)
             continue;
-        const TButton& button = window->KeyNamed(row.id);
+        const TButton& button = *window->Key(row.id);
         shown.buttons << ShownButton{button.text(), button.font().toString(), button.isEnabled()};
     }
     window.reset();

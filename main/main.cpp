@@ -1,7 +1,7 @@
 // Mirong: a desktop editor for writing the Batak script in Unicode.
 
 #include "platform/application.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     SetUpApplication(QStringLiteral(MIRONG_APP_ID));
     // The window goes before the toolkit does, also when the loop ends with
     // it still open (a session that ends).
-    TForm1 window;
+    MainWindow window;
     // QApplication has taken its own options out of argv by now.
     window.Start(ProgramArguments(argc, argv));
     window.ShowDesigned();

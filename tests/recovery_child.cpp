@@ -15,7 +15,7 @@
 #include "platform/messagebox.h"
 #include "platform/recoveryfile.h"
 #include "platform/savequestion.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,9 +35,9 @@ void Press(QWidget& editor, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 }
 
 // Everything a user does to a restored text short of changing it.
-void LeaveTheTextAsItIs(TForm1& window)
+void LeaveTheTextAsItIs(MainWindow& window)
 {
-    QWidget& editor = window.TntMemo1->QtView();
+    QWidget& editor = window.textArea->QtView();
     Press(editor, Qt::Key_End);
     Press(editor, Qt::Key_Left);
     Press(editor, Qt::Key_End, Qt::ControlModifier);
@@ -46,10 +46,10 @@ void LeaveTheTextAsItIs(TForm1& window)
     QCoreApplication::sendEvent(&editor, &inputMethodReset);
     Press(editor, Qt::Key_C, Qt::ControlModifier);
     const ScopedMessageRecorder quiet([](const QString&) {});
-    window.btKlip->Click();
+    window.klipButton->Click();
     const ScopedFontDialogAnswer font([](const QFont&) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 12)); });
     const ScopedYesNoAnswer keep([](const QString&) { return false; });
-    window.Button2->Click();
+    window.fontButton->Click();
 }
 } // namespace
 
@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     std::optional<ScopedRestoreQuestionAnswer> answer;
     if (restore)
         answer.emplace([](const QString&) { return TRestoreAnswer::Restore; });
-    TForm1 window;
+    MainWindow window;
     window.Start(ProgramArguments(count, arguments.data()));
 
     if (restore) {
@@ -79,8 +79,8 @@ int main(int argc, char* argv[])
         for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
             typed += QChar(char16_t(hex.mid(i, 4).toUShort(nullptr, 16)));
         if (argc < 3)
-            window.Button3->Click();
-        window.TntMemo1->SetSelText(typed);
+            window.clearButton->Click();
+        window.textArea->SetSelText(typed);
     }
 
     QTimer poll;

@@ -5,7 +5,7 @@
 #include "platform/application.h"
 #include "platform/memoeditor.h"
 #include "testseams.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -34,9 +34,9 @@ inline QStringList& ProgramArgumentsForTests()
     return arguments;
 }
 
-inline std::unique_ptr<TForm1> MakeStartedWindow()
+inline std::unique_ptr<MainWindow> MakeStartedWindow()
 {
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<MainWindow>();
     form->Start(ProgramArgumentsForTests());
     return form;
 }
@@ -44,7 +44,7 @@ inline std::unique_ptr<TForm1> MakeStartedWindow()
 // Confirms the font dialog with that family and size through the font button,
 // as a user would. setFamilies keeps the name exactly as given. Asked whether
 // to convert the text to standard Unicode, the user answers `convert`.
-inline void ChooseFontThroughButton(TForm1& form, const QString& family, int points, bool convert = false)
+inline void ChooseFontThroughButton(MainWindow& form, const QString& family, int points, bool convert = false)
 {
     AnswerFontDialog([family, points](const QFont&) {
         QFont font;
@@ -53,24 +53,24 @@ inline void ChooseFontThroughButton(TForm1& form, const QString& family, int poi
         return std::optional<QFont>(font);
     });
     const ScopedYesNoAnswer answer([convert](const QString&) { return convert; });
-    form.Button2->Click();
+    form.fontButton->Click();
     AnswerFontDialog({});
 }
 
 // The key or button of a name known only at run time (test data).
-inline TButton& Key(const TForm1& form, QStringView name)
+inline TButton& Key(const MainWindow& form, QStringView name)
 {
     const std::optional<ComponentId> id = FindComponent(name.toLatin1().toStdString());
     if (!id)
         qFatal("no component named %s", qPrintable(name.toString()));
-    return form.KeyNamed(*id);
+    return *form.Key(*id);
 }
 
 // The button of a name known only at run time; nullptr for none.
-inline TButton* KeyByName(const TForm1& form, std::string_view name)
+inline TButton* KeyByName(const MainWindow& form, std::string_view name)
 {
     const std::optional<ComponentId> id = FindComponent(name);
-    return id && name != "TntMemo1" ? &form.KeyNamed(*id) : nullptr;
+    return id && name != "TntMemo1" ? form.Key(*id) : nullptr;
 }
 
 // A list of components by their names.
