@@ -30,7 +30,7 @@ struct FontSnapshot {
     QString name;
     int height;
     bool bold;
-    TColor color;
+    QColor color;
     bool operator==(const FontSnapshot&) const = default;
 };
 
@@ -45,7 +45,7 @@ char* toString(const FontSnapshot& s)
                                .arg(s.name)
                                .arg(s.height)
                                .arg(s.bold ? QStringLiteral(" bold") : QString())
-                               .arg(static_cast<uint>(s.color), 6, 16, QLatin1Char(u'0')));
+                               .arg(s.color.rgb() & 0xFFFFFF, 6, 16, QLatin1Char(u'0')));
 }
 
 // The dialog as a user would answer it: records what it showed each time and

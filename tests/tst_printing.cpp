@@ -352,7 +352,7 @@ private slots:
     {
         ChooseFont(kFamily, 40);
         TFont& shownFont = form->textArea->Font;
-        shownFont.SetColor(TColor(0xFF0000)); // red on screen
+        shownFont.SetColor(Qt::red); // red on screen
         shownFont.SetBold(true);
         form->textArea->SetText(QStringLiteral("MMMM\r\nWWWW"));
         const QString pdf = Print(300);
@@ -425,7 +425,7 @@ private slots:
             TFont& font = printer.Canvas().Font;
             font.SetName(family);
             font.SetSize(form->textArea->Font.Size());
-            font.SetColor(TColor::Black);
+            font.SetColor(Qt::black);
             int y = 400;
             for (qsizetype i = 0; i < form->textArea->Lines().Count(); ++i) {
                 printer.Canvas().TextOut(350, y, form->textArea->Lines()[i]);
