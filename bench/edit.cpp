@@ -35,7 +35,7 @@
 
 #include "platform/composingfont.h"
 #include "platform/memoeditor.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -284,10 +284,10 @@ int main(int argc, char* argv[])
     qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
 
     // The program's window as it opens, in Batak mode for the typing steps.
-    auto* form = new TForm1();
-    form->DoCreate();
+    auto* form = new MainWindow();
+    form->Start({});
     form->ShowDesigned();
-    TMemo* memo = form->TntMemo1;
+    TMemo* memo = form->textArea;
     // Both text areas hold the focus in an active window, so both draw a caret.
     memo->SetFocus();
     if (!QTest::qWaitForWindowExposed(form))
@@ -377,15 +377,15 @@ int main(int argc, char* argv[])
 
                     const bool typing = op.startsWith(QLatin1String("type"));
                     if (typing && !form->KeyPreview())
-                        form->Button4->Click(); // Batak mode, focus on the text area
+                        form->modeButton->Click(); // Batak mode, focus on the text area
                     Subject program{QStringLiteral("mirong"), form, &memoPaints, memo->QtView().document(), none, none};
                     Subject floor{QStringLiteral("floor"), &floorWindow, &plainPaints, plain->document(), none, none};
                     if (op == QLatin1String("click-ba")) {
-                        program.step = [form] { form->btBa->Click(); };
+                        program.step = [form] { form->Key("btBa")->Click(); };
                         floor.step = [&] { insertPlain(0x1BC5); };
                     } else if (op == QLatin1String("click-pu")) {
-                        program.prepare = [form] { form->btBa->Click(); };
-                        program.step = [form] { form->btPU->Click(); };
+                        program.prepare = [form] { form->Key("btBa")->Click(); };
+                        program.step = [form] { form->Key("btPU")->Click(); };
                         floor.prepare = [&] {
                             insertPlain(0x1BC5);
                             selectBack();

@@ -15,7 +15,7 @@
 #include "platform/composingfont.h"
 #include "platform/composingfontname.h"
 #include "platform/printer.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,14 +70,14 @@ int main(int argc, char* argv[])
     // The font start-up gives the text; the peer is told it directly.
     const QString font = kComposingFontName;
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     std::optional<ScopedPdfPrinter> pdf;
     QTextDocument document;
     if (program) {
-        form = std::make_unique<TForm1>();
-        form->DoCreate();
+        form = std::make_unique<MainWindow>();
+        form->Start({});
         form->ShowDesigned();
-        form->TntMemo1->SetText(lines.join(QStringLiteral("\r\n")));
+        form->textArea->SetText(lines.join(QStringLiteral("\r\n")));
         pdf.emplace(out, dpi);
     } else {
         QFont textFont(font);
@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
     timer.start();
     bench::CountBegin();
     if (program) {
-        form->btnPrint->Click();
+        form->printButton->Click();
     } else {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -23,7 +23,7 @@
 #include "platform/composingfont.h"
 #include "platform/font.h"
 #include "platform/memoeditor.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 #include "window/layouttable.h"
 
 #include <QApplication>
@@ -84,10 +84,13 @@ int RunProgram(char* argv[])
     // program is given only its own name: any further argument is a file for
     // it to open. The toolkit keeps a reference to the count for its lifetime.
     int argc = 1;
-    Application->Initialize(argc, argv, QString());
-    Application->CreateForm(Form1);
-    FirstPaint watcher(Form1->TntMemo1->QtView().viewport());
-    return Application->Run();
+    QApplication app(argc, argv);
+    SetUpApplication(QString());
+    MainWindow window;
+    window.Start(ProgramArguments(argc, argv));
+    FirstPaint watcher(window.textArea->QtView().viewport());
+    window.ShowDesigned();
+    return QApplication::exec();
 }
 
 // What the started window shows, in the order of the layout table.
@@ -126,25 +129,25 @@ QDataStream& operator>>(QDataStream& in, ShownWindow& shown)
 
 int RunDump(char* argv[], const char* path)
 {
-    // A toolkit of our own that outlives the window: Initialize takes it. As
-    // in RunProgram, the program sees no argument but its name.
+    // As in RunProgram, the program sees no argument but its name.
     int argc = 1;
     QApplication app(argc, argv);
-    Application->Initialize(argc, argv, QString());
-    Application->CreateForm(Form1);
+    SetUpApplication(QString());
+    auto window = std::make_unique<MainWindow>();
+    window->Start(ProgramArguments(argc, argv));
     ShownWindow shown;
-    shown.title = Form1->windowTitle();
-    shown.font = Form1->font().toString();
-    MemoEditor& editor = Form1->TntMemo1->QtView();
+    shown.title = window->windowTitle();
+    shown.font = window->font().toString();
+    MemoEditor& editor = window->textArea->QtView();
     shown.textFont = editor.font().toString();
     shown.text = editor.toPlainText();
     for (const ComponentLayout& row : kComponentLayout) {
         if (row.kind == ComponentKind::Memo)
             continue;
-        const TButton& button = Form1->KeyNamed(row.id);
+        const TButton& button = *window->Key(row.id);
         shown.buttons << ShownButton{button.text(), button.font().toString(), button.isEnabled()};
     }
-    delete Form1;
+    window.reset();
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::WriteOnly))
         return 1;

@@ -44,7 +44,7 @@ void PrintLines(TMemo& memo, TPrinter& printer)
     TFont& font = printer.Canvas().Font;
     font.SetName(TextFontName);
     font.SetSize(memo.Font.Size());
-    font.SetColor(TColor::Black);
+    font.SetColor(Qt::black);
 
     TMemoLines& lines = memo.Lines();
     const qsizetype count = lines.Count();

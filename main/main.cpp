@@ -1,7 +1,9 @@
 // Mirong: a desktop editor for writing the Batak script in Unicode.
 
 #include "platform/application.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
+
+#include <QApplication>
 
 #ifndef MIRONG_APP_ID
 #define MIRONG_APP_ID ""
@@ -9,7 +11,13 @@
 
 int main(int argc, char* argv[])
 {
-    Application->Initialize(argc, argv, QStringLiteral(MIRONG_APP_ID));
-    Application->CreateForm(Form1);
-    return Application->Run();
+    QApplication app(argc, argv);
+    SetUpApplication(QStringLiteral(MIRONG_APP_ID));
+    // The window goes before the toolkit does, also when the loop ends with
+    // it still open (a session that ends).
+    MainWindow window;
+    // QApplication has taken its own options out of argv by now.
+    window.Start(ProgramArguments(argc, argv));
+    window.ShowDesigned();
+    return QApplication::exec();
 }

@@ -5,25 +5,9 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QPointer>
 
-namespace {
-TApplication theApplication;
-}
-
-TApplication* Application = &theApplication;
-
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
-
-void TApplication::Initialize(int& argc, char** argv, const QString& desktopFileName)
+void SetUpApplication(const QString& desktopFileName)
 {
-    if (!QApplication::instance())
-        app_ = std::make_unique<QApplication>(argc, argv);
-    // The toolkit has taken its own options out of argv by now.
-    arguments_.clear();
-    for (int i = 1; i < argc; ++i)
-        arguments_.append(QString::fromLocal8Bit(argv[i]));
     QApplication::setApplicationName(QStringLiteral("Mirong"));
     InstallTranslations(QLocale::system());
     // No display name: Qt would append it to the window's own title.
@@ -35,18 +19,10 @@ void TApplication::Initialize(int& argc, char** argv, const QString& desktopFile
     RegisterComposingFontIfAbsent();
 }
 
-int TApplication::Run()
+QStringList ProgramArguments(int argc, const char* const* argv)
 {
-    if (!mainForm_)
-        return 0;
-    QPointer<TForm> form = mainForm_;
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->ShowDesigned();
-    const int exitCode = QApplication::exec();
-    // The loop can end with the window still open (a session that ends);
-    // widgets go before the toolkit does.
-    delete form.data();
-    mainForm_ = nullptr;
-    app_.reset();
-    return exitCode;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }

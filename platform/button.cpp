@@ -2,10 +2,6 @@
 
 #include "platform/errors.h"
 #include "platform/form.h"
-#include "platform/popupmenu.h"
-
-#include <QContextMenuEvent>
-#include <QMenu>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,17 +46,6 @@ void TButton::Click()
 {
     if (OnClick)
         RunHandler([this] { OnClick(this); });
-}
-
-void TButton::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (popupItems_.empty()) {
-        QPushButton::contextMenuEvent(event);
-        return;
-    }
-    QMenu menu(this);
-    FillMenu(menu, popupItems_);
-    menu.exec(event->globalPos());
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

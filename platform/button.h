@@ -7,7 +7,6 @@
 #include "platform/control.h"
 #include "platform/events.h"
 #include "platform/font.h"
-#include "platform/menuitem.h"
 
 #include <QPushButton>
 
@@ -38,9 +37,6 @@ public:
     // The button that fired an event; nullptr when the sender is no button.
     static TButton* FromSender(TObject* sender);
 
-    // The menu a right click on the button opens (none when empty).
-    void SetPopupMenu(std::vector<TMenuItem> items) { popupItems_ = std::move(items); }
-
     // Runs OnClick at once with this button as the sender, enabled or not,
     // and moves no focus.
     void Click();
@@ -48,11 +44,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     QWidget& ControlWidget() override { return *this; }
     void ApplyLayoutScale() override;
 
 private:
     int tag_ = -1;
-    std::vector<TMenuItem> popupItems_;
 };

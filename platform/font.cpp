@@ -72,7 +72,7 @@ void TFont::SetBold(bool bold)
     Changed();
 }
 
-void TFont::SetColor(TColor color)
+void TFont::SetColor(const QColor& color)
 {
     if (color_ == color)
         return;

@@ -4,8 +4,7 @@
 // em height; positive: the whole cell height), style and colour. Writing one
 // attribute changes only that attribute and tells the owning control.
 
-#include "platform/color.h"
-
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <functional>
@@ -36,8 +35,8 @@ public:
     bool Bold() const { return bold_; }
     void SetBold(bool bold);
 
-    TColor Color() const { return color_; }
-    void SetColor(TColor color);
+    QColor Color() const { return color_; }
+    void SetColor(const QColor& color);
 
     int PixelsPerInch() const { return pixelsPerInch_; }
     void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
@@ -53,7 +52,7 @@ private:
     QString name_;
     int height_ = -11;
     bool bold_ = false;
-    TColor color_ = TColor::Black;
+    QColor color_ = Qt::black;
     int pixelsPerInch_ = 96;
     std::function<void()> onChange_;
 };

@@ -117,12 +117,6 @@ void TForm::SetTabOrder(const std::vector<TControl*>& controls)
         setTabOrder(&controls[i - 1]->ControlWidget(), &controls[i]->ControlWidget());
 }
 
-void TForm::DoCreate()
-{
-    if (OnCreate)
-        RunHandler([this] { OnCreate(this); });
-}
-
 QString TForm::Caption() const
 {
     QString shown = windowTitle();

@@ -20,7 +20,6 @@ public:
     TForm();
 
     TFont Font{[this] { setFont(Font.ToQFont(layoutScale_)); }};
-    TNotifyEvent OnCreate;
     TKeyEvent OnKeyDown;
     // Asked before the window closes, by the user or by the end of the session.
     TCloseQueryEvent OnCloseQuery;
@@ -57,9 +56,6 @@ public:
     // The factor the whole layout is drawn at: 1, or less on a screen too
     // small for the designed window.
     double LayoutScale() const { return layoutScale_; }
-
-    // Runs OnCreate once the components exist.
-    void DoCreate();
 
     // Shows the window where it was designed and gives the focus to the
     // first enabled control in tab order. Where that place would put part of

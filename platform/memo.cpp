@@ -4,7 +4,7 @@
 #include "platform/droppedfiles.h"
 #include "platform/memoeditor.h"
 #include "platform/memolayout.h"
-#include "platform/popupmenu.h"
+#include "platform/menuactions.h"
 
 #include "platform/errors.h"
 
@@ -193,14 +193,15 @@ void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this, [this, undo] { undo ? owner_.Undo() : owner_.Redo(); });
     }
-    if (owner_.contextItems_.empty()) {
+    if (owner_.contextActions_.isEmpty()) {
         standard->exec(event->globalPos());
         return;
     }
     // Our items first, then Qt's entries, shared with the standard menu that
     // keeps them: an action moved out of its menu loses its submenu.
     QMenu menu;
-    FillMenu(menu, owner_.contextItems_);
+    RefreshMenuActions(owner_.contextActions_);
+    menu.addActions(owner_.contextActions_);
     menu.addSeparator();
     menu.addActions(standard->actions());
     menu.exec(event->globalPos());
@@ -351,11 +352,12 @@ TMemo::TMemo(QWidget* parent, const QString& name)
     setParent(editor_);
 }
 
-void TMemo::SetContextMenuItems(std::vector<TMenuItem> items)
+void TMemo::SetContextMenuActions(QList<QAction*> actions)
 {
-    qDeleteAll(shortcutActions_);
-    contextItems_ = std::move(items);
-    shortcutActions_ = AddShortcuts(*editor_, contextItems_);
+    for (QAction* action : std::as_const(contextActions_))
+        editor_->removeAction(action);
+    contextActions_ = std::move(actions);
+    editor_->addActions(contextActions_);
 }
 
 void TMemo::MarkSpans(TSpanFinder finder)

@@ -6,7 +6,6 @@
 #include "platform/control.h"
 #include "platform/events.h"
 #include "platform/font.h"
-#include "platform/menuitem.h"
 #include "platform/spanmarks.h"
 
 #include <QObject>
@@ -134,9 +133,10 @@ public:
     // code unit passes OnKeyPress, and what is left is typed as usual.
     void DeliverCharacters(const QString& text);
 
-    // Items shown at the top of the text area's context menu, above Qt's own
-    // entries; their shortcuts work anywhere in the window.
-    void SetContextMenuItems(std::vector<TMenuItem> items);
+    // Actions shown at the top of the text area's context menu, above Qt's
+    // own entries (their checked states read again as it opens); their
+    // shortcuts work anywhere in the window. The caller owns them.
+    void SetContextMenuActions(QList<QAction*> actions);
 
     // Underlines, wavy, the spans of each paragraph that the finder names,
     // now and after every change of the text.
@@ -173,9 +173,8 @@ private:
     MemoEditor* editor_ = nullptr;
     int updateDepth_ = 0;
     TMemoLines lines_{*this};
-    std::vector<TMenuItem> contextItems_;
+    QList<QAction*> contextActions_;
     SpanMarks* spanMarks_ = nullptr;
-    QList<QAction*> shortcutActions_;
     // The typing run that the next typing edit may join: open after a typing
     // edit, closed by any other step, undo, redo or a cleared history.
     bool runOpen_ = false;

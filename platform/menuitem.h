@@ -1,7 +1,7 @@
 #pragma once
 // An entry of a pop-up menu: its caption, its shortcut (shown in the menu and
-// active in the whole window), whether it is enabled or checked right now,
-// and what a click does. An item with sub-items is a submenu; an empty
+// active in the whole window), whether it is checked right now, and what a
+// click does. An item with sub-items is a submenu; an empty
 // caption is a separator.
 
 #include <QString>
@@ -14,7 +14,6 @@ struct TMenuItem {
     QString caption{};                // "&Open…"; & marks the mnemonic
     QString shortCut{};               // portable text such as "Ctrl+Shift+S"; empty for none
     std::function<void()> onClick{};
-    std::function<bool()> enabled{};  // none: always enabled
     std::function<bool()> checked{};  // none: not checkable; else a radio item
     std::vector<TMenuItem> subItems{};
     bool radio = true;                // with `checked`: false shows a check box of its own

@@ -14,7 +14,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         return;
     const QFont font = Font.ToQFont();
     painter_->setFont(font);
-    painter_->setPen(QColor::fromRgb(static_cast<QRgb>(Font.Color())));
+    painter_->setPen(Font.Color());
     // Qt draws at the baseline; the point given is the cell's top-left corner.
     const QFontMetrics metrics(font, painter_->device());
     painter_->drawText(x, y + metrics.ascent(), text);

@@ -11,8 +11,8 @@ set(MIRONG_LAYERS
   "core/document|core/document core/typing core/texts|none"
   "platform|platform core/typing core/script core/document core/texts|qt"
   "commands|commands platform core/document core/editing core/script core/texts|core"
-  "window|window commands platform core/typing core/script core/texts|core"
-  "main|main window platform|core"
+  "window|window commands platform core/typing core/script core/texts|qt"
+  "main|main window platform|qt"
   "fcitx5|fcitx5 core/typing core/script core/texts|none"
   "ibus|ibus core/typing core/script core/texts|none"
 )

@@ -15,9 +15,9 @@
 #include "platform/messagebox.h"
 #include "platform/recoveryfile.h"
 #include "platform/savequestion.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -35,9 +35,9 @@ void Press(QWidget& editor, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 }
 
 // Everything a user does to a restored text short of changing it.
-void LeaveTheTextAsItIs()
+void LeaveTheTextAsItIs(MainWindow& window)
 {
-    QWidget& editor = Form1->TntMemo1->QtView();
+    QWidget& editor = window.textArea->QtView();
     Press(editor, Qt::Key_End);
     Press(editor, Qt::Key_Left);
     Press(editor, Qt::Key_End, Qt::ControlModifier);
@@ -46,10 +46,10 @@ void LeaveTheTextAsItIs()
     QCoreApplication::sendEvent(&editor, &inputMethodReset);
     Press(editor, Qt::Key_C, Qt::ControlModifier);
     const ScopedMessageRecorder quiet([](const QString&) {});
-    Form1->btKlip->Click();
+    window.klipButton->Click();
     const ScopedFontDialogAnswer font([](const QFont&) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 12)); });
     const ScopedYesNoAnswer keep([](const QString&) { return false; });
-    Form1->Button2->Click();
+    window.fontButton->Click();
 }
 } // namespace
 
@@ -64,26 +64,28 @@ int main(int argc, char* argv[])
     for (int i = 2; i < argc; ++i)
         arguments.push_back(argv[i]);
     int count = int(arguments.size());
-    Application->Initialize(count, arguments.data(), QString());
+    QApplication app(count, arguments.data());
+    SetUpApplication(QString());
     std::optional<ScopedRestoreQuestionAnswer> answer;
     if (restore)
         answer.emplace([](const QString&) { return TRestoreAnswer::Restore; });
-    Application->CreateForm(Form1);
+    MainWindow window;
+    window.Start(ProgramArguments(count, arguments.data()));
 
     if (restore) {
-        LeaveTheTextAsItIs();
+        LeaveTheTextAsItIs(window);
     } else {
         QString typed;
         for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
             typed += QChar(char16_t(hex.mid(i, 4).toUShort(nullptr, 16)));
         if (argc < 3)
-            Form1->Button3->Click();
-        Form1->TntMemo1->SetSelText(typed);
+            window.clearButton->Click();
+        window.textArea->SetSelText(typed);
     }
 
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&poll] {
-        const QString copy = Form1->Document().Recovery().File();
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &window] {
+        const QString copy = window.Document().Recovery().File();
         if (!QFile::exists(copy))
             return;
         poll.stop();
@@ -91,5 +93,6 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
     });
     poll.start(20);
-    return Application->Run();
+    window.ShowDesigned();
+    return QApplication::exec();
 }

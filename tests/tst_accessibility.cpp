@@ -58,7 +58,7 @@ KeyboardKey KeyNamed(const QString& name)
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
 private slots:
     void init()
@@ -89,9 +89,9 @@ private slots:
         TButton* button = KeyByName(*form, key.toStdString());
         QVERIFY(button);
         for (const QString& font : {kComposingFontName, kOtherFont}) {
-            if (font != form->TntMemo1->Font.Name()) {
+            if (font != form->textArea->Font.Name()) {
                 AnswerFontDialogWith(font);
-                form->Button2->Click();
+                form->fontButton->Click();
             }
             const QString description = Accessible(button, QAccessible::Description);
             QVERIFY2(QRegularExpression(QStringLiteral("^U\\+[0-9A-F]{4} [A-Z(]")).match(description).hasMatch(),
@@ -100,17 +100,17 @@ private slots:
 
             // After PAKPAK WA, which has no composed form, even vowel sign U
             // under the composing font ends in its own code point.
-            form->TntMemo1->SetText(QString(QChar(0x1BCD)));
-            form->TntMemo1->SetSelStart(1);
+            form->textArea->SetText(QString(QChar(0x1BCD)));
+            form->textArea->SetSelStart(1);
             button->Click();
-            const QString written = form->TntMemo1->Text();
+            const QString written = form->textArea->Text();
             QCOMPARE(written.size(), 2);
             QCOMPARE(description.left(6), Spelled(written.right(1)));
         }
 
         // The name ends with the caption without the character, the separator and the blanks.
         QString caption = button->Caption();
-        caption.remove(form->TntMemo1->Text().right(1));
+        caption.remove(form->textArea->Text().right(1));
         const QString name = Accessible(button, QAccessible::Name);
         const QString label = caption.remove(u'/').remove(u'=').trimmed();
         QVERIFY2(name.endsWith(QStringLiteral(", ") + label) && name.size() > label.size() + 4, qPrintable(name));
@@ -141,9 +141,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, font);
         QFETCH(QString, name);
-        if (font != form->TntMemo1->Font.Name()) {
+        if (font != form->textArea->Font.Name()) {
             AnswerFontDialogWith(font);
-            form->Button2->Click();
+            form->fontButton->Click();
         }
         QCOMPARE(Accessible(&Key(*form, key), QAccessible::Name), name);
     }
@@ -151,11 +151,11 @@ private slots:
     // The caption ("Mode: A") says the mode only to those who read the script.
     void theModeButtonIsNamedByTheMode()
     {
-        QCOMPARE(Accessible(form->Button4, QAccessible::Name), QStringLiteral("Batak typing off"));
-        form->Button4->Click();
-        QCOMPARE(Accessible(form->Button4, QAccessible::Name), QStringLiteral("Batak typing on, ") + MenuTextOf(form->CurrentTypingStyle()));
-        form->Button4->Click();
-        QCOMPARE(Accessible(form->Button4, QAccessible::Name), QStringLiteral("Batak typing off"));
+        QCOMPARE(Accessible(form->modeButton, QAccessible::Name), QStringLiteral("Batak typing off"));
+        form->modeButton->Click();
+        QCOMPARE(Accessible(form->modeButton, QAccessible::Name), QStringLiteral("Batak typing on, ") + MenuTextOf(form->CurrentTypingStyle()));
+        form->modeButton->Click();
+        QCOMPARE(Accessible(form->modeButton, QAccessible::Name), QStringLiteral("Batak typing off"));
     }
 
     void kaAndVowelSignUFollowTheTextFont_data()
@@ -180,20 +180,20 @@ private slots:
         QFETCH(QString, vowelSignU);
         for (const QString& family : {kOtherFont, font}) {
             AnswerFontDialogWith(family);
-            form->Button2->Click();
+            form->fontButton->Click();
         }
-        QCOMPARE(form->TntMemo1->Font.Name(), font);
-        QCOMPARE(Accessible(form->btKa, QAccessible::Description), ka);
-        QCOMPARE(Accessible(form->btPU, QAccessible::Description), vowelSignU);
-        QVERIFY(Accessible(form->btKa, QAccessible::Name).endsWith(QStringLiteral(", Ka")));
+        QCOMPARE(form->textArea->Font.Name(), font);
+        QCOMPARE(Accessible(form->Key("btKa"), QAccessible::Description), ka);
+        QCOMPARE(Accessible(form->Key("btPU"), QAccessible::Description), vowelSignU);
+        QVERIFY(Accessible(form->Key("btKa"), QAccessible::Name).endsWith(QStringLiteral(", Ka")));
     }
 
     // Before start-up gives the text area the composing font.
     void aNewWindowDescribesKaByItsFirstFont()
     {
-        TForm1 fresh;
-        QVERIFY(!IsComposingFont(fresh.TntMemo1->Font.Name()));
-        QCOMPARE(Accessible(fresh.btKa, QAccessible::Description), QStringLiteral("U+1BC2 BATAK LETTER HA. Batak mode: K"));
+        MainWindow fresh;
+        QVERIFY(!IsComposingFont(fresh.textArea->Font.Name()));
+        QCOMPARE(Accessible(fresh.Key("btKa"), QAccessible::Description), QStringLiteral("U+1BC2 BATAK LETTER HA. Batak mode: K"));
     }
 
     void tooltipsSayHowBatakModeTypesTheKey_data()
@@ -230,7 +230,7 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("way");
-        const std::unique_ptr<TForm1> window = MakeStartedWindow();
+        const std::unique_ptr<MainWindow> window = MakeStartedWindow();
         for (const KeyRow& row : kKeyTable) {
             const QString tip = Key(*window, Latin1(row.key.Name())).toolTip();
             const QString ways = tip.mid(tip.indexOf(QStringLiteral("Batak mode: ")) + 12);
@@ -281,7 +281,7 @@ private slots:
     {
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&form->TntMemo1->QtView());
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&form->textArea->QtView());
         QVERIFY(text);
         QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Text"));
         QCOMPARE(text->role(), QAccessible::EditableText);
@@ -295,9 +295,9 @@ private slots:
 
     void commandButtonsAreNamedByTheirCaptions()
     {
-        QCOMPARE(Accessible(form->Button3, QAccessible::Name), QStringLiteral("AGREE"));
-        form->Button3->Click();
-        QCOMPARE(Accessible(form->Button3, QAccessible::Name), QStringLiteral("CLEAR"));
+        QCOMPARE(Accessible(form->clearButton, QAccessible::Name), QStringLiteral("AGREE"));
+        form->clearButton->Click();
+        QCOMPARE(Accessible(form->clearButton, QAccessible::Name), QStringLiteral("CLEAR"));
 
         int keys = 0, commands = 0;
         for (TButton* button : form->findChildren<TButton*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -308,7 +308,7 @@ private slots:
                 ++keys;
             } else {
                 ++commands;
-                if (button != form->Button4)
+                if (button != form->modeButton)
                     QCOMPARE(name, button->Caption());
             }
         }

@@ -41,7 +41,7 @@ QString ManyLines(qsizetype lines, qsizetype lineLength)
 class TestBadInput : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     TMemo* memo = nullptr;
     QStringList messages;
 
@@ -74,7 +74,7 @@ private slots:
     void init()
     {
         form = MakeStartedWindow();
-        memo = form->TntMemo1;
+        memo = form->textArea;
         memo->Clear();
         messages.clear();
         form->ShowDesigned();
@@ -102,9 +102,9 @@ private slots:
 
         // The keys still write at the caret, and Klip! copies it all, KA in
         // standard Unicode.
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         QCOMPARE(memo->Text().at(text.size() + 1), QChar(0x1BF4));
-        form->btKlip->Click();
+        form->klipButton->Click();
         QString standard = memo->Text();
         standard[text.size() + 1] = QChar(0x1BC2);
         QVERIFY(QGuiApplication::clipboard()->text() == standard);
@@ -131,7 +131,7 @@ private slots:
 
         // Vowel sign U at the end composes with the last consonant.
         memo->SetSelStart(line.size());
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(memo->Text().size(), line.size());
         QCOMPARE(memo->Text().back(), QChar(0x1C23));
         QCOMPARE(memo->Text().first(line.size() - 1), line.first(line.size() - 1));
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(second.start, lines[0].size());
         const QString before = memo->Text();
         memo->SetSelStart(second.start);
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(memo->Text(), before);
         QCOMPARE(memo->SelStart(), second.start);
     }
@@ -156,9 +156,9 @@ private slots:
         // Positions count each break as two, to the very end.
         memo->SetSelStart(text.size());
         QCOMPARE(memo->SelStart(), text.size());
-        form->btBa->Click();
+        form->Key("btBa")->Click();
         QCOMPARE(memo->Text(), text + QChar(0x1BC5));
-        form->btEnter->Click();
+        form->enterButton->Click();
         QCOMPARE(memo->Text(), text + QChar(0x1BC5) + kBreak);
         QCOMPARE(memo->SelStart(), text.size() + 3);
         QCOMPARE(memo->Lines().Count(), qsizetype(70'000));
@@ -203,7 +203,7 @@ private slots:
         ChooseFontThroughButton(*form, font, 18);
         memo->SetText(text);
         memo->SetSelStart(caret);
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(expected));
         QCOMPARE(memo->SelStart(), selStart);
         QCOMPARE(memo->SelLength(), qsizetype(0));
@@ -230,7 +230,7 @@ private slots:
         }
         // A key after the NUL writes exactly there.
         memo->SetSelStart(2);
-        form->btGa->Click();
+        form->Key("btGa")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(expected.first(2) + QChar(0x1BCE) + expected.mid(2)));
     }
 
@@ -247,21 +247,21 @@ private slots:
     {
         QFETCH(QString, family);
         ChooseFontThroughButton(*form, family, 12);
-        QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:") + family + QStringLiteral("(12)"));
+        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:") + family + QStringLiteral("(12)"));
         QCOMPARE(memo->Font.Name(), family);
         QCOMPARE(TextFontName, family);
-        QCOMPARE(form->btGa->Font.Name(), family);
+        QCOMPARE(form->Key("btGa")->Font.Name(), family);
 
         // Not the composing font: Ka writes U+1BC2 and vowel sign U goes in as itself.
-        form->btKa->Click();
-        form->btPU->Click();
+        form->Key("btKa")->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BC2, 0x1BEE})));
-        QCOMPARE(form->btKa->Caption(), QStringLiteral("Ka/") + QChar(0x1BC2));
+        QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/") + QChar(0x1BC2));
 
         // And back to the composing font, where both rules return.
         ChooseFontThroughButton(*form, kComposing, 18);
-        form->btKa->Click();
-        form->btPU->Click();
+        form->Key("btKa")->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BC2, 0x1BEE, 0x1C00})));
     }
 
@@ -282,7 +282,7 @@ private slots:
         QFETCH(QString, message);
         PrintToPdf(target, 300);
         memo->SetText(QStringLiteral("ab\r\ncd"));
-        form->btnPrint->Click();
+        form->printButton->Click();
         QCOMPARE(messages, QStringList{message});
         QCOMPARE(memo->Text(), QStringLiteral("ab\r\ncd"));
         QVERIFY(!Printer().Printing());
@@ -291,7 +291,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("lines.pdf"));
         PrintToPdf(pdf, 300);
-        form->btnPrint->Click();
+        form->printButton->Click();
         PrintToPdf(QString(), 0);
         QCOMPARE(messages, QStringList{message});
         QVERIFY(QFileInfo(pdf).size() > 0);
@@ -299,7 +299,7 @@ private slots:
 
     void aThousandRepeatsOfAHeldKey()
     {
-        form->Button4->Click(); // Batak mode
+        form->modeButton->Click(); // Batak mode
         Press("k");
         for (int i = 1; i < 1000; ++i)
             Press("k", {.autoRepeat = true});

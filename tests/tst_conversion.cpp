@@ -38,11 +38,11 @@ const QString kKlipComposed = QStringLiteral("Copies and files keep the composin
 class TestConversion : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList messages;
     QTemporaryDir config; // XDG_CONFIG_HOME: the Klip! setting is the test's own
 
-    TMemo& Memo() const { return *form->TntMemo1; }
+    TMemo& Memo() const { return *form->textArea; }
 
     // Opens the text area's context menu as the menu key would and clicks
     // the entry of that caption; false if the menu has none.
@@ -337,7 +337,7 @@ private slots:
         const QString text = Units({0x1C13, 0x1BF4, u'\r', u'\n', 0x1BF7});
         SetTextAndSelection(text, 1, 0);
         QVERIFY(!KlipComposedChecked());
-        form->btKlip->Click();
+        form->klipButton->Click();
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()),
                  Spelled(Units({0x1BC5, 0x1BEE, 0x1BC2, u'\r', u'\n', 0x1BF7})));
         QCOMPARE(messages.size(), 2);
@@ -350,13 +350,13 @@ private slots:
         // Nothing without a standard form: the confirmation alone.
         messages.clear();
         SetTextAndSelection(Units({0x1C13}), 0, 0);
-        form->btKlip->Click();
+        form->klipButton->Click();
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(Units({0x1BC5, 0x1BEE})));
         QCOMPARE(messages, QStringList{QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size())});
 
         // An empty text copies nothing.
         SetTextAndSelection(QString(), 0, 0);
-        form->btKlip->Click();
+        form->klipButton->Click();
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(Units({0x1BC5, 0x1BEE})));
     }
 
@@ -369,7 +369,7 @@ private slots:
         QVERIFY(ClickContextEntry(kKlipComposed));
         QVERIFY(KlipComposedChecked());
         QCOMPARE(ReadCopyFormSetting(), QStringLiteral("composed"));
-        form->btKlip->Click();
+        form->klipButton->Click();
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
         QCOMPARE(messages, QStringList{QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size())});
 
@@ -462,7 +462,7 @@ private slots:
         config.write(file);
         config.close();
         SetTextAndSelection(Units({0x1C13}), 0, 0);
-        form->btKlip->Click();
+        form->klipButton->Click();
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()),
                  Spelled(composed ? Units({0x1C13}) : Units({0x1BC5, 0x1BEE})));
         QCOMPARE(KlipComposedChecked(), composed);

@@ -49,7 +49,7 @@ const QString kChangedNewTitle = TitleFor(QStringLiteral("Untitled"), true);
 class TestDocument : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QTemporaryDir dir;
     QStringList messages;
     QStringList questions;
@@ -59,7 +59,7 @@ class TestDocument : public QObject {
     bool windows1252Answer = false; // the offer to open a file that is not UTF-8 as Windows-1252
     std::optional<ScopedWindows1252Answer> windows1252;
 
-    TMemo& Memo() { return *form->TntMemo1; }
+    TMemo& Memo() { return *form->textArea; }
 
     QString WriteFile(const QString& name, const QByteArray& bytes)
     {
@@ -91,7 +91,7 @@ class TestDocument : public QObject {
     }
 
     // Text typed by a key click, so the document counts as changed.
-    void Edit() { form->btSpasi->Click(); }
+    void Edit() { form->spaceButton->Click(); }
 
     void Drop(const QString& path) { Drop(QStringList{path}); }
     void Drop(const QStringList& paths)
@@ -185,7 +185,7 @@ private slots:
         const QString path = WriteFile(QStringLiteral("round.txt"), file);
         ShowActive();
         if (batakMode) {
-            form->Button4->Click();
+            form->modeButton->Click();
             QVERIFY(form->KeyPreview());
         }
 
@@ -197,10 +197,10 @@ private slots:
         QCOMPARE(Memo().SelStart(), qsizetype(0));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), false));
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
 
         Edit();
-        form->btEnter->Click();
+        form->enterButton->Click();
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), true));
         Shortcut(Qt::Key_S);
         QCOMPARE(ReadBytes(path).toHex(' '), saved.toHex(' '));
@@ -214,7 +214,7 @@ private slots:
     void saveOfANewTextAsksForANameAndWritesLf()
     {
         ShowActive();
-        form->Button3->Click();
+        form->clearButton->Click();
         Memo().SetText(QStringLiteral("x\r\ny"));
         QCOMPARE(form->Caption(), kChangedNewTitle);
         const QString path = dir.filePath(QStringLiteral("new.txt"));
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(Memo().Text(), before);
         QCOMPARE(form->Caption(), kDesignedTitle);
         QCOMPARE(form->Document().Path(), QString());
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("AGREE"));
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
     }
 
     // A file that is not UTF-8 is offered as Windows-1252; taken, its text
@@ -442,7 +442,7 @@ private slots:
         QFETCH(QString, written);
         // A folder of the row's own: the dialog's completer offers no other name.
         QTemporaryDir folder;
-        form->Button3->Click();
+        form->clearButton->Click();
         Memo().SetText(QStringLiteral("x"));
         AnswerFileDialogs({}); // the real dialog, answered as a user would
         QTimer answer;
@@ -542,13 +542,13 @@ private slots:
             Edit();
         else if (change == QLatin1String("undone")) {
             Edit();
-            form->btKa->Click();
+            form->Key("btKa")->Click();
             Memo().Undo();
         } else if (change == QLatin1String("empty"))
-            form->Button3->Click();
+            form->clearButton->Click();
         else if (change == QLatin1String("klip")) {
             Edit();
-            form->btKlip->Click();
+            form->klipButton->Click();
             messages.clear();
         }
         const QString text = Memo().Text();
@@ -655,8 +655,8 @@ private slots:
     {
         const QString path = WriteFile(QStringLiteral("undo.txt"), "ab");
         QVERIFY(form->Document().OpenFile(path, false));
-        form->btKa->Click();
-        form->btGa->Click();
+        form->Key("btKa")->Click();
+        form->Key("btGa")->Click();
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("undo.txt"), true));
         QVERIFY(form->CaptionMarked());
         Memo().Undo();
@@ -669,7 +669,7 @@ private slots:
         // Saved in the middle of typing: undo goes back to what was saved.
         dialogAnswer.clear();
         QVERIFY(form->Document().Save());
-        form->btBa->Click();
+        form->Key("btBa")->Click();
         QVERIFY(form->Document().Modified());
         Memo().Undo();
         QVERIFY(!form->Document().Modified());
@@ -770,7 +770,7 @@ private slots:
         if (changed)
             Edit();
         ShowActive();
-        form->btSpasi->setFocus();
+        form->spaceButton->setFocus();
         const QString before = Memo().Text();
         const QString title = form->Caption();
         questionAnswer = TSaveAnswer(answer);
@@ -790,7 +790,7 @@ private slots:
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("Untitled"), false));
         QVERIFY(!Memo().CanUndo());
         // Nothing to agree to; the keys type into the new text.
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
         // Empty, it goes without a question; typed, it is an untitled change
@@ -798,7 +798,7 @@ private slots:
         const qsizetype askedBefore = questions.size();
         QVERIFY(form->Document().MaybeSave());
         QCOMPARE(questions.size(), askedBefore);
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         QCOMPARE(form->Caption(), kChangedNewTitle);
         dialogs.clear();
         dialogAnswer = dir.filePath(QStringLiteral("new.txt"));
@@ -818,7 +818,7 @@ private slots:
     {
         const QString path = WriteFile(QStringLiteral("lf.txt"), "ab\n");
         QVERIFY(form->Document().OpenFile(path, false));
-        form->Button3->Click();
+        form->clearButton->Click();
         QCOMPARE(Memo().Text(), QString());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("lf.txt"), true));
         Memo().SetSelText(QStringLiteral("catatan baru"));
@@ -838,12 +838,12 @@ private slots:
         form = MakeStartedWindow();
         QCOMPARE(Memo().Text(), QStringLiteral("from the file\r\n"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("start.txt"), false));
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
-        QCOMPARE(Memo().Font.Name(), plain->TntMemo1->Font.Name());
-        QCOMPARE(Memo().Font.Size(), plain->TntMemo1->Font.Size());
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(Memo().Font.Name(), plain->textArea->Font.Name());
+        QCOMPARE(Memo().Font.Size(), plain->textArea->Font.Size());
         for (const ComponentLayout& row : kComponentLayout) {
             TButton* button = KeyByName(*form, row.id.Name());
-            if (!button || button == form->Button3)
+            if (!button || button == form->clearButton)
                 continue;
             QCOMPARE(button->Caption(), KeyByName(*plain, row.id.Name())->Caption());
             QCOMPARE(button->Font.Name(), KeyByName(*plain, row.id.Name())->Font.Name());
@@ -868,12 +868,12 @@ private slots:
         form = MakeStartedWindow();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("broken.txt")), qPrintable(messages[0]));
-        QCOMPARE(Memo().Text(), plain->TntMemo1->Text());
+        QCOMPARE(Memo().Text(), plain->textArea->Text());
         QCOMPARE(form->Caption(), kDesignedTitle);
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("AGREE"));
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
         // Without a file's text the notice's AGREE keeps the focus.
         ShowActive();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Button3));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->clearButton));
     }
 
     // ---- Save as PDF ---------------------------------------------------------------
@@ -890,7 +890,7 @@ private slots:
 
         const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
         PrintToPdf(printed, kPdfDotsPerInch);
-        form->btnPrint->Click();
+        form->printButton->Click();
         PrintToPdf(QString(), 0);
 
         const QString saved = dir.filePath(QStringLiteral("saved.pdf"));

@@ -28,10 +28,10 @@ QString FromView(std::u16string_view text)
 class TestEditing : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList messages;
 
-    TMemo& Memo() { return *form->TntMemo1; }
+    TMemo& Memo() { return *form->textArea; }
 
     // Anchor and caret in text positions (CR LF counted as two); the anchor
     // after the caret makes the backward selection a Shift+Left drag makes.
@@ -106,7 +106,7 @@ private slots:
         QFETCH(qsizetype, expectedCaret);
         Memo().SetText(text);
         Select(anchor, caret);
-        form->btSpasi->Click();
+        form->spaceButton->Click();
         QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
         ExpectCaret(expectedCaret);
     }
@@ -115,8 +115,8 @@ private slots:
     {
         Memo().SetText(kFourLetters + kCrLf + kSixLetters);
         Select(3, 3);
-        form->btKlip->Click();
-        form->btSpasi->Click();
+        form->klipButton->Click();
+        form->spaceButton->Click();
         QCOMPARE(Spelled(Memo().Text()), Spelled(QStringLiteral("  ") + kFourLetters + kCrLf + kSixLetters));
         ExpectCaret(2);
     }
@@ -145,7 +145,7 @@ private slots:
         QFETCH(qsizetype, caret);
         Memo().SetText(text);
         Select(anchor, caret);
-        form->btEnter->Click();
+        form->enterButton->Click();
         QCOMPARE(Spelled(Memo().Text()), Spelled(text + kCrLf));
         ExpectCaret(text.size() + 2);
     }
@@ -160,23 +160,23 @@ private slots:
         Memo().SetText(longLine);
         QVERIFY(Memo().Lines().Count() > 1);
         Select(5, 5);
-        form->btEnter->Click();
+        form->enterButton->Click();
         QCOMPARE(Memo().Text(), longLine + kCrLf);
         ExpectCaret(longLine.size() + 2);
     }
 
     void agreeClearsTheTextAndBecomesClear()
     {
-        form->Button4->Click(); // Batak mode, to see that it stays
+        form->modeButton->Click(); // Batak mode, to see that it stays
         Select(10, 3);
         const QStringList captionsBefore = Captions();
         const QFont fontBefore = Memo().QtView().font();
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("AGREE"));
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
 
-        form->Button3->Click();
+        form->clearButton->Click();
         QCOMPARE(Memo().Text(), QString());
         ExpectCaret(0);
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
         QStringList expectedCaptions = captionsBefore;
         expectedCaptions.replaceInStrings(QStringLiteral("Button3=AGREE"), QStringLiteral("Button3=CLEAR"));
         QCOMPARE(Captions(), expectedCaptions);
@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(Memo().Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
 
         Memo().SetText(kFourLetters);
-        form->Button3->Click();
+        form->clearButton->Click();
         QCOMPARE(Memo().Text(), QString());
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
         QVERIFY(messages.isEmpty());
     }
 
@@ -211,7 +211,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         Memo().SetText(text);
         Select(anchor, caret);
-        form->btKlip->Click();
+        form->klipButton->Click();
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
         QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
         // The whole text stays selected.
@@ -223,8 +223,8 @@ private slots:
     void klipOnEmptyTextCopiesNothingButConfirms()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        form->Button3->Click();
-        form->btKlip->Click();
+        form->clearButton->Click();
+        form->klipButton->Click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
         ExpectCaret(0);
@@ -233,7 +233,7 @@ private slots:
     void aboutShowsOneMessageOfThreePieces()
     {
         const QString text = Memo().Text();
-        form->Button1->Click();
+        form->aboutButton->Click();
         QCOMPARE(messages.size(), 1);
         const QString maker = FromView(kAboutMaker);
         QCOMPARE(messages.at(0), QStringLiteral("Mirong Editor versi 1.1 Beta ") + maker
@@ -252,7 +252,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         const QString text = Memo().Text();
         const QStringList captions = Captions();
-        form->Button5->Click();
+        form->infoButton->Click();
         QCOMPARE(Memo().Text(), text);
         QCOMPARE(Memo().QtView().textCursor().anchor(), static_cast<int>(Memo().QtView().ToDocument(9)));
         QCOMPARE(Memo().QtView().textCursor().position(), static_cast<int>(Memo().QtView().ToDocument(4)));
@@ -316,10 +316,10 @@ private slots:
         Select(caret, caret);
         MemoEditor& editor = Memo().QtView();
         if (edit.startsWith(QLatin1String("typed"))) {
-            form->Button4->Click(); // Batak mode, the focus in the text
+            form->modeButton->Click(); // Batak mode, the focus in the text
             QTest::keyClick(form->windowHandle(), Qt::Key_B);
         } else if (edit == QLatin1String("vowel sign U")) {
-            form->btBa->Click();
+            form->Key("btBa")->Click();
         }
         QScrollBar* bar = editor.verticalScrollBar();
         bar->setValue(caretInMiddle ? bar->maximum() : 0);
@@ -327,13 +327,13 @@ private slots:
         const QString before = Memo().Text();
 
         if (edit == QLatin1String("key click"))
-            form->btBa->Click();
+            form->Key("btBa")->Click();
         else if (edit == QLatin1String("vowel sign U"))
-            form->btPU->Click();
+            form->Key("btPU")->Click();
         else if (edit == QLatin1String("Spasi"))
-            form->btSpasi->Click();
+            form->spaceButton->Click();
         else if (edit == QLatin1String("ENTER"))
-            form->btEnter->Click();
+            form->enterButton->Click();
         else if (edit == QLatin1String("typed key"))
             QTest::keyClick(form->windowHandle(), Qt::Key_B);
         else if (edit == QLatin1String("typed U"))

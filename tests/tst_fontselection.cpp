@@ -8,7 +8,7 @@
 #include "platform/composingfont.h"
 #include "platform/font.h"
 #include "platform/fontdialog.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -30,7 +30,7 @@ struct FontSnapshot {
     QString name;
     int height;
     bool bold;
-    TColor color;
+    QColor color;
     bool operator==(const FontSnapshot&) const = default;
 };
 
@@ -45,7 +45,7 @@ char* toString(const FontSnapshot& s)
                                .arg(s.name)
                                .arg(s.height)
                                .arg(s.bold ? QStringLiteral(" bold") : QString())
-                               .arg(static_cast<uint>(s.color), 6, 16, QLatin1Char(u'0')));
+                               .arg(s.color.rgb() & 0xFFFFFF, 6, 16, QLatin1Char(u'0')));
 }
 
 // The dialog as a user would answer it: records what it showed each time and
@@ -76,7 +76,7 @@ QFont Chosen(const QString& family, int points)
 
 // Every button of the window that is not among the 52 keys the font button
 // changes, with its font: these must never change.
-std::map<QString, FontSnapshot> UntouchedButtons(const TForm1& form)
+std::map<QString, FontSnapshot> UntouchedButtons(const MainWindow& form)
 {
     std::map<QString, FontSnapshot> fonts;
     for (TButton* button : form.findChildren<TButton*>()) {
@@ -92,15 +92,15 @@ std::map<QString, FontSnapshot> UntouchedButtons(const TForm1& form)
 class TestFontSelection : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     ScriptedDialog dialog;
     QStringList questions; // the Yes/No questions asked, each answered No
 
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->DoCreate();
+        form = std::make_unique<MainWindow>();
+        form->Start({});
         dialog = {};
         dialog.Install();
         questions.clear();
@@ -134,7 +134,7 @@ private slots:
 
     void captionBeforeFirstUse()
     {
-        QCOMPARE(form->Button2->Caption(), QStringLiteral("Font: Kelimantra FreeSerif Medium (18)"));
+        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font: Kelimantra FreeSerif Medium (18)"));
         QCOMPARE(TextFontName, kComposing);
         QCOMPARE(TextFontSize, 18);
     }
@@ -143,7 +143,7 @@ private slots:
     {
         dialog.answers = {std::nullopt, Chosen(QStringLiteral("DejaVu Sans"), 12), std::nullopt, std::nullopt};
         for (int i = 0; i < 4; ++i)
-            form->Button2->Click();
+            form->fontButton->Click();
         QCOMPARE(dialog.shown.size(), std::size_t(4));
 
         // The text font, from the first opening on, a Cancel or not; then the
@@ -163,20 +163,20 @@ private slots:
     // OK without a change keeps the text font, whatever the dialog showed before.
     void okWithoutAChangeChangesNothing()
     {
-        TMemo& memo = *form->TntMemo1;
+        TMemo& memo = *form->textArea;
         memo.SetText(QString());
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         AnswerFontDialog([](const QFont& shown) { return std::optional<QFont>(shown); });
         for (int i = 0; i < 2; ++i) {
-            form->Button2->Click();
+            form->fontButton->Click();
             QCOMPARE(TextFontName, kComposing);
             QCOMPARE(TextFontSize, 18);
             QCOMPARE(memo.Font.Name(), kComposing);
             QCOMPARE(memo.Font.Size(), 18);
-            QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
+            QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         }
         // Still the composing font's rules, and no question about converting.
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         QCOMPARE(memo.Text(), Units({0x1BF4, 0x1BF4}));
         QVERIFY(questions.isEmpty());
     }
@@ -207,7 +207,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(bool, asked);
         QFETCH(QString, after);
-        TMemo& memo = *form->TntMemo1;
+        TMemo& memo = *form->textArea;
         memo.SetText(text);
         memo.ClearUndo();
         memo.SetSelStart(2);
@@ -217,7 +217,7 @@ private slots:
         });
         if (!family.isEmpty())
             dialog.answers = {Chosen(family, 12)};
-        form->Button2->Click();
+        form->fontButton->Click();
         QCOMPARE(questions, asked ? QStringList{QStringLiteral("Convert the text to standard Unicode?")} : QStringList());
         QCOMPARE(Spelled(memo.Text()), Spelled(after));
         if (after == text) {
@@ -233,22 +233,22 @@ private slots:
 
     void cancelKeepsTheFontButStillRewritesAndApplies()
     {
-        const FontSnapshot memoBefore = Snapshot(form->TntMemo1->Font);
+        const FontSnapshot memoBefore = Snapshot(form->textArea->Font);
         const auto untouched = UntouchedButtons(*form);
-        const QString textBefore = form->TntMemo1->Text();
-        QVERIFY(form->btXa->Font.Name() != kComposing); // start-up leaves btXa out
+        const QString textBefore = form->textArea->Text();
+        QVERIFY(form->Key("btXa")->Font.Name() != kComposing); // start-up leaves btXa out
 
-        form->Button2->Click(); // no answer: Cancel
+        form->fontButton->Click(); // no answer: Cancel
 
         QCOMPARE(TextFontName, kComposing);
         QCOMPARE(TextFontSize, 18);
-        QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
+        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         for (std::string_view key : Names(kFontSelectionKeys))
             QCOMPARE(KeyByName(*form, key)->Font.Name(), kComposing);
-        QCOMPARE(Snapshot(form->TntMemo1->Font), memoBefore);
-        QCOMPARE(form->TntMemo1->Text(), textBefore);
+        QCOMPARE(Snapshot(form->textArea->Font), memoBefore);
+        QCOMPARE(form->textArea->Text(), textBefore);
         QCOMPARE(UntouchedButtons(*form), untouched);
-        QCOMPARE(form->btRiak->Font.Name(), kComposing);
+        QCOMPARE(form->Key("btRiak")->Font.Name(), kComposing);
     }
 
     void confirmedFontGoesToKeysAndTextArea_data()
@@ -297,15 +297,15 @@ private slots:
         for (std::string_view key : Names(kFontSelectionKeys))
             keyHeights[key] = KeyByName(*form, key)->Font.Height();
         const auto untouched = UntouchedButtons(*form);
-        const FontSnapshot memoBefore = Snapshot(form->TntMemo1->Font);
-        const QString textBefore = form->TntMemo1->Text();
+        const FontSnapshot memoBefore = Snapshot(form->textArea->Font);
+        const QString textBefore = form->textArea->Text();
 
         dialog.answers = {answer};
-        form->Button2->Click();
+        form->fontButton->Click();
 
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
-        QCOMPARE(form->Button2->Caption(), caption);
+        QCOMPARE(form->fontButton->Caption(), caption);
         for (std::string_view key : Names(kFontSelectionKeys)) {
             const TButton* button = KeyByName(*form, key);
             QCOMPARE(button->Font.Name(), family);
@@ -313,26 +313,26 @@ private slots:
             QCOMPARE(button->font().family(), family); // the widget itself shows it
         }
         QCOMPARE(UntouchedButtons(*form), untouched);
-        QCOMPARE(form->btRiak->Font.Name(), kComposing);
+        QCOMPARE(form->Key("btRiak")->Font.Name(), kComposing);
 
-        const TFont& memoFont = form->TntMemo1->Font;
+        const TFont& memoFont = form->textArea->Font;
         QCOMPARE(memoFont.Name(), family);
         QCOMPARE(memoFont.Size(), points);
         QCOMPARE(memoFont.Height(), -MulDiv(points, 96, 72));
         QCOMPARE(memoFont.Bold(), memoBefore.bold);
         QCOMPARE(memoFont.Color(), memoBefore.color);
-        const QFont shown = form->TntMemo1->QtView().font();
+        const QFont shown = form->textArea->QtView().font();
         QCOMPARE(shown.family(), family);
         QCOMPARE(shown.pixelSize(), MulDiv(points, 96, 72));
         QVERIFY(!shown.italic() && !shown.underline() && !shown.strikeOut());
-        QCOMPARE(form->TntMemo1->Text(), textBefore);
+        QCOMPARE(form->textArea->Text(), textBefore);
 
         // A later Cancel changes nothing.
         const FontSnapshot memoAfter = Snapshot(memoFont);
-        form->Button2->Click();
+        form->fontButton->Click();
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
-        QCOMPARE(form->Button2->Caption(), caption);
+        QCOMPARE(form->fontButton->Caption(), caption);
         QCOMPARE(Snapshot(memoFont), memoAfter);
     }
 
@@ -363,16 +363,16 @@ private slots:
 
         for (const QString& family : families) {
             dialog.answers = {Chosen(family, 14)};
-            form->Button2->Click();
+            form->fontButton->Click();
         }
-        TMemo& memo = *form->TntMemo1;
+        TMemo& memo = *form->textArea;
         memo.SetText(QString());
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         QCOMPARE(memo.Text(), ka);
 
         memo.SetText(QString());
-        form->btKa->Click();
-        form->btPU->Click();
+        form->Key("btKa")->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(memo.Text(), kaU);
     }
 
@@ -425,7 +425,7 @@ private slots:
             confirm ? box->accept() : box->reject();
         });
         user.start(10);
-        form->Button2->Click();
+        form->fontButton->Click();
 
         QVERIFY(seen);
         // Opened at the text font.
@@ -434,28 +434,28 @@ private slots:
         QCOMPARE(opened.pointSize(), 18);
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
-        QCOMPARE(form->Button2->Caption(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));
-        QCOMPARE(form->TntMemo1->Font.Name(), family);
-        QVERIFY(!form->TntMemo1->Font.Bold());
+        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));
+        QCOMPARE(form->textArea->Font.Name(), family);
+        QVERIFY(!form->textArea->Font.Bold());
     }
 
     void textAlreadyWrittenStays()
     {
-        TMemo& memo = *form->TntMemo1;
+        TMemo& memo = *form->textArea;
         memo.SetText(QString());
-        form->btKa->Click();
-        form->btPU->Click();
+        form->Key("btKa")->Click();
+        form->Key("btPU")->Click();
         const QString composed = memo.Text();
         QCOMPARE(composed, Units({0x1C00}));
 
         dialog.answers = {Chosen(QStringLiteral("DejaVu Sans"), 14)};
-        form->Button2->Click();
+        form->fontButton->Click();
         QCOMPARE(memo.Text(), composed);
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         QCOMPARE(memo.Text(), composed + Units({0x1BC2}));
 
         dialog.answers = {Chosen(kComposing, 14)};
-        form->Button2->Click();
+        form->fontButton->Click();
         QCOMPARE(memo.Text(), composed + Units({0x1BC2}));
     }
 };

@@ -9,13 +9,13 @@
 class TestKeys : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
 private slots:
     void init()
     {
         form = MakeStartedWindow();
-        form->TntMemo1->Clear();
+        form->textArea->Clear();
     }
 
     void aKeyReplacesTheSelection_data()
@@ -91,7 +91,7 @@ private slots:
         TButton* button = KeyByName(*form, key.section(u' ', 0, 0).toStdString());
         QVERIFY(button);
 
-        TMemo& memo = *form->TntMemo1;
+        TMemo& memo = *form->textArea;
         memo.SetText(QStringLiteral("ab\r\ncde"));
         memo.SetSelStart(1);
         memo.SetSelLength(5); // "b", the line break, "cd"
@@ -121,19 +121,19 @@ private slots:
     {
         QFETCH(QString, fontName);
         QFETCH(int, codePoint);
-        form->TntMemo1->Font.SetName(fontName);
-        form->btKa->Click();
-        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(QString(QChar(codePoint))));
-        QCOMPARE(form->btKa->Caption(), QStringLiteral("Ka/") + QChar(codePoint));
+        form->textArea->Font.SetName(fontName);
+        form->Key("btKa")->Click();
+        QCOMPARE(Spelled(form->textArea->Text()), Spelled(QString(QChar(codePoint))));
+        QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/") + QChar(codePoint));
     }
 
     void aClickMovesNoFocus()
     {
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->TntMemo1->SetFocus();
-        form->btBa->Click();
-        QCOMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
+        form->textArea->SetFocus();
+        form->Key("btBa")->Click();
+        QCOMPARE(QApplication::focusWidget(), &form->textArea->QtView());
     }
 
     // Like an on-screen keyboard's: a mouse click writes and leaves the
@@ -154,13 +154,13 @@ private slots:
         QFETCH(QString, written);
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QCOMPARE(QApplication::focusWidget(), form->Button3);
+        QCOMPARE(QApplication::focusWidget(), form->clearButton);
 
         QTest::mouseClick(&Key(*form, key), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
+        QCOMPARE(QApplication::focusWidget(), &form->textArea->QtView());
         // Latin mode: letters and the space bar type into the text.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab  "));
-        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(written + QStringLiteral("ab  ")));
+        QCOMPARE(Spelled(form->textArea->Text()), Spelled(written + QStringLiteral("ab  ")));
     }
 
     // Only the left button clicks: a right or middle press on a key writes
@@ -180,12 +180,12 @@ private slots:
         QFETCH(bool, movesFocus);
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QCOMPARE(QApplication::focusWidget(), form->Button3);
-        QTest::mousePress(form->btRa, button);
+        QCOMPARE(QApplication::focusWidget(), form->clearButton);
+        QTest::mousePress(form->Key("btRa"), button);
         QCOMPARE(QApplication::focusWidget(),
-                 movesFocus ? static_cast<QWidget*>(&form->TntMemo1->QtView()) : form->Button3);
-        QTest::mouseRelease(form->btRa, button);
-        QCOMPARE(form->TntMemo1->Text(), movesFocus ? Units({0x1BD2}) : QString());
+                 movesFocus ? static_cast<QWidget*>(&form->textArea->QtView()) : form->clearButton);
+        QTest::mouseRelease(form->Key("btRa"), button);
+        QCOMPARE(form->textArea->Text(), movesFocus ? Units({0x1BD2}) : QString());
     }
 
     // The caret shows where the text goes: it blinks in the focused text.
@@ -194,8 +194,8 @@ private slots:
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTest::mouseClick(form->btRa, Qt::LeftButton);
-        MemoEditor& editor = form->TntMemo1->QtView();
+        QTest::mouseClick(form->Key("btRa"), Qt::LeftButton);
+        MemoEditor& editor = form->textArea->QtView();
         QVERIFY(editor.hasFocus());
         QVERIFY(QApplication::cursorFlashTime() > 0);
         const QImage first = editor.viewport()->grab().toImage();
@@ -208,16 +208,16 @@ private slots:
     {
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTest::mouseClick(form->btGa, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
-        form->btGa->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(form->Key("btGa"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), &form->textArea->QtView());
+        form->Key("btGa")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->btKa);
+        QCOMPARE(QApplication::focusWidget(), form->Key("btKa"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(Units({0x1BCE, 0x1BF4})));
-        QCOMPARE(QApplication::focusWidget(), form->btKa);
+        QCOMPARE(Spelled(form->textArea->Text()), Spelled(Units({0x1BCE, 0x1BF4})));
+        QCOMPARE(QApplication::focusWidget(), form->Key("btKa"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form->btGa);
+        QCOMPARE(QApplication::focusWidget(), form->Key("btGa"));
     }
 
     // The About box takes the keyboard while it is open and gives it back.
@@ -231,21 +231,21 @@ private slots:
             shown = true;
             QApplication::activeModalWidget()->close();
         });
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(form->aboutButton, Qt::LeftButton);
         QVERIFY(shown);
-        QCOMPARE(form->focusWidget(), &form->TntMemo1->QtView());
+        QCOMPARE(form->focusWidget(), &form->textArea->QtView());
         form->activateWindow();
-        QTRY_COMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
+        QTRY_COMPARE(QApplication::focusWidget(), &form->textArea->QtView());
     }
 
     void aDisabledKeyDoesNotReactToTheMouse()
     {
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTest::mouseClick(form->btQa, Qt::LeftButton);
-        QCOMPARE(form->TntMemo1->Text(), QString());
-        QCOMPARE(form->btQa->Caption(), QStringLiteral("Qa"));
-        QCOMPARE(QApplication::focusWidget(), form->Button3);
+        QTest::mouseClick(form->Key("btQa"), Qt::LeftButton);
+        QCOMPARE(form->textArea->Text(), QString());
+        QCOMPARE(form->Key("btQa")->Caption(), QStringLiteral("Qa"));
+        QCOMPARE(QApplication::focusWidget(), form->clearButton);
     }
 };
 

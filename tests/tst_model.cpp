@@ -522,7 +522,7 @@ class TestModel : public QObject {
     Q_OBJECT
 
     QTemporaryDir configHome;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     std::vector<std::u16string> messages;
     QTemporaryDir files;
 
@@ -531,19 +531,19 @@ class TestModel : public QObject {
     void ResetWindow()
     {
         AnswerFontDialog([](const QFont&) { return std::optional<QFont>(QFont(kComposing, 18)); });
-        form->Button2->Click();
+        form->fontButton->Click();
         // The dialog as a new window has it, never confirmed.
-        form->FontDialog1->Font = TFont(QString::fromUtf8(kFontDialogFontName), kFontDialogFontHeight);
+        form->fontDialog->Font = TFont(QString::fromUtf8(kFontDialogFontName), kFontDialogFontHeight);
         if (form->KeyPreview())
-            form->Button4->Click();
+            form->modeButton->Click();
         form->TypingStyleClick(TypingStyle::Keys);
-        form->TntMemo1->Clear();
-        form->TntMemo1->ClearUndo();
+        form->textArea->Clear();
+        form->textArea->ClearUndo();
         form->Document().MarkKept();
         // Every sequence starts from a new text with no file.
         form->Document().New();
         QGuiApplication::clipboard()->clear();
-        form->TntMemo1->SetFocus();
+        form->textArea->SetFocus();
         messages.clear();
     }
 
@@ -563,7 +563,7 @@ class TestModel : public QObject {
 
     void Apply(const Event& event)
     {
-        TMemo& memo = *form->TntMemo1;
+        TMemo& memo = *form->textArea;
         if (auto* e = std::get_if<ClickEvent>(&event)) {
             TButton* button = KeyByName(*form, e->button);
             if (e->mouse)
@@ -626,9 +626,9 @@ class TestModel : public QObject {
                 return convert;
             });
             if (e->mouse)
-                QTest::mouseClick(form->Button2, Qt::LeftButton);
+                QTest::mouseClick(form->fontButton, Qt::LeftButton);
             else
-                form->Button2->Click();
+                form->fontButton->Click();
         } else if (auto* e = std::get_if<StyleEvent>(&event)) {
             form->TypingStyleClick(e->style);
         }
@@ -639,7 +639,7 @@ class TestModel : public QObject {
     std::string Differences(EditorModel& model)
     {
         std::ostringstream out;
-        TMemo& memo = *form->TntMemo1;
+        TMemo& memo = *form->textArea;
         const auto view = [](std::u16string_view text) { return QStringView(text.data(), qsizetype(text.size())); };
         // Texts differ as code units; names are shown quoted, so that blanks show.
         const auto text = [&](const std::string& what, const QString& window, std::u16string_view expected) {
@@ -673,8 +673,8 @@ class TestModel : public QObject {
         number("undo available", memo.CanUndo(), model.UndoSteps() > 0);
         number("redo available", memo.CanRedo(), model.RedoSteps() > 0);
         number("typing style", int(form->CurrentTypingStyle()), int(model.Style()));
-        number("Mode button names the style", form->Button4->toolTip().endsWith(MenuTextOf(model.Style())), 1);
-        text("Mode button's accessible name", form->Button4->accessibleName(),
+        number("Mode button names the style", form->modeButton->toolTip().endsWith(MenuTextOf(model.Style())), 1);
+        text("Mode button's accessible name", form->modeButton->accessibleName(),
              model.BatakMode() ? u"Batak typing on, " + MenuTextOf(model.Style()).toStdU16String() : u"Batak typing off");
         const QWidget* focus = QApplication::focusWidget();
         const std::u16string focused(model.Focus().begin(), model.Focus().end());

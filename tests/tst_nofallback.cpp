@@ -61,7 +61,7 @@ QStringList Faults(const QString& text, const QFont& font)
 }
 
 // Every button caption and the text area's text that fails, with the faults.
-QStringList WindowFaults(const TForm1& form)
+QStringList WindowFaults(const MainWindow& form)
 {
     QStringList faults;
     for (const TButton* button : form.findChildren<TButton*>()) {
@@ -97,7 +97,7 @@ private slots:
     void startedWindowDrawsEveryCharacter()
     {
         const auto form = MakeStartedWindow();
-        QVERIFY(!form->TntMemo1->Text().isEmpty());
+        QVERIFY(!form->textArea->Text().isEmpty());
         const QStringList faults = WindowFaults(*form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -106,9 +106,9 @@ private slots:
     {
         // The font button writes its own caption from the chosen font.
         const auto form = MakeStartedWindow();
-        const QString before = form->Button2->Caption();
+        const QString before = form->fontButton->Caption();
         ChooseFontThroughButton(*form, QString::fromLatin1(kComposingFontFamily), 24);
-        QVERIFY(form->Button2->Caption() != before);
+        QVERIFY(form->fontButton->Caption() != before);
         const QStringList faults = WindowFaults(*form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

@@ -59,9 +59,9 @@ class TestPhoneticTyping : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> config;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
-    TMemo& Memo() { return *form->TntMemo1; }
+    TMemo& Memo() { return *form->textArea; }
 
     QString ConfigFile() const { return config->filePath(QStringLiteral("mirong/mirong.conf")); }
 
@@ -86,8 +86,8 @@ class TestPhoneticTyping : public QObject {
         form->ShowDesigned();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->Button3->Click();
-        form->Button4->Click();
+        form->clearButton->Click();
+        form->modeButton->Click();
         QVERIFY(form->KeyPreview());
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
@@ -271,8 +271,8 @@ private slots:
     void afterAComposedSyllable()
     {
         OpenInBatakMode(kToba);
-        form->btBa->Click();
-        form->btPU->Click();
+        form->Key("btBa")->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1C13})));
         Memo().SetFocus();
         Type(QStringLiteral("n g"));
@@ -365,8 +365,8 @@ private slots:
         if (between == QLatin1String("caret")) {
             Memo().SetSelStart(1);
         } else if (between == QLatin1String("mode")) {
-            form->Button4->Click();
-            form->Button4->Click();
+            form->modeButton->Click();
+            form->modeButton->Click();
         } else if (between == QLatin1String("style")) {
             form->TypingStyleClick(kToba);
         } else {
@@ -440,34 +440,34 @@ private slots:
     void modeButtonRightClickMenu()
     {
         OpenInBatakMode(kKeys);
-        WithContextMenu(*form->Button4, [&](QMenu& menu) {
+        WithContextMenu(*form->modeButton, [&](QMenu& menu) {
             QCOMPARE(StyleItems(menu), ExpectedStyleItems(kKeys));
             ActionCalled(menu, QStringLiteral("Phonetic: Toba"))->trigger();
         });
         QCOMPARE(form->CurrentTypingStyle(), kToba);
         // The mode and its caption stay; the tooltip and description name the style.
         QVERIFY(form->KeyPreview());
-        QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: \u1BC0"));
-        QVERIFY2(form->Button4->toolTip().endsWith(QStringLiteral("Phonetic: Toba")),
-                 qPrintable(form->Button4->toolTip()));
-        QCOMPARE(Description(form->Button4), form->Button4->toolTip());
+        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: \u1BC0"));
+        QVERIFY2(form->modeButton->toolTip().endsWith(QStringLiteral("Phonetic: Toba")),
+                 qPrintable(form->modeButton->toolTip()));
+        QCOMPARE(Description(form->modeButton), form->modeButton->toolTip());
         QCOMPARE(ReadTypingStyleSetting(), QStringLiteral("phonetic-toba"));
         Memo().SetFocus();
         Type(QStringLiteral("h o r a s"));
         QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2})));
 
-        WithContextMenu(*form->Button4, [&](QMenu& menu) {
+        WithContextMenu(*form->modeButton, [&](QMenu& menu) {
             QCOMPARE(StyleItems(menu), ExpectedStyleItems(kToba));
             ActionCalled(menu, QStringLiteral("Keys as on the keyboard"))->trigger();
         });
         QCOMPARE(form->CurrentTypingStyle(), kKeys);
-        QVERIFY(form->Button4->toolTip().endsWith(QStringLiteral("Keys as on the keyboard")));
+        QVERIFY(form->modeButton->toolTip().endsWith(QStringLiteral("Keys as on the keyboard")));
         QCOMPARE(ReadTypingStyleSetting(), QStringLiteral("keys"));
 
         // The left click still only switches the mode.
-        form->Button4->Click();
+        form->modeButton->Click();
         QVERIFY(!form->KeyPreview());
-        QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: A"));
+        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
         QCOMPARE(form->CurrentTypingStyle(), kKeys);
     }
 
@@ -482,7 +482,7 @@ private slots:
         });
         QCOMPARE(form->CurrentTypingStyle(), kMandailing);
         QCOMPARE(ReadTypingStyleSetting(), QStringLiteral("phonetic-mandailing"));
-        QVERIFY(form->Button4->toolTip().endsWith(QStringLiteral("Phonetic: Mandailing")));
+        QVERIFY(form->modeButton->toolTip().endsWith(QStringLiteral("Phonetic: Mandailing")));
         Memo().SetFocus();
         Type(QStringLiteral("s a"));
         QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BDA})));
@@ -492,7 +492,7 @@ private slots:
     void latinModeIgnoresTheStyle()
     {
         OpenInBatakMode(kToba);
-        form->Button4->Click();
+        form->modeButton->Click();
         Type(QStringLiteral("h o r a s backslash"));
         QCOMPARE(Memo().Text(), QStringLiteral("horas\\"));
     }
@@ -538,9 +538,9 @@ private slots:
             PutConfig(file);
         OpenInBatakMode();
         QCOMPARE(form->CurrentTypingStyle(), style);
-        QVERIFY(form->Button4->toolTip().endsWith(MenuTextOf(style)));
+        QVERIFY(form->modeButton->toolTip().endsWith(MenuTextOf(style)));
         // A screen reader hears the mode and the style: "Batak typing on, Phonetic: Toba".
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->Button4)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->modeButton)->text(QAccessible::Name),
                  QStringLiteral("Batak typing on, ") + MenuTextOf(style));
         Type(QStringLiteral("h o r a s"));
         QCOMPARE(Spelled(Memo().Text()), Spelled(horas));
@@ -566,7 +566,7 @@ private slots:
 
         form = MakeStartedWindow();
         QCOMPARE(form->CurrentTypingStyle(), chosen);
-        QVERIFY(form->Button4->toolTip().endsWith(MenuTextOf(chosen)));
+        QVERIFY(form->modeButton->toolTip().endsWith(MenuTextOf(chosen)));
     }
 
     // A file that cannot be written keeps the choice for this run only.

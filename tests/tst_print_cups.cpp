@@ -40,7 +40,7 @@ class TestPrintCups : public QObject {
     Q_OBJECT
 
     QString outDir;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList messages;
 
     void ChooseFont(const QString& family, int points)
@@ -55,8 +55,8 @@ private slots:
         if (outDir.isEmpty())
             QSKIP("run by tests/e2e/cups_print.sh, which starts the CUPS server");
         RecordMessages([this](const QString& text) { messages << text; });
-        form = std::make_unique<TForm1>();
-        form->DoCreate();
+        form = std::make_unique<MainWindow>();
+        form->Start({});
     }
 
     void cleanupTestCase()
@@ -80,10 +80,10 @@ private slots:
         // cap height of the first line.
         const QStringList text = {QStringLiteral("PRINT THEM"), QStringLiteral("through CUPS"),
                                   QStringLiteral("on its default printer")};
-        form->TntMemo1->SetText(text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        form->textArea->SetText(text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         const QStringList before = PdfsIn(outDir);
 
-        form->btnPrint->Click();
+        form->printButton->Click();
         QCOMPARE(messages, QStringList());
         QVERIFY(!Printer().Printing());
 
@@ -132,9 +132,9 @@ private slots:
         QVERIFY(QPrinterInfo::defaultPrinter().isNull());
         QVERIFY2(!QPrinterInfo::availablePrinterNames().isEmpty(), "the server should still have a printer");
 
-        form->TntMemo1->SetText(QStringLiteral("Nothing comes out"));
+        form->textArea->SetText(QStringLiteral("Nothing comes out"));
         const QStringList before = PdfsIn(outDir);
-        form->btnPrint->Click();
+        form->printButton->Click();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().startsWith(QStringLiteral("There is no default printer currently selected\n\n")),
                  qPrintable(messages.first()));
@@ -142,9 +142,9 @@ private slots:
         QVERIFY(!Printer().Printing());
 
         // The program goes on: keys write, and Print answers the same way again.
-        form->btA->Click();
-        QCOMPARE(form->TntMemo1->Text().size(), QStringLiteral("Nothing comes out").size() + 1);
-        form->btnPrint->Click();
+        form->Key("btA")->Click();
+        QCOMPARE(form->textArea->Text().size(), QStringLiteral("Nothing comes out").size() + 1);
+        form->printButton->Click();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[1], messages[0]);
 

@@ -115,7 +115,7 @@ QString Numbered(int count)
 class TestPrinting : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QTemporaryDir dir;
     QStringList messages;
 
@@ -125,7 +125,7 @@ class TestPrinting : public QObject {
         const QString path = dir.filePath(name);
         QFile::remove(path);
         PrintToPdf(path, dpi);
-        form->btnPrint->Click();
+        form->printButton->Click();
         PrintToPdf(QString(), 0);
         return path;
     }
@@ -174,8 +174,8 @@ private slots:
 
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->DoCreate();
+        form = std::make_unique<MainWindow>();
+        form->Start({});
         messages.clear();
     }
 
@@ -208,7 +208,7 @@ private slots:
         QFETCH(int, advance);
 
         ChooseFont(kFamily, points);
-        form->TntMemo1->SetText(Numbered(5));
+        form->textArea->SetText(Numbered(5));
         const QString pdf = Print(dpi);
 
         QCOMPARE(PageCount(pdf), 1);
@@ -277,8 +277,8 @@ private slots:
         const int count = fullPages * perPage + extraLines;
         const int advance = MulDiv(points, dpi, 72);
         ChooseFont(kFamily, points);
-        form->TntMemo1->SetText(Numbered(count));
-        QCOMPARE(form->TntMemo1->Lines().Count(), count); // no line wraps
+        form->textArea->SetText(Numbered(count));
+        QCOMPARE(form->textArea->Lines().Count(), count); // no line wraps
         const QString pdf = Print(dpi);
 
         QCOMPARE(PageCount(pdf), (count + perPage - 1) / perPage);
@@ -294,7 +294,7 @@ private slots:
 
     void emptyTextPrintsOneEmptyPage()
     {
-        form->TntMemo1->SetText(QString());
+        form->textArea->SetText(QString());
         const QString pdf = Print(300);
         QCOMPARE(PageCount(pdf), 1);
         QVERIFY(Words(pdf).empty());
@@ -303,7 +303,7 @@ private slots:
     void finalLineBreakAddsNoLine()
     {
         ChooseFont(kFamily, 18);
-        form->TntMemo1->SetText(QStringLiteral("Only\r\n"));
+        form->textArea->SetText(QStringLiteral("Only\r\n"));
         const QString pdf = Print(600);
         QCOMPARE(PageCount(pdf), 1);
         const std::vector<PrintedLine> lines = Lines(Words(pdf), 600);
@@ -318,9 +318,9 @@ private slots:
         QStringList words;
         for (int i = 1; i <= 60; ++i)
             words << QStringLiteral("w%1").arg(i);
-        form->TntMemo1->SetText(QStringLiteral("Head\r\n") + words.join(u' ') + QStringLiteral("\r\nTail"));
+        form->textArea->SetText(QStringLiteral("Head\r\n") + words.join(u' ') + QStringLiteral("\r\nTail"));
 
-        TMemoLines& shown = form->TntMemo1->Lines();
+        TMemoLines& shown = form->textArea->Lines();
         QVERIFY2(shown.Count() >= 4, "the paragraph should wrap");
         const QString pdf = Print(600);
         const std::vector<PrintedLine> lines = Lines(Words(pdf), 600);
@@ -336,9 +336,9 @@ private slots:
         // 4,096 would lose the end marker.
         ChooseFont(kFamily, 12);
         const QString line = QStringLiteral("Start") + QString(5000, QChar(0x200B)) + QStringLiteral("End");
-        form->TntMemo1->SetText(line + QStringLiteral("\r\nNext"));
-        QCOMPARE(form->TntMemo1->Lines().Count(), 2);
-        QCOMPARE(form->TntMemo1->Lines()[0], line);
+        form->textArea->SetText(line + QStringLiteral("\r\nNext"));
+        QCOMPARE(form->textArea->Lines().Count(), 2);
+        QCOMPARE(form->textArea->Lines()[0], line);
 
         const QString pdf = Print(300);
         QString printed;
@@ -351,10 +351,10 @@ private slots:
     void printsTheTextFontInBlack()
     {
         ChooseFont(kFamily, 40);
-        TFont& shownFont = form->TntMemo1->Font;
-        shownFont.SetColor(TColor(0xFF0000)); // red on screen
+        TFont& shownFont = form->textArea->Font;
+        shownFont.SetColor(Qt::red); // red on screen
         shownFont.SetBold(true);
-        form->TntMemo1->SetText(QStringLiteral("MMMM\r\nWWWW"));
+        form->textArea->SetText(QStringLiteral("MMMM\r\nWWWW"));
         const QString pdf = Print(300);
 
         // The family is the text font's, embedded under its PostScript name.
@@ -404,7 +404,7 @@ private slots:
         }
         composed += QStringLiteral("\u1BF4\u1BF2\u1BC0\u1BF4");
         standard += QStringLiteral("\u1BC2\u1BF2\u1BC0\u1BC2");
-        form->TntMemo1->SetText(composed);
+        form->textArea->SetText(composed);
         QCOMPARE(TextFontName, family);
 
         const QString printed = Print(600);
@@ -424,11 +424,11 @@ private slots:
             printer.BeginDoc();
             TFont& font = printer.Canvas().Font;
             font.SetName(family);
-            font.SetSize(form->TntMemo1->Font.Size());
-            font.SetColor(TColor::Black);
+            font.SetSize(form->textArea->Font.Size());
+            font.SetColor(Qt::black);
             int y = 400;
-            for (qsizetype i = 0; i < form->TntMemo1->Lines().Count(); ++i) {
-                printer.Canvas().TextOut(350, y, form->TntMemo1->Lines()[i]);
+            for (qsizetype i = 0; i < form->textArea->Lines().Count(); ++i) {
+                printer.Canvas().TextOut(350, y, form->textArea->Lines()[i]);
                 y += std::abs(font.Height());
             }
             printer.EndDoc();
@@ -471,12 +471,12 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, message);
 
-        form->TntMemo1->SetText(QStringLiteral("Text"));
+        form->textArea->SetText(QStringLiteral("Text"));
         for (int attempt = 0; attempt < 2; ++attempt) {
             PrintToPdf(target.isEmpty() ? QString() : dir.filePath(target), 300);
             if (!target.isEmpty())
                 QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-            form->btnPrint->Click();
+            form->printButton->Click();
             PrintToPdf(QString(), 0);
             QCOMPARE(messages, QStringList{message});
             messages.clear();

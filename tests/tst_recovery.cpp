@@ -116,7 +116,7 @@ class TestRecovery : public QObject {
     }
 
     // A window started as `mirong [FILE]` would be.
-    std::unique_ptr<TForm1> Start(const QString& file = QString())
+    std::unique_ptr<MainWindow> Start(const QString& file = QString())
     {
         ScopedArguments arguments(file.isEmpty() ? QStringList() : QStringList{file});
         return MakeStartedWindow();
@@ -188,11 +188,11 @@ private slots:
                  qPrintable(questions[0]));
         QVERIFY2(questions[0].endsWith(QStringLiteral(". Restore them?")), qPrintable(questions[0]));
 
-        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(expected));
+        QCOMPARE(Spelled(form->textArea->Text()), Spelled(expected));
         QCOMPARE(form->Document().Path(), path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
         QVERIFY(form->Document().Modified());
         QVERIFY(form->Caption().startsWith(u'*'));
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
         // The old copy went once this window had written its own.
         QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(form->Document().Recovery().File()).fileName()});
 
@@ -201,8 +201,8 @@ private slots:
         {
             auto plain = Start(reference);
             if (reference.isEmpty())
-                plain->Button3->Click();
-            plain->TntMemo1->SetSelText(typed);
+                plain->clearButton->Click();
+            plain->textArea->SetSelText(typed);
             dialogAnswer = files.filePath(QStringLiteral("reference-new.txt"));
             QVERIFY(plain->Document().Save());
         }
@@ -233,7 +233,7 @@ private slots:
         {
             auto form = Start(other);
             QCOMPARE(questions.size(), 0);
-            QCOMPARE(form->TntMemo1->Text(), QStringLiteral("other"));
+            QCOMPARE(form->textArea->Text(), QStringLiteral("other"));
             QCOMPARE(CopiesIn(Folder()).size(), 1);
         }
         {
@@ -241,7 +241,7 @@ private slots:
             QCOMPARE(questions.size(), 1);
             QVERIFY2(questions[0].contains(QStringLiteral(" 5 characters of mine.txt at ")), qPrintable(questions[0]));
             // Discarded: the file opens as it is on disk.
-            QCOMPARE(form->TntMemo1->Text(), QStringLiteral("mine"));
+            QCOMPARE(form->textArea->Text(), QStringLiteral("mine"));
             QVERIFY(!form->Document().Modified());
             QCOMPARE(CopiesIn(Folder()), QStringList());
         }
@@ -326,7 +326,7 @@ private slots:
         {
             auto form = Start();
             QCOMPARE(questions, QStringList());
-            form->btKa->Click();
+            form->Key("btKa")->Click();
             form->Document().Recovery().WriteNow();
         }
         QCOMPARE(ReadBytes(copy), copyBytes);
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(questions.size(), 1);
         QVERIFY2(questions[0].startsWith(QStringLiteral("Mirong ended without saving 9 characters of a new text at ")),
                  qPrintable(questions[0]));
-        QCOMPARE(Spelled(form->TntMemo1->Text()), Spelled(typed));
+        QCOMPARE(Spelled(form->textArea->Text()), Spelled(typed));
     }
 
     // A program never takes over a copy an earlier one left, not even one
@@ -390,12 +390,12 @@ private slots:
         });
         auto form = Start();
         QCOMPARE(questions, QStringList()); // they look like this running program's own
-        form->Button3->Click();
-        form->btKa->Click();
+        form->clearButton->Click();
+        form->Key("btKa")->Click();
         form->Document().Recovery().WriteNow();
         const QString copy = form->Document().Recovery().File();
         QVERIFY2(QFile::exists(copy), "no recovery copy written");
-        QCOMPARE(ReadRecoveryCopy(copy).text, form->TntMemo1->Text());
+        QCOMPARE(ReadRecoveryCopy(copy).text, form->textArea->Text());
         QVERIFY(!stems.contains(QFileInfo(copy).completeBaseName()));
         for (const QString& stem : stems) {
             QCOMPARE(ReadBytes(Folder() + u'/' + stem + QStringLiteral(".recovery")), oldCopy);
@@ -453,7 +453,7 @@ private slots:
     void titleSaysWhenTheCopyCannotBeWritten()
     {
         auto form = Start();
-        form->Button3->Click();
+        form->clearButton->Click();
         const QString usual = form->Caption();
         const QString notice = QStringLiteral("no recovery copy");
         QStringList titles;
@@ -475,7 +475,7 @@ private slots:
 
         QVERIFY(blockFolder());
         for (int i = 0; i < 3; ++i) {
-            form->btKa->Click();
+            form->Key("btKa")->Click();
             form->Document().Recovery().WriteNow();
         }
         QVERIFY2(form->Caption().contains(notice), qPrintable(form->Caption()));
@@ -485,13 +485,13 @@ private slots:
         QCOMPARE(warnings, 1);
 
         QVERIFY(QFile::remove(Folder()));
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         form->Document().Recovery().WriteNow();
         QVERIFY(QFile::exists(form->Document().Recovery().File()));
         QCOMPARE(form->Caption(), usual);
 
         QVERIFY(blockFolder());
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         form->Document().Recovery().WriteNow();
         form->Document().Recovery().WriteNow();
         QCOMPARE(shownNotices(), 2);
@@ -583,7 +583,7 @@ private slots:
         form->ShowDesigned();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QWidget& editor = form->TntMemo1->QtView();
+        QWidget& editor = form->textArea->QtView();
         editor.setFocus();
 
         if (action == QLatin1String("end"))
@@ -603,12 +603,12 @@ private slots:
             QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
         } else if (action == QLatin1String("klip"))
-            form->btKlip->Click();
+            form->klipButton->Click();
         else if (action == QLatin1String("font"))
             ChooseFontThroughButton(*form, QStringLiteral("DejaVu Sans"), 12);
         else
             QTest::keyClick(&editor, Qt::Key_X);
-        const QString now = form->TntMemo1->Text();
+        const QString now = form->textArea->Text();
         QVERIFY(action != QLatin1String("type") ? now == text : now != text);
 
         form->Document().Recovery().WriteNow();
@@ -632,20 +632,20 @@ private slots:
         const QString path = WriteFile(QStringLiteral("follow.txt"), "abc");
         auto form = Start(path);
         const QString copy = form->Document().Recovery().File();
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         QVERIFY(!QFile::exists(copy)); // not on the key's path
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
-        QCOMPARE(ReadRecoveryCopy(copy).text, form->TntMemo1->Text());
-        form->TntMemo1->Undo();
+        QCOMPARE(ReadRecoveryCopy(copy).text, form->textArea->Text());
+        form->textArea->Undo();
         QVERIFY(!QFile::exists(copy));
 
-        form->btGa->Click();
+        form->Key("btGa")->Click();
         form->Document().Recovery().WriteNow();
         QVERIFY(QFile::exists(copy));
         QVERIFY(form->Document().Save());
         QVERIFY(!QFile::exists(copy));
 
-        form->btGa->Click();
+        form->Key("btGa")->Click();
         form->Document().Recovery().WriteNow();
         ScopedSaveQuestionAnswer discard([](const QString&) { return TSaveAnswer::Discard; });
         form->ShowDesigned();

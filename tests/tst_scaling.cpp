@@ -19,11 +19,11 @@ QString Latin1(std::string_view text)
 class TestScaling : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
 private slots:
     // As created: the fonts of the layout, before start-up changes them.
-    void init() { form = std::make_unique<TForm1>(); }
+    void init() { form = std::make_unique<MainWindow>(); }
 
     void theWindowHasItsDesignedSizeAtTheScaleInForce()
     {

@@ -28,7 +28,7 @@ QRect ScaledRect(const QRect& designed, double scale)
 class TestSmallScreen : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     WindowPlacement expected;
 
 private slots:
@@ -68,21 +68,21 @@ private slots:
     // size in points, which printing uses, stays the chosen one.
     void theFontsFollowTheScale()
     {
-        QCOMPARE(form->btGa->font().pixelSize(), Scaled(19, expected.scale));
-        QCOMPARE(form->Button1->font().pixelSize(), Scaled(13, expected.scale));
-        QCOMPARE(form->TntMemo1->QtView().font().pixelSize(), Scaled(24, expected.scale));
+        QCOMPARE(form->Key("btGa")->font().pixelSize(), Scaled(19, expected.scale));
+        QCOMPARE(form->aboutButton->font().pixelSize(), Scaled(13, expected.scale));
+        QCOMPARE(form->textArea->QtView().font().pixelSize(), Scaled(24, expected.scale));
         ChooseFontThroughButton(*form, QStringLiteral("DejaVu Sans"), 24);
-        QCOMPARE(form->TntMemo1->Font.Size(), 24);
-        QCOMPARE(form->TntMemo1->QtView().font().pixelSize(), Scaled(32, expected.scale));
-        QCOMPARE(form->btGa->font().pixelSize(), Scaled(19, expected.scale));
+        QCOMPARE(form->textArea->Font.Size(), 24);
+        QCOMPARE(form->textArea->QtView().font().pixelSize(), Scaled(32, expected.scale));
+        QCOMPARE(form->Key("btGa")->font().pixelSize(), Scaled(19, expected.scale));
     }
 
     void aKeyClickStillWrites()
     {
-        form->TntMemo1->Clear();
-        QTest::mouseClick(form->btRa, Qt::LeftButton);
-        QCOMPARE(form->TntMemo1->Text(), Units({0x1BD2}));
-        QCOMPARE(QApplication::focusWidget(), &form->TntMemo1->QtView());
+        form->textArea->Clear();
+        QTest::mouseClick(form->Key("btRa"), Qt::LeftButton);
+        QCOMPARE(form->textArea->Text(), Units({0x1BD2}));
+        QCOMPARE(QApplication::focusWidget(), &form->textArea->QtView());
     }
 };
 

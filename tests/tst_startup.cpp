@@ -15,9 +15,9 @@
 class TestStartup : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
-    QStringList HardLines() const { return form->TntMemo1->Text().split(QStringLiteral("\r\n")); }
+    QStringList HardLines() const { return form->textArea->Text().split(QStringLiteral("\r\n")); }
 
 private slots:
     void init() { form = MakeStartedWindow(); }
@@ -73,24 +73,24 @@ private slots:
         QVERIFY(piece(21).contains(QStringLiteral("Batak-Unicode")) && piece(21).endsWith(QStringLiteral("  ")));
         QCOMPARE(lines[15], QString());
         QCOMPARE(lines[16], QStringLiteral("Press [AGREE] to Continue."));
-        QVERIFY(form->TntMemo1->Text().endsWith(QStringLiteral("\r\n\r\nPress [AGREE] to Continue.")));
+        QVERIFY(form->textArea->Text().endsWith(QStringLiteral("\r\n\r\nPress [AGREE] to Continue.")));
     }
 
     void theCaretStandsAtTheStart()
     {
-        QCOMPARE(form->TntMemo1->SelStart(), qsizetype(0));
-        QCOMPARE(form->TntMemo1->SelLength(), qsizetype(0));
-        form->btA->Click();
-        QCOMPARE(form->TntMemo1->Text().left(2), Units({0x1BC0, 0x1BC0}));
+        QCOMPARE(form->textArea->SelStart(), qsizetype(0));
+        QCOMPARE(form->textArea->SelLength(), qsizetype(0));
+        form->Key("btA")->Click();
+        QCOMPARE(form->textArea->Text().left(2), Units({0x1BC0, 0x1BC0}));
     }
 
     void theTextFontAndTitleAreSet()
     {
         QCOMPARE(TextFontName, QStringLiteral("Kelimantra FreeSerif Medium"));
         QCOMPARE(TextFontSize, 18);
-        QCOMPARE(form->TntMemo1->Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
-        QCOMPARE(form->TntMemo1->Font.Size(), 18);
-        QCOMPARE(form->TntMemo1->QtView().font().pixelSize(), 24);
+        QCOMPARE(form->textArea->Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
+        QCOMPARE(form->textArea->Font.Size(), 18);
+        QCOMPARE(form->textArea->QtView().font().pixelSize(), 24);
         QCOMPARE(form->Caption(), QString::fromUtf16(kWindowTitle.data(), kWindowTitle.size()));
         QVERIFY(form->Caption().contains(QStringLiteral("the Mirong developers")));
         QVERIFY(!form->KeyPreview());
@@ -163,31 +163,31 @@ private slots:
             QCOMPARE(widget->geometry(), QRect(row.left, row.top, row.width, row.height));
             QCOMPARE(widget->isEnabled(), row.enabled);
         }
-        QVERIFY(form->FontDialog1);
-        QCOMPARE(form->FontDialog1->Font.Name(), QStringLiteral("Tahoma"));
-        QCOMPARE(form->FontDialog1->Font.Height(), -11);
+        QVERIFY(form->fontDialog);
+        QCOMPARE(form->fontDialog->Font.Name(), QStringLiteral("Tahoma"));
+        QCOMPARE(form->fontDialog->Font.Height(), -11);
     }
 
     void laterComponentsLieOnTop()
     {
         // The digit keys overlap by a pixel; the later one is drawn above.
         const QList<QWidget*> children = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY(children.indexOf(form->btDua) > children.indexOf(form->btHij));
-        QCOMPARE(form->childAt(904, 60), form->btDua);
+        QVERIFY(children.indexOf(form->Key("btDua")) > children.indexOf(form->Key("btHij")));
+        QCOMPARE(form->childAt(904, 60), form->Key("btDua"));
     }
 
     void tabOrderRunsFromAgreeToI()
     {
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QCOMPARE(QApplication::focusWidget(), form->Button3);
+        QCOMPARE(QApplication::focusWidget(), form->clearButton);
 
         QStringList order;
-        QWidget* w = form->Button3;
+        QWidget* w = form->clearButton;
         do {
             order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != form->Button3 && w != form.get() && order.size() < 100);
+        } while (w != form->clearButton && w != form.get() && order.size() < 100);
         order.removeAll(QStringLiteral("qt_scrollarea_viewport")); // the text area's inside
         QCOMPARE(order.size(), 67);
         QCOMPARE(order.mid(0, 4), QStringList({"Button3", "btGa", "btQa", "btKa"}));
@@ -196,16 +196,16 @@ private slots:
 
         // Tab skips the disabled btQa.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->btGa);
+        QCOMPARE(QApplication::focusWidget(), form->Key("btGa"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->btKa);
+        QCOMPARE(QApplication::focusWidget(), form->Key("btKa"));
     }
 
     void theTextOpensAtItsTopLaidOutAsIfWrittenAtOnce()
     {
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const MemoEditor& editor = form->TntMemo1->QtView();
+        const MemoEditor& editor = form->textArea->QtView();
         QCOMPARE(editor.cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
         QCOMPARE(editor.verticalScrollBar()->value(), 0);
 
@@ -231,8 +231,8 @@ private slots:
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(form->TntMemo1->Text(), QString());
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->textArea->Text(), QString());
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
     }
 };
 

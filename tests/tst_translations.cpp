@@ -71,7 +71,7 @@ QStringList ShownTexts(const QWidget& top)
 class TestTranslations : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     UntranslatedTexts untranslated;
 
     // Runs `open`, which shows a modal dialog of Qt's; reads what it shows
@@ -120,7 +120,7 @@ class TestTranslations : public QObject {
             }
             menu->close();
         });
-        QWidget* viewport = form->TntMemo1->QtView().viewport();
+        QWidget* viewport = form->textArea->QtView().viewport();
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
         QCoreApplication::sendEvent(viewport, &event);
         return shown;
@@ -209,7 +209,7 @@ private slots:
         const std::function<void()> open[] = {
             fileDialog(TFileDialogRequest::Kind::Open),
             fileDialog(TFileDialogRequest::Kind::Save),
-            [this] { form->FontDialog1->Execute(); },
+            [this] { form->fontDialog->Execute(); },
             [] { AskYesNo(QStringLiteral("?")); },
         };
         const QStringList shown = ShownByDialog(open[dialog]);
@@ -229,14 +229,14 @@ private slots:
         untranslated.texts.clear();
         untranslated.recording = true;
         for (const QString& family : {QStringLiteral("Kelimantra FreeSerif Medium"), QStringLiteral("DejaVu Sans")})
-            form->TntMemo1->Font.SetName(family);
+            form->textArea->Font.SetName(family);
         untranslated.recording = false;
         for (const QString& text : untranslated.texts)
             qInfo().noquote() << "not in Indonesian:" << text;
         QVERIFY(untranslated.texts.empty());
         QCOMPARE(CharacterDescription(0x1BF8), QStringLiteral("U+1BF8 (tanpa nama Unicode; tampil sebagai kotak berisi kodenya)"));
-        QVERIFY2(form->btRiak->toolTip().startsWith(QStringLiteral("U+1BF9 (tanpa nama Unicode;")),
-                 qPrintable(form->btRiak->toolTip()));
+        QVERIFY2(form->Key("btRiak")->toolTip().startsWith(QStringLiteral("U+1BF9 (tanpa nama Unicode;")),
+                 qPrintable(form->Key("btRiak")->toolTip()));
     }
 
     // Where Qt has a translation of its own, Qt's comes in: German, which
@@ -279,11 +279,11 @@ private slots:
 
     void descriptionsAreIndonesianAndCaptionsAsDesigned()
     {
-        QCOMPARE(form->btKlip->accessibleDescription(), QStringLiteral("Menyalin seluruh teks ke papan klip"));
-        QVERIFY2(form->btKa->accessibleDescription().endsWith(QStringLiteral("Mode Batak: K")),
-                 qPrintable(form->btKa->accessibleDescription()));
-        QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: A"));
-        QCOMPARE(form->btKlip->Caption(), QStringLiteral("Klip!"));
+        QCOMPARE(form->klipButton->accessibleDescription(), QStringLiteral("Menyalin seluruh teks ke papan klip"));
+        QVERIFY2(form->Key("btKa")->accessibleDescription().endsWith(QStringLiteral("Mode Batak: K")),
+                 qPrintable(form->Key("btKa")->accessibleDescription()));
+        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
+        QCOMPARE(form->klipButton->Caption(), QStringLiteral("Klip!"));
     }
 };
 

@@ -129,9 +129,9 @@ std::optional<PhysicalKey> UsPhysicalKey(const QString& name, const Modifiers& m
 class TestTyping : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
-    TMemo& Memo() { return *form->TntMemo1; }
+    TMemo& Memo() { return *form->textArea; }
 
     void SendKey(const PhysicalKey& physical, const Modifiers& m, bool withScanCode, bool autoRepeat = false)
     {
@@ -165,9 +165,9 @@ class TestTyping : public QObject {
         form->ShowDesigned();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->Button3->Click();
+        form->clearButton->Click();
         if (batakMode)
-            form->Button4->Click();
+            form->modeButton->Click();
         Memo().SetFocus();
         QCOMPARE(form->KeyPreview(), batakMode);
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
@@ -314,7 +314,7 @@ private slots:
         QFETCH(bool, dropped);
         form->SetKeyPreview(batakMode);
         char16_t key = static_cast<char16_t>(unit);
-        form->TntMemo1KeyPress(form->TntMemo1, key);
+        form->textArea->OnKeyPress(form->textArea, key);
         QCOMPARE(int(key), dropped ? 0 : unit);
     }
 
@@ -399,7 +399,7 @@ private slots:
     void latinModeTyping()
     {
         ShowEmpty(false);
-        const int* spaceClicks = CountClicks(form->btSpasi);
+        const int* spaceClicks = CountClicks(form->spaceButton);
         TypeRow();
         QFETCH(QString, expected);
         QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
@@ -409,7 +409,7 @@ private slots:
     void spaceClicksTheSpaceKeyOnceAndSwallowsTheSpace()
     {
         ShowEmpty(true);
-        const int* spaceClicks = CountClicks(form->btSpasi);
+        const int* spaceClicks = CountClicks(form->spaceButton);
         Type(QStringLiteral("space"), {}, true);
         QCOMPARE(*spaceClicks, 1);
         Type(QStringLiteral("space"), {false, false, true}, true);
@@ -465,13 +465,13 @@ private slots:
     void keyFocusedInBatakMode()
     {
         ShowEmpty(true);
-        form->btGa->setFocus(Qt::MouseFocusReason);
-        const int* gaClicks = CountClicks(form->btGa);
+        form->Key("btGa")->setFocus(Qt::MouseFocusReason);
+        const int* gaClicks = CountClicks(form->Key("btGa"));
         TypeRow();
         QFETCH(QString, expected);
         QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
         QCOMPARE(*gaClicks, 0);
-        QCOMPARE(QApplication::focusWidget(), form->btGa);
+        QCOMPARE(QApplication::focusWidget(), form->Key("btGa"));
     }
 
     void holdingAKeyRepeatsTheClick()
@@ -534,23 +534,23 @@ private slots:
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(!form->KeyPreview());
-        QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: A"));
+        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
         // The window opens with the focus on AGREE.
-        QCOMPARE(QApplication::focusWidget(), form->Button3);
+        QCOMPARE(QApplication::focusWidget(), form->clearButton);
 
-        form->Button4->Click();
+        form->modeButton->Click();
         QVERIFY(form->KeyPreview());
-        QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: \u1BC0"));
+        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: \u1BC0"));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
-        form->Button4->Click();
+        form->modeButton->Click();
         QVERIFY(!form->KeyPreview());
-        QCOMPARE(form->Button4->Caption(), QStringLiteral("Mode: A"));
+        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
         // From a key clicked with the mouse, the focus comes back as well.
-        form->btGa->setFocus(Qt::MouseFocusReason);
-        form->Button4->Click();
+        form->Key("btGa")->setFocus(Qt::MouseFocusReason);
+        form->modeButton->Click();
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
 
@@ -560,7 +560,7 @@ private slots:
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         Type(QStringLiteral("space"), {}, true);
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
         QCOMPARE(Memo().Text(), QString());
     }
 
@@ -570,7 +570,7 @@ private slots:
         form->ShowDesigned();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->Button4->Click();
+        form->modeButton->Click();
         Memo().SetSelStart(5);
         const QString before = Memo().Text();
         Type(QStringLiteral("k"), {}, true);
@@ -579,7 +579,7 @@ private slots:
         Type(QStringLiteral("u"), {}, true);
         QCOMPARE(Spelled(Memo().Text()), Spelled(before.left(5) + QChar(0x1C00) + before.mid(5)));
         QCOMPARE(Memo().SelStart(), qsizetype(6));
-        QCOMPARE(form->btKa->Caption(), QStringLiteral("Ka/\u1BF4"));
+        QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/\u1BF4"));
     }
 };
 

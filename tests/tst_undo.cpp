@@ -28,10 +28,10 @@ const QString kText = kBa + kHa + kCrLf + QStringLiteral("ab");
 class TestUndo : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList messages;
 
-    TMemo& Memo() { return *form->TntMemo1; }
+    TMemo& Memo() { return *form->textArea; }
     MemoEditor& View() { return Memo().QtView(); }
 
     // A text of the user's own: written, then the history forgotten.
@@ -170,9 +170,9 @@ private slots:
     void klipThenAKeyThenUndo()
     {
         Start(kText, 2, 2);
-        form->btKlip->Click();
+        form->klipButton->Click();
         QCOMPARE(Memo().SelLength(), Memo().Text().size());
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         QCOMPARE(Memo().Text(), kKa);
         Undo();
         QCOMPARE(Memo().Text(), kText);
@@ -181,10 +181,10 @@ private slots:
     void clearThenUndoThenRedo()
     {
         Start(kText, 0, 0);
-        form->Button3->Click(); // AGREE
+        form->clearButton->Click(); // AGREE
         Memo().SetText(kHa);
-        form->Button3->Click(); // CLEAR
-        QCOMPARE(form->Button3->Caption(), QStringLiteral("CLEAR"));
+        form->clearButton->Click(); // CLEAR
+        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
         QCOMPARE(Memo().Text(), QString());
         Undo();
         QCOMPARE(Memo().Text(), kHa);
@@ -201,17 +201,17 @@ private slots:
     void typingRunsIntoOneStep()
     {
         Start(QString(), 0, 0);
-        form->btKa->Click();
-        form->btPU->Click();
+        form->Key("btKa")->Click();
+        form->Key("btPU")->Click();
         QTest::keyClicks(&View(), QStringLiteral("ab"));
-        form->btSpasi->Click();
+        form->spaceButton->Click();
         QCOMPARE(Memo().Text(), kKaU + "ab  ");
         QGuiApplication::clipboard()->setText(QStringLiteral("P"));
         Press(Qt::Key_V, Qt::ControlModifier);
         QTest::keyClicks(&View(), QStringLiteral("cd"));
         Press(Qt::Key_Return);
-        form->btBa->Click();
-        form->btHa->Click();
+        form->Key("btBa")->Click();
+        form->Key("btHa")->Click();
 
         const QStringList expected = {kKaU + "ab  Pcd" + kCrLf, kKaU + "ab  Pcd", kKaU + "ab  P", kKaU + "ab  ",
                                       QString()};
@@ -240,10 +240,10 @@ private slots:
     void aChangeAfterUndoDropsTheRedo()
     {
         Start(kText, 0, 0);
-        form->btEnter->Click();
+        form->enterButton->Click();
         Undo();
         QVERIFY(Memo().CanRedo());
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         QVERIFY(!Memo().CanRedo());
         Press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(Memo().Text(), kKa + kText);
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(!redoKeys.isEmpty());
         for (const QKeySequence& redo : redoKeys) {
             Start(kText, 0, 0);
-            form->btEnter->Click();
+            form->enterButton->Click();
             Undo();
             QCOMPARE(Memo().Text(), kText);
             Press(redo[0].key(), redo[0].keyboardModifiers());
@@ -274,7 +274,7 @@ private slots:
             return std::pair(MenuAction(*menu, "edit-undo")->isEnabled(), MenuAction(*menu, "edit-redo")->isEnabled());
         };
         QCOMPARE(enabled(), std::pair(false, false));
-        form->btKa->Click();
+        form->Key("btKa")->Click();
         QCOMPARE(enabled(), std::pair(true, false));
         Undo();
         QCOMPARE(enabled(), std::pair(false, true));
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(Memo().Text(), QString());
         QCOMPARE(enabled(), std::pair(false, true));
         // The key after it starts a step of its own instead of joining the one undone.
-        form->btBa->Click();
+        form->Key("btBa")->Click();
         Undo();
         QCOMPARE(Memo().Text(), QString());
     }

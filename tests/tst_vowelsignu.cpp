@@ -10,7 +10,7 @@
 class TestVowelSignU : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     TMemo* memo = nullptr;
 
     void Write(const QString& text, qsizetype caret)
@@ -23,7 +23,7 @@ private slots:
     void init()
     {
         form = MakeStartedWindow();
-        memo = form->TntMemo1;
+        memo = form->textArea;
         memo->Clear();
     }
 
@@ -65,15 +65,15 @@ private slots:
         QFETCH(QString, composed);
         // Text around it shows that exactly that one code unit was replaced.
         Write(Units({0x1BD6}) + QChar(consonant) + Units({0x1BEA}), 2);
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BD6}) + composed + Units({0x1BEA})));
         QCOMPARE(memo->SelStart(), qsizetype(1 + composed.size()));
         QCOMPARE(memo->SelLength(), qsizetype(0));
-        QCOMPARE(form->btPU->Caption(), QStringLiteral("$U/  ") + QChar(0x1BEE));
+        QCOMPARE(form->Key("btPU")->Caption(), QStringLiteral("$U/  ") + QChar(0x1BEE));
 
         // Right after the composed form a further click changes nothing.
         const QString once = memo->Text();
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(once));
     }
 
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qsizetype, caret);
         Write(text, caret);
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(text));
         QCOMPARE(memo->SelStart(), caret);
         QCOMPARE(memo->SelLength(), qsizetype(0));
@@ -109,7 +109,7 @@ private slots:
     {
         Write(Units({0x1BD2, 0x1BC0, 0x1BC0, 0x1BC0}), 1);
         memo->SetSelLength(3);
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1C1B, 0x1BC0, 0x1BC0, 0x1BC0})));
         QCOMPARE(memo->SelStart(), qsizetype(1));
         QCOMPARE(memo->SelLength(), qsizetype(0));
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(memo->Text().at(wrap), QChar(0x1BD2));
 
         memo->SetSelStart(wrap + 1);
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(memo->Text().at(wrap), QChar(0x1C1B));
 
         // At the wrap point itself the line has nothing before the caret.
@@ -138,7 +138,7 @@ private slots:
         const qsizetype lineStart = memo->Lines()[0].size() + memo->Lines()[1].size();
         memo->SetSelStart(lineStart);
         const QString atWrap = memo->Text();
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(atWrap));
     }
 
@@ -152,7 +152,7 @@ private slots:
         text += Units({0x1BC5});
         memo->SetText(text);
         memo->SetSelStart(text.size());
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(memo->Text().size(), text.size());
         QCOMPARE(memo->Text().chopped(1), text.chopped(1));
         QCOMPARE(memo->Text().back(), QChar(0x1C13));
@@ -169,7 +169,7 @@ private slots:
         const qsizetype caret = 2 + 5002; // after the D of the 1,668th syllable
         QCOMPARE(memo->Text().at(caret - 1), QChar(0x1BD1));
         memo->SetSelStart(caret);
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QString expected = QStringLiteral("\r\n") + line;
         expected[caret - 1] = QChar(0x1C0C);
         QCOMPARE(memo->Text(), expected);
@@ -205,7 +205,7 @@ private slots:
         memo->Font.SetName(fontName);
         Write(text, selStart);
         memo->SetSelLength(selLength);
-        form->btPU->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(after));
         QCOMPARE(memo->SelStart(), caret);
         QCOMPARE(memo->SelLength(), qsizetype(0));
@@ -214,11 +214,11 @@ private slots:
     void theCompositionFollowsTheFontOfTheMoment()
     {
         memo->Font.SetName(QStringLiteral("DejaVu Sans"));
-        form->btBa->Click();
-        form->btPU->Click();
+        form->Key("btBa")->Click();
+        form->Key("btPU")->Click();
         memo->Font.SetName(kComposingFontName);
-        form->btBa->Click();
-        form->btPU->Click();
+        form->Key("btBa")->Click();
+        form->Key("btPU")->Click();
         QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1C13})));
     }
 };

@@ -5,7 +5,7 @@
 #include "platform/application.h"
 #include "platform/memoeditor.h"
 #include "testseams.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -26,17 +26,25 @@ inline const bool kTestStateHome = [] {
     return true;
 }();
 
-inline std::unique_ptr<TForm1> MakeStartedWindow()
+// The arguments the program was given after its name, as main hands them to
+// the window; ScopedArguments sets them.
+inline QStringList& ProgramArgumentsForTests()
 {
-    auto form = std::make_unique<TForm1>();
-    form->DoCreate();
+    static QStringList arguments;
+    return arguments;
+}
+
+inline std::unique_ptr<MainWindow> MakeStartedWindow()
+{
+    auto form = std::make_unique<MainWindow>();
+    form->Start(ProgramArgumentsForTests());
     return form;
 }
 
 // Confirms the font dialog with that family and size through the font button,
 // as a user would. setFamilies keeps the name exactly as given. Asked whether
 // to convert the text to standard Unicode, the user answers `convert`.
-inline void ChooseFontThroughButton(TForm1& form, const QString& family, int points, bool convert = false)
+inline void ChooseFontThroughButton(MainWindow& form, const QString& family, int points, bool convert = false)
 {
     AnswerFontDialog([family, points](const QFont&) {
         QFont font;
@@ -45,24 +53,24 @@ inline void ChooseFontThroughButton(TForm1& form, const QString& family, int poi
         return std::optional<QFont>(font);
     });
     const ScopedYesNoAnswer answer([convert](const QString&) { return convert; });
-    form.Button2->Click();
+    form.fontButton->Click();
     AnswerFontDialog({});
 }
 
 // The key or button of a name known only at run time (test data).
-inline TButton& Key(const TForm1& form, QStringView name)
+inline TButton& Key(const MainWindow& form, QStringView name)
 {
     const std::optional<ComponentId> id = FindComponent(name.toLatin1().toStdString());
     if (!id)
         qFatal("no component named %s", qPrintable(name.toString()));
-    return form.KeyNamed(*id);
+    return *form.Key(*id);
 }
 
 // The button of a name known only at run time; nullptr for none.
-inline TButton* KeyByName(const TForm1& form, std::string_view name)
+inline TButton* KeyByName(const MainWindow& form, std::string_view name)
 {
     const std::optional<ComponentId> id = FindComponent(name);
-    return id && name != "TntMemo1" ? &form.KeyNamed(*id) : nullptr;
+    return id && name != "TntMemo1" ? form.Key(*id) : nullptr;
 }
 
 // A list of components by their names.
@@ -111,28 +119,13 @@ inline QString Spelled(const QString& text)
 // Hands argv to the application as main does, and takes it back when it goes.
 class ScopedArguments {
 public:
-    explicit ScopedArguments(const QStringList& arguments)
-    {
-        storage_ << QByteArray("mirong");
-        for (const QString& argument : arguments)
-            storage_ << QFile::encodeName(argument);
-        Set();
-    }
-    ~ScopedArguments()
-    {
-        storage_ = {QByteArray("mirong")};
-        Set();
-    }
+    explicit ScopedArguments(const QStringList& arguments) { Set(arguments); }
+    ~ScopedArguments() { Set({}); }
 
 private:
-    void Set()
+    static void Set(const QStringList& arguments)
     {
-        pointers_.clear();
-        for (QByteArray& argument : storage_)
-            pointers_.push_back(argument.data());
-        int argc = int(pointers_.size());
-        Application->Initialize(argc, pointers_.data(), QString());
+        SetUpApplication(QString());
+        ProgramArgumentsForTests() = arguments;
     }
-    QList<QByteArray> storage_;
-    std::vector<char*> pointers_;
 };
