@@ -6,8 +6,8 @@
 // middle. Each step is timed from the click or key event until the paint it
 // caused has been processed, so the layout work is counted:
 //
-//   click-ba  btBa->Click()                     a character key
-//   click-pu  btPU->Click() after btBa (untimed) vowel sign U composing
+//   click-ba  Key("btBa")->Click()              a character key
+//   click-pu  Key("btPU")->Click() after BA (untimed), vowel sign U composing
 //   type-b    key B on the window in Batak mode (through the key preview)
 //   type-u    key U after key B (untimed)
 //   write-copy  the recovery copy of the whole text written at once, as the
