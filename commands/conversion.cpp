@@ -9,18 +9,15 @@
 #include "platform/textdata.h"
 #include "platform/translations.h"
 
-namespace {
-constexpr const char* kComposedForm = "composed";
-}
-
+// The core decides what the copy form setting means, as for every front end.
 bool OutputKeepsComposedForm()
 {
-    return ReadCopyFormSetting() == QLatin1String(kComposedForm);
+    return ReadProgramSettings().copyKeepsComposedForm;
 }
 
 void SetOutputKeepsComposedForm(bool composed)
 {
-    WriteCopyFormSetting(composed ? QString::fromLatin1(kComposedForm) : QStringLiteral("standard"));
+    WriteCopyFormSetting(composed ? ToQString(kComposedCopyForm) : QStringLiteral("standard"));
 }
 
 QString TextAsItLeaves(const QString& text)

@@ -44,7 +44,7 @@ void AddTypingStyleMenu(std::vector<TMenuItem>& items, const std::function<Typin
 
 TypingStyle RememberedTypingStyle()
 {
-    return TypingStyleFromSetting(ReadTypingStyleSetting());
+    return ReadProgramSettings().typingStyle;
 }
 
 void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, TButton& modeButton, bool batakMode)

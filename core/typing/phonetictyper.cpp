@@ -94,15 +94,20 @@ struct Decision {
     std::u16string written;
 };
 
+// Takes a tompi off the end of the text; the code units it took (0 or 1).
+std::size_t DropTompiAtEnd(std::u16string_view& text)
+{
+    if (text.empty() || text.back() != kTompi)
+        return 0;
+    text.remove_suffix(1);
+    return 1;
+}
+
 // The code units at the end that sound a vowel: a consonant letter without
 // killer, a vowel letter or a vowel sign, with a tompi after it; 0 for none.
 std::size_t SoundingVowelAtEnd(std::u16string_view text)
 {
-    std::size_t tompi = 0;
-    if (!text.empty() && text.back() == kTompi) {
-        text.remove_suffix(1);
-        tompi = 1;
-    }
+    const std::size_t tompi = DropTompiAtEnd(text);
     if (text.empty())
         return 0;
     const char16_t last = text.back();
@@ -117,11 +122,7 @@ std::size_t SilencedConsonantAtEnd(std::u16string_view text)
     if (text.empty() || !IsKiller(text.back()))
         return 0;
     text.remove_suffix(1);
-    std::size_t tompi = 0;
-    if (!text.empty() && text.back() == kTompi) {
-        text.remove_suffix(1);
-        tompi = 1;
-    }
+    const std::size_t tompi = DropTompiAtEnd(text);
     if (text.empty())
         return 0;
     const char16_t letter = text.back();
