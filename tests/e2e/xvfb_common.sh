@@ -70,15 +70,25 @@ text_hex() { [ -f "$work/text" ] && od -An -tx1 -v "$work/text" | tr -s ' \n' ' 
 
 # Xvfb on a free display, the program's platform set to it, and a runtime
 # folder of the run's own. The screen is 1280x1024 unless given as WxH.
+# Two servers started at once by parallel tests can both name the same free
+# display, and the loser's clean-up can leave the winner unreachable; the
+# display counts only once a client has connected to it, else another start.
 start_xvfb() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  if ! wait_until 20 test -s "$work/display"; then
+  local attempt
+  for attempt in 1 2 3; do
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    if wait_until 20 test -s "$work/display" &&
+       DISPLAY=":$(head -n1 "$work/display")" wait_until 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
+      break
+    fi
+    echo "Xvfb on :$(head -n1 "$work/display" 2>/dev/null) took no client (start $attempt)" >&2
     cat "$work/xvfb.log" >&2
-    echo "Xvfb did not start" >&2
-    exit 1
-  fi
+    stop "$xvfb_pid"
+    xvfb_pid=
+  done
+  [ -n "$xvfb_pid" ] || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")"
   unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
