@@ -203,10 +203,8 @@ bool TDocument::SaveAsPdf()
                                       QStringLiteral("pdf")});
     if (path.isEmpty())
         return false;
-    TPrinter printer;
-    printer.SetPdfOutput(path, kPdfDotsPerInch);
     try {
-        PrintLines(memo_, printer);
+        PrintLines(memo_, PrintTarget{path, kPdfDotsPerInch});
     } catch (const EPlatformError&) {
         // The printer's own words speak of printers; this is a file.
         ShowMessage(Translated(kPdfNotWritten) + path + u'.');

@@ -10,8 +10,6 @@
 #include "platform/textdata.h"
 #include "platform/translations.h"
 
-#include <cstdlib>
-
 namespace {
 constexpr int kLeft = 350;
 constexpr int kFirstLineTop = 400;
@@ -30,39 +28,17 @@ QString PrintedForm(const QString& line)
 void PrintLines(TMemo& memo)
 {
     try {
-        PrintLines(memo, Printer());
+        PrintLines(memo, CurrentPrintTarget());
     } catch (const ENoDefaultPrinter& error) {
         throw EPlatformError(QString::fromUtf8(error.what()) + QStringLiteral("\n\n")
                              + Translated(kNoPrinterSaveAsPdf));
     }
 }
 
-void PrintLines(TMemo& memo, TPrinter& printer)
+void PrintLines(TMemo& memo, const PrintTarget& target)
 {
-    printer.BeginDoc();
-
-    TFont& font = printer.Canvas().Font;
-    font.SetName(TextFontName);
-    font.SetSize(memo.Font.Size());
-    font.SetColor(Qt::black);
-
-    TMemoLines& lines = memo.Lines();
-    const qsizetype count = lines.Count();
-    int y = kFirstLineTop;
-    bool pageHasLines = false;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString line = lines[i];
-        // A line whose cell would cross the bottom of the printable area goes
-        // to the next page: printed there it would be cut off or, when its
-        // top is just inside, lost below the paper's edge. Breaking only
-        // before a line also ends the job without a blank sheet.
-        if (pageHasLines && y + printer.Canvas().TextHeight() > printer.PageHeight()) {
-            printer.NewPage();
-            y = kFirstLineTop;
-        }
-        printer.Canvas().TextOut(kLeft, y, PrintedForm(line));
-        pageHasLines = true;
-        y += std::abs(font.Height());
-    }
-    printer.EndDoc();
+    TMemoLines& shown = memo.Lines();
+    PrintTextLines(
+        shown.Count(), [&shown](qsizetype i) { return PrintedForm(shown[i]); }, TextFontName, memo.Font.Size(), kLeft,
+        kFirstLineTop, target);
 }

@@ -3,9 +3,10 @@
 // printer in the text font, one printed line per shown line.
 
 class TMemo;
-class TPrinter;
+struct PrintTarget;
 
-// On the application's printer.
+// Where the Print command prints (the default printer, or the PDF file a
+// test or benchmark set).
 void PrintLines(TMemo& memo);
-// On that printer (one pointed at a PDF file prints the same pages there).
-void PrintLines(TMemo& memo, TPrinter& printer);
+// On that target: a PDF file gets the same pages a printer would.
+void PrintLines(TMemo& memo, const PrintTarget& target);

@@ -1,110 +1,120 @@
 #include "platform/printer.h"
 
-#include "platform/errors.h"
 #include "platform/translations.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <memory>
 
-void TCanvas::TextOut(int x, int y, const QString& text)
+namespace {
+PrintTarget& PrintCommandTarget()
 {
-    if (!painter_)
-        return;
-    const QFont font = Font.ToQFont();
-    painter_->setFont(font);
-    painter_->setPen(Font.Color());
-    // Qt draws at the baseline; the point given is the cell's top-left corner.
-    const QFontMetrics metrics(font, painter_->device());
-    painter_->drawText(x, y + metrics.ascent(), text);
+    static PrintTarget target;
+    return target;
 }
 
-int TCanvas::TextHeight() const
-{
-    if (!painter_)
-        return 0;
-    return QFontMetrics(Font.ToQFont(), painter_->device()).height();
-}
+int openJobs = 0;
+
+// An open job, ended when it goes (also when a line could not be drawn).
+class PrintJob {
+public:
+    explicit PrintJob(const PrintTarget& target)
+    {
+        if (!target.pdfPath.isEmpty()) {
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(target.pdfPath);
+            printer_->setResolution(target.dotsPerInch);
+        } else {
+            // With no default printer Qt quietly prints to a PDF with no file.
+            const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+            if (defaultPrinter.isNull())
+                throw ENoDefaultPrinter();
+            printer_ = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+        }
+        if (!printer_->isValid() || !painter_.begin(printer_.get()))
+            throw EPlatformError(Translated("Printer", "Printer selected is not valid"));
+        ++openJobs;
+    }
+    ~PrintJob()
+    {
+        if (painter_.isActive()) {
+            painter_.end();
+            --openJobs;
+        }
+    }
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    QPainter& Painter() { return painter_; }
+    QPrinter& Printer() { return *printer_; }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+};
+} // namespace
 
 ENoDefaultPrinter::ENoDefaultPrinter()
     : EPlatformError(Translated("Printer", "There is no default printer currently selected"))
 {
 }
 
-TPrinter::TPrinter() = default;
-TPrinter::~TPrinter()
+void PrintTextLines(qsizetype count, const std::function<QString(qsizetype)>& line, const QString& family,
+                    int points, int left, int top, const PrintTarget& target)
 {
-    if (painter_)
-        painter_->end();
-}
+    PrintJob job(target);
+    QPainter& painter = job.Painter();
+    QPrinter& printer = job.Printer();
 
-void TPrinter::SetPdfOutput(const QString& path, int dotsPerInch)
-{
-    pdfOutput_ = {path, dotsPerInch};
-}
+    // The size in whole printer pixels, rounded half up: the lines stand
+    // that many pixels apart.
+    const int pixels = (points * printer.logicalDpiY() + 36) / 72;
+    QFont font;
+    font.setFamilies({family});
+    font.setPixelSize(pixels);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(font, &printer);
+    const int pageHeight = printer.height();
 
-void TPrinter::BeginDoc()
-{
-    if (painter_)
-        throw EPlatformError(Translated("Printer", "Printing in progress"));
-
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!pdfOutput_.path.isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfOutput_.path);
-        printer->setResolution(pdfOutput_.dotsPerInch);
-    } else {
-        // With no default printer Qt quietly prints to a PDF with no file.
-        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (defaultPrinter.isNull())
-            throw ENoDefaultPrinter();
-        printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+    int y = top;
+    bool pageHasLines = false;
+    for (qsizetype i = 0; i < count; ++i) {
+        // A line whose cell would cross the bottom of the printable area goes
+        // to the next page: printed there it would be cut off or, when its
+        // top is just inside, lost below the paper's edge. Breaking only
+        // before a line also ends the job without a blank sheet.
+        if (pageHasLines && y + metrics.height() > pageHeight) {
+            printer.newPage();
+            y = top;
+        }
+        // Qt draws at the baseline; the line's text cell starts at y.
+        painter.drawText(left, y + metrics.ascent(), line(i));
+        pageHasLines = true;
+        y += pixels;
     }
-
-    auto painter = std::make_unique<QPainter>();
-    if (!printer->isValid() || !painter->begin(printer.get()))
-        throw EPlatformError(Translated("Printer", "Printer selected is not valid"));
-
-    printer_ = std::move(printer);
-    painter_ = std::move(painter);
-    canvas_.painter_ = painter_.get();
-    canvas_.Font.SetPixelsPerInch(printer_->logicalDpiY());
 }
 
-void TPrinter::NewPage()
+PrintTarget CurrentPrintTarget()
 {
-    if (printer_)
-        printer_->newPage();
+    return PrintCommandTarget();
 }
 
-void TPrinter::EndDoc()
+bool PrintJobOpen()
 {
-    if (!painter_)
-        return;
-    painter_->end();
-    canvas_.painter_ = nullptr;
-    painter_.reset();
-    printer_.reset();
+    return openJobs > 0;
 }
 
-int TPrinter::PageHeight() const
+ScopedPdfPrinter::ScopedPdfPrinter(const QString& path, int dotsPerInch) : previous_(PrintCommandTarget())
 {
-    return printer_ ? printer_->height() : 0;
-}
-
-TPrinter& Printer()
-{
-    static TPrinter printer;
-    return printer;
-}
-
-ScopedPdfPrinter::ScopedPdfPrinter(const QString& path, int dotsPerInch) : previous_(Printer().pdfOutput_)
-{
-    Printer().SetPdfOutput(path, dotsPerInch);
+    PrintCommandTarget() = {path, dotsPerInch};
 }
 
 ScopedPdfPrinter::~ScopedPdfPrinter()
 {
-    Printer().pdfOutput_ = previous_;
+    PrintCommandTarget() = previous_;
 }

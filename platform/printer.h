@@ -1,77 +1,43 @@
 #pragma once
-// The printer object: one job at a time on the system's default printer, drawn
-// in the printer's device pixels from the top-left of the printable area.
+// Printing lines of text: a job on the system's default printer or into a PDF
+// file, each line drawn in the printer's device pixels from the top-left of
+// the printable area.
 
 #include "platform/errors.h"
-#include "platform/font.h"
 
 #include <QString>
-#include <memory>
+#include <functional>
 
-class QPainter;
-class QPrinter;
-
-class TCanvas {
-public:
-    // Name, Size, Height and Color; Size converts with the printer's
-    // vertical resolution once a job has begun.
-    TFont Font;
-
-    // Draws text with the top-left corner of its text cell at (x, y).
-    void TextOut(int x, int y, const QString& text);
-    // The height of a text cell in the font (ascent + descent) in device pixels.
-    int TextHeight() const;
-
-private:
-    friend class TPrinter;
-    QPainter* painter_ = nullptr;
-};
-
-// BeginDoc found no default printer to print on.
+// The job found no default printer to print on.
 class ENoDefaultPrinter : public EPlatformError {
 public:
     ENoDefaultPrinter();
 };
 
-class TPrinter {
-public:
-    TPrinter();
-    ~TPrinter();
-
-    // Starts a job on the default printer and opens its first page. Raises
-    // EPlatformError: "There is no default printer currently selected",
-    // "Printer selected is not valid" or "Printing in progress".
-    void BeginDoc();
-    void NewPage();
-    void EndDoc();
-
-    TCanvas& Canvas() { return canvas_; }
-    // The printable area's height in device pixels.
-    int PageHeight() const;
-    bool Printing() const { return painter_ != nullptr; }
-
-    // Jobs go into a PDF file at that resolution instead of the default
-    // printer; an empty path goes back to the default printer.
-    void SetPdfOutput(const QString& path, int dotsPerInch);
-
-private:
-    friend class ScopedPdfPrinter;
-    struct PdfOutput {
-        QString path;
-        int dotsPerInch = 0;
-    };
-
-    PdfOutput pdfOutput_;
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
-    TCanvas canvas_;
+// Where a job goes: the default printer, or a PDF file at a resolution.
+struct PrintTarget {
+    QString pdfPath; // empty: the default printer
+    int dotsPerInch = 0;
 };
 
-// The application's one printer object.
-TPrinter& Printer();
+// The lines 0..count-1 in the font family at that size, one below the other at the
+// font's height in printer pixels, starting at (left, top); a line whose text
+// cell would cross the bottom of the printable area starts the next page at
+// the same top. Raises ENoDefaultPrinter, or EPlatformError "Printer selected
+// is not valid" when the job cannot be opened; the job is over when it returns.
+// Line i is read only when it is drawn, so a long text is never copied whole.
+void PrintTextLines(qsizetype count, const std::function<QString(qsizetype)>& line, const QString& family,
+                    int points, int left, int top, const PrintTarget& target);
 
-// While one lives, the application's printer prints into a PDF file (tests
-// and benchmarks); the output before it is back when it goes.
+// Where the Print command's jobs go: the default printer unless a
+// ScopedPdfPrinter lives.
+PrintTarget CurrentPrintTarget();
+
+// Whether a print job is open (none once PrintTextLines has returned).
+bool PrintJobOpen();
+
+// While one lives, the Print command prints into a PDF file (tests and
+// benchmarks); the target before it is back when it goes.
 class ScopedPdfPrinter {
 public:
     ScopedPdfPrinter(const QString& path, int dotsPerInch);
@@ -80,5 +46,5 @@ public:
     ScopedPdfPrinter& operator=(const ScopedPdfPrinter&) = delete;
 
 private:
-    TPrinter::PdfOutput previous_;
+    PrintTarget previous_;
 };

@@ -285,7 +285,7 @@ private slots:
         form->printButton->Click();
         QCOMPARE(messages, QStringList{message});
         QCOMPARE(memo->Text(), QStringLiteral("ab\r\ncd"));
-        QVERIFY(!Printer().Printing());
+        QVERIFY(!PrintJobOpen());
 
         // The failed job left nothing behind: a good printer prints next.
         QTemporaryDir dir;

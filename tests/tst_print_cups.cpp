@@ -85,7 +85,7 @@ private slots:
 
         form->printButton->Click();
         QCOMPARE(messages, QStringList());
-        QVERIFY(!Printer().Printing());
+        QVERIFY(!PrintJobOpen());
 
         // The job is on the server once the click returns; cups-pdf writes the
         // file when it has run the job through its filters and Ghostscript.
@@ -139,7 +139,7 @@ private slots:
         QVERIFY2(messages.first().startsWith(QStringLiteral("There is no default printer currently selected\n\n")),
                  qPrintable(messages.first()));
         QVERIFY(messages.first().contains(QStringLiteral("\"Save as PDF\u2026\"")));
-        QVERIFY(!Printer().Printing());
+        QVERIFY(!PrintJobOpen());
 
         // The program goes on: keys write, and Print answers the same way again.
         form->Key("btA")->Click();

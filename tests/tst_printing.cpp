@@ -418,21 +418,10 @@ private slots:
 
         // The same lines drawn as they stand, the way the pages looked before.
         const QString asTheyStand = dir.filePath(QStringLiteral("as-they-stand.pdf"));
-        {
-            TPrinter printer;
-            printer.SetPdfOutput(asTheyStand, 600);
-            printer.BeginDoc();
-            TFont& font = printer.Canvas().Font;
-            font.SetName(family);
-            font.SetSize(form->textArea->Font.Size());
-            font.SetColor(Qt::black);
-            int y = 400;
-            for (qsizetype i = 0; i < form->textArea->Lines().Count(); ++i) {
-                printer.Canvas().TextOut(350, y, form->textArea->Lines()[i]);
-                y += std::abs(font.Height());
-            }
-            printer.EndDoc();
-        }
+        TMemoLines& shown = form->textArea->Lines();
+        PrintTextLines(
+            shown.Count(), [&shown](qsizetype i) { return shown[i]; }, family, form->textArea->Font.Size(), 350, 400,
+            PrintTarget{asTheyStand, 600});
         QVERIFY(Run(QStringLiteral("pdftotext"), {asTheyStand, QStringLiteral("-")}).contains(QChar(0x1C13)));
         // Drawn at the printer's own resolution, each page is the other to
         // within one printer dot: a vowel sign U that the font places as a
@@ -480,7 +469,7 @@ private slots:
             PrintToPdf(QString(), 0);
             QCOMPARE(messages, QStringList{message});
             messages.clear();
-            QVERIFY(!Printer().Printing());
+            QVERIFY(!PrintJobOpen());
         }
         if (!target.isEmpty())
             QVERIFY(!QFile::exists(dir.filePath(target)));

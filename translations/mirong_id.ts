@@ -271,10 +271,6 @@
 <context>
     <name>Printer</name>
     <message>
-        <source>Printing in progress</source>
-        <translation>Sedang mencetak</translation>
-    </message>
-    <message>
         <source>Printer selected is not valid</source>
         <translation>Pencetak yang dipilih tidak sah</translation>
     </message>
