@@ -1,6 +1,7 @@
 #include "commands/recovery.h"
 
 #include "commands/document.h"
+#include "core/document/recoverypolicy.h"
 #include "core/texts/documenttexts.h"
 #include "platform/coretexts.h"
 #include "platform/messagebox.h"
@@ -21,23 +22,11 @@ QString FileIdentity(const QString& path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-// Characters as a reader counts them: a surrogate pair or a line break is one.
-qsizetype CharacterCount(const QString& text)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
-        const QChar unit = text[i];
-        const bool pair = unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (pair || (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
-            ++i;
-    }
-    return count;
-}
 } // namespace
 
 QString RestoreQuestion(const TRecoveryCopy& copy)
 {
-    const qsizetype count = CharacterCount(copy.text);
+    const qsizetype count = qsizetype(RestoredCharacterCount(ViewOf(copy.text)));
     const QString name = copy.path.isEmpty() ? Translated(kNewTextName) : QFileInfo(copy.path).fileName();
     const QString time = QLocale().toString(copy.written.toLocalTime(), QLocale::ShortFormat);
     return Translated(kRestoreQuestion)
@@ -50,10 +39,16 @@ bool OfferLeftText(TDocument& document, const QString& commandLineFile)
     std::vector<TLeftCopy> copies = FindLeftCopies(damaged);
     for (const QString& message : damaged)
         ShowMessage(message);
+    std::vector<LeftCopyEntry> entries;
+    entries.reserve(copies.size());
+    for (const TLeftCopy& left : copies) {
+        const QString& path = left.Copy().path;
+        entries.push_back({path.isEmpty() ? std::u16string() : std::u16string(ViewOf(FileIdentity(path))),
+                           left.Copy().written.toMSecsSinceEpoch()});
+    }
     const QString wanted = commandLineFile.isEmpty() ? QString() : FileIdentity(commandLineFile);
-    for (TLeftCopy& left : copies) {
-        if (!wanted.isEmpty() && (left.Copy().path.isEmpty() || FileIdentity(left.Copy().path) != wanted))
-            continue;
+    for (const std::size_t index : CopiesToOffer(entries, ViewOf(wanted))) {
+        TLeftCopy& left = copies[index];
         if (AskRestore(RestoreQuestion(left.Copy())) == TRestoreAnswer::Restore) {
             document.Restore(left.Copy());
             left.Delete();

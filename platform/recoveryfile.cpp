@@ -13,7 +13,6 @@
 #include <QUuid>
 #include <QtEndian>
 
-#include <algorithm>
 
 namespace {
 
@@ -24,11 +23,6 @@ QString TextOf(std::u16string_view units)
 }
 
 
-
-// Changes that rest this long are written; changes that go on are written
-// at least this often.
-constexpr int kRestMs = 1000;
-constexpr int kLongestWaitMs = 5000;
 
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
@@ -197,8 +191,6 @@ std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged)
                            + Translated("RecoveryFile", " It was set aside as \"%1\".").arg(QDir::toNativeSeparators(aside));
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](const TLeftCopy& a, const TLeftCopy& b) { return a.Copy().written > b.Copy().written; });
     return found;
 }
 
@@ -207,6 +199,7 @@ std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged)
 TRecoveryKeeper::TRecoveryKeeper(std::function<std::optional<TRecoveryCopy>()> contents) : contents_(std::move(contents))
 {
     file_ = NewCopyFile();
+    clock_.start();
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &TRecoveryKeeper::TimeUp);
 }
@@ -220,19 +213,14 @@ TRecoveryKeeper::~TRecoveryKeeper()
 
 void TRecoveryKeeper::Changed()
 {
-    sinceChange_.start();
-    if (pending_)
-        return;
-    pending_ = true;
-    sincePending_.start();
-    timer_.start(kRestMs);
+    if (const std::optional<std::int64_t> wait = schedule_.Changed(clock_.elapsed()))
+        timer_.start(int(*wait));
 }
 
 void TRecoveryKeeper::TimeUp()
 {
-    const qint64 rested = sinceChange_.elapsed();
-    if (rested < kRestMs && sincePending_.elapsed() < kLongestWaitMs) {
-        timer_.start(int(kRestMs - rested));
+    if (const std::optional<std::int64_t> wait = schedule_.TimerRanOut(clock_.elapsed())) {
+        timer_.start(int(*wait));
         return;
     }
     WriteNow();
@@ -269,7 +257,7 @@ void TRecoveryKeeper::WriteNow()
         Remove();
         return;
     }
-    pending_ = false;
+    schedule_.Done();
     timer_.stop();
     try {
         if (!TakeLock())
@@ -285,10 +273,8 @@ void TRecoveryKeeper::WriteNow()
 
 void TRecoveryKeeper::SetProblem(const QString& problem)
 {
-    // Typing goes on: said once when writing starts failing, not at every try.
-    if (problem.isEmpty() == problem_.isEmpty())
+    if (!problem_.Turns(ViewOf(problem)))
         return;
-    problem_ = problem;
     if (!problem.isEmpty())
         qWarning("%s", qPrintable(problem));
     if (OnProblemChanged)
@@ -297,7 +283,7 @@ void TRecoveryKeeper::SetProblem(const QString& problem)
 
 void TRecoveryKeeper::Remove()
 {
-    pending_ = false;
+    schedule_.Done();
     timer_.stop();
     // No copy is needed: nothing is left unprotected.
     SetProblem({});

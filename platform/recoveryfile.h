@@ -13,6 +13,7 @@
 // is running and is never offered, however old its lock file.
 
 #include "core/document/recoverycopy.h"
+#include "core/document/recoverypolicy.h"
 #include "platform/textfile.h"
 
 #include <QDateTime>
@@ -70,7 +71,7 @@ private:
     std::unique_ptr<QLockFile> lock_;
 };
 
-// The copies left behind, newest first. A copy that cannot be read is set
+// The copies left behind, in no order (CopiesToOffer orders them). A copy that cannot be read is set
 // aside (renamed, ending in ".damaged") and its message added to `damaged`;
 // it is never offered again.
 std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged);
@@ -109,13 +110,12 @@ private:
     bool TakeLock();
 
     std::function<std::optional<TRecoveryCopy>()> contents_;
-    QTimer timer_;
-    QElapsedTimer sinceChange_;
-    QElapsedTimer sincePending_;
-    bool pending_ = false;
-    QString file_;
-    std::unique_ptr<QLockFile> lock_;
     void SetProblem(const QString& problem);
 
-    QString problem_; // what went wrong at the last attempt; empty when it worked
+    QTimer timer_;
+    QElapsedTimer clock_;
+    RecoverySchedule schedule_;
+    RecoveryProblem problem_; // what went wrong at the last attempt
+    QString file_;
+    std::unique_ptr<QLockFile> lock_;
 };

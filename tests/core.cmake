@@ -11,6 +11,7 @@ endfunction()
 
 mirong_add_core_test(tst_textcodec mirong_document)
 mirong_add_core_test(tst_recoverycopy mirong_document)
+mirong_add_core_test(tst_recoverypolicy mirong_document)
 mirong_add_core_test(tst_settingsfile mirong_document)
 mirong_add_core_test(tst_core_editing mirong_editing)
 mirong_add_core_test(tst_core_typing mirong_typing)
