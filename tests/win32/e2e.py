@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""The Windows program end to end: mirong.exe under Wine on an X server of the
+test's own (Xvfb, with Openbox), clicked and typed into with xdotool, the
+clipboard read back with xclip and compared code point by code point.
+
+Usage: e2e.py SOURCE_DIR MIRONG_EXE CASE. WINEPREFIX names the Wine prefix
+to use (scripts/test-windows.sh makes one per run); without it the test makes
+one in its scratch folder. The program's wineserver, Openbox and Xvfb are
+stopped by the test when it ends.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+COMPOSING_FONT = "Kelimantra FreeSerif Medium"
+WINDOW_FONT = "Kelimantra FreeSerif"
+TOBA_HORAS = [0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2]
+
+
+def designed_places(source_dir):
+    """Each component's place in the client area at 96 px/inch, read from the
+    layout table the program is built from."""
+    with open(os.path.join(source_dir, "core/script/layouttable.h"), encoding="utf-8") as table:
+        text = table.read()
+    rows = re.findall(r'\{"(\w+)", (?:B|ComponentKind::Memo), (\d+), (\d+), (\d+), (\d+),', text)
+    return {name: tuple(int(v) for v in values) for name, *values in rows}
+
+
+def wait_for(what, condition, seconds=30):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class Session:
+    def __init__(self, source_dir, exe):
+        self.places = designed_places(source_dir)
+        self.exe = exe
+        self.work = tempfile.mkdtemp(prefix="mirong-win32-e2e-")
+        self.processes = []
+        self.env = dict(os.environ)
+        self.env.setdefault("WINEPREFIX", os.path.join(self.work, "wineprefix"))
+        self.env.update(WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        self.wine = "/usr/lib/wine/wine64" if os.path.exists("/usr/lib/wine/wine64") else "wine"
+        self.wineserver = "/usr/lib/wine/wineserver" if os.path.exists("/usr/lib/wine/wineserver") else "wineserver"
+        self.font_report = os.path.join(self.work, "fonts.txt")
+        self.window = None
+        self.log = None
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1400x900x24",
+                                 "-nolisten", "tcp"], pass_fds=(write_end,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            self.env["DISPLAY"] = ":" + display.readline().strip()
+        self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL))
+        # The report's path as the program sees it: Wine maps / to drive Z:.
+        self.env["MIRONG_FONT_REPORT"] = "Z:" + self.font_report.replace("/", "\\")
+        self.log = open(os.path.join(self.work, "mirong.log"), "w")
+        self.processes.append(subprocess.Popen([self.wine, self.exe], env=self.env, stdout=self.log,
+                                               stderr=subprocess.STDOUT))
+        # The report is written once the window shows.
+        wait_for("the program's window", lambda: os.path.exists(self.font_report), 90)
+        self.window = wait_for("the main window", lambda: self.find_window("^Mirong Editor"))
+        self.xdotool("windowactivate", "--sync", self.window)
+        time.sleep(0.5)
+        return self
+
+    def stop(self):
+        subprocess.run([self.wineserver, "-k"], env=self.env, check=False)
+        for process in reversed(self.processes):
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        if self.log is not None:
+            self.log.close()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def __enter__(self):
+        try:
+            return self.start()
+        except BaseException:
+            self.dump()
+            self.stop()
+            raise
+
+    def __exit__(self, kind, value, trace):
+        if kind is not None:
+            self.dump()
+        self.stop()
+
+    def dump(self):
+        path = os.path.join(self.work, "mirong.log")
+        if os.path.exists(path):
+            sys.stderr.write(open(path, errors="replace").read())
+        if "DISPLAY" in self.env:
+            shot = os.path.join(os.getcwd(), f"win32-e2e-failure-{os.getpid()}.png")
+            if subprocess.run(["import", "-window", "root", shot], env=self.env,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                sys.stderr.write(f"screen: {shot}\n")
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+
+    def find_window(self, name):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=self.env,
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+    def click(self, name, button=1):
+        """Clicks the middle of a component, its place scaled as the program
+        scales it (96 px/inch here)."""
+        left, top, width, height = self.places[name]
+        self.xdotool("mousemove", "--window", self.window, left + width // 2, top + height // 2)
+        self.xdotool("click", button)
+        time.sleep(0.4)
+
+    def keys(self, *names):
+        self.xdotool("windowactivate", "--sync", self.window)
+        for name in names:
+            self.xdotool("key", "--delay", "80", name)
+            time.sleep(0.15)
+        time.sleep(0.3)
+
+    def fonts(self):
+        with open(self.font_report, encoding="ascii") as report:
+            return dict(line.rstrip("\n").split("\t", 1) for line in report if "\t" in line)
+
+    def klip(self):
+        """Klip!, then the clipboard's code points; the confirmation is
+        answered."""
+        self.click("btKlip")
+        message = wait_for("the copy confirmation", lambda: self.find_window("^Mirong$"))
+        copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                                env=self.env, capture_output=True).stdout.decode("utf-8", errors="replace")
+        self.xdotool("windowactivate", "--sync", message)
+        self.xdotool("key", "Return")
+        wait_for("the confirmation to close", lambda: not self.find_window("^Mirong$"))
+        return [ord(c) for c in copied]
+
+
+def hexes(code_points):
+    return " ".join(f"{c:04X}" for c in code_points)
+
+
+def expect_code_points(actual, expected, what):
+    if actual != expected:
+        raise AssertionError(f"{what}: expected {hexes(expected)}, got {hexes(actual)}")
+
+
+# Each case runs against a freshly started program.
+def case_fonts(s):
+    """The bundled fonts are loaded privately: the controls that name them get
+    them, not a substitute (which would draw the keys' Batak as boxes)."""
+    faces = s.fonts()
+    for control, family in [("TntMemo1", COMPOSING_FONT), ("btKa", COMPOSING_FONT), ("btPU", COMPOSING_FONT),
+                            ("btZa", WINDOW_FONT), ("btKlip", WINDOW_FONT)]:
+        if faces.get(control) != family:
+            raise AssertionError(f"{control} is drawn with {faces.get(control)!r}, not {family!r}")
+
+
+def case_keys(s):
+    """Clicks under the composing font: Ka writes its own code point and $U
+    joins Ba before it; Klip! copies standard Unicode."""
+    s.click("Button3")  # AGREE clears the start-up text
+    for key in ["btKa", "btBa", "btPU"]:
+        s.click(key)
+    expect_code_points(s.klip(), [0x1BC2, 0x1BC5, 0x1BEE], "Ka Ba $U")
+
+
+def case_line_breaks(s):
+    """$U reads the code unit before the caret on the caret's own line, in
+    the control's own positions, where each line break counts two: after a
+    line break, with the caret between Ka and Ba, it joins Ka, not Ba."""
+    s.click("Button3")
+    s.click("btKa")
+    s.click("btEnter")
+    s.click("btKa")
+    s.click("btBa")
+    s.keys("Left")
+    s.click("btPU")
+    expect_code_points(s.klip(), [0x1BC2, 0x0A, 0x1BC2, 0x1BEE, 0x1BC5], "Ka ENTER Ka $U Ba")
+
+
+def case_batak_mode(s):
+    """Batak mode: the physical keys click the on-screen keys (k Ka, b Ba,
+    u $U) and no Latin letter reaches the text."""
+    s.click("Button3")
+    s.click("Button4")
+    s.keys("k", "b", "u", "a")
+    expect_code_points(s.klip(), [0x1BC2, 0x1BC5, 0x1BEE], "k b u a in Batak mode")
+
+
+def case_phonetic(s):
+    """The Toba phonetic style from the Mode button's menu, typing "horas"."""
+    s.click("Button3")
+    s.click("Button4", button=3)
+    time.sleep(1)
+    s.xdotool("key", "Down", "Down", "Return")
+    time.sleep(0.5)
+    s.click("Button4")
+    s.keys(*"horas")
+    expect_code_points(s.klip(), TOBA_HORAS, "horas typed in the Toba style")
+
+
+CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in CASES:
+        sys.exit(f"usage: {sys.argv[0]} SOURCE_DIR MIRONG_EXE {'|'.join(CASES)}")
+    source_dir, exe, case = sys.argv[1:]
+    with Session(source_dir, exe) as session:
+        CASES[case](session)
+    print(f"ok - {case}")
+
+
+if __name__ == "__main__":
+    main()
