@@ -4,11 +4,22 @@
 #include "win32/mainwindow.h"
 
 #include <windows.h>
+#include <shellapi.h>
+
+#include <string>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
     LoadBundledFonts();
-    MainWindow* window = MainWindow::Create(instance);
+    // The first argument is a file to open.
+    std::wstring file;
+    int count = 0;
+    if (wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        if (count > 1)
+            file = arguments[1];
+        LocalFree(arguments);
+    }
+    MainWindow* window = MainWindow::Create(instance, file);
     if (!window)
         return 1;
     window->Show(showCommand);

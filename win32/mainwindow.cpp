@@ -8,10 +8,13 @@
 #include "core/script/vowelsignu.h"
 #include "core/texts/messages.h"
 #include "core/typing/phoneticrules.h"
+#include "core/texts/documenttexts.h"
 #include "win32/clipboard.h"
 #include "win32/keystrokes.h"
+#include "win32/translator.h"
 #include "win32/widetext.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -24,6 +27,18 @@ constexpr wchar_t kWindowClass[] = L"MirongMainWindow";
 constexpr wchar_t kMessageTitle[] = L"Mirong";
 constexpr int kFirstControlId = 1000;
 constexpr UINT kFirstStyleCommand = 2000;
+enum TextMenuCommand : UINT {
+    kNewCommand = 3000,
+    kOpenCommand,
+    kSaveCommand,
+    kSaveAsCommand,
+    kUndoCommand,
+    kCutCommand,
+    kCopyCommand,
+    kPasteCommand,
+    kDeleteCommand,
+    kSelectAllCommand,
+};
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 
 int Scaled(int pixels, UINT dpi)
@@ -55,7 +70,7 @@ std::u16string ModeCaption(bool batakMode)
 }
 } // namespace
 
-MainWindow* MainWindow::Create(HINSTANCE instance)
+MainWindow* MainWindow::Create(HINSTANCE instance, const std::wstring& commandLineFile)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -81,6 +96,10 @@ MainWindow* MainWindow::Create(HINSTANCE instance)
     SetWindowPos(window, nullptr, Scaled(kWindowLayout.left, dpi), Scaled(kWindowLayout.top, dpi),
                  bounds.right - bounds.left, bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
     mainWindow->RunStartup();
+    // The start-up text counts as unchanged.
+    mainWindow->document_->MarkKept();
+    if (!commandLineFile.empty())
+        mainWindow->document_->OpenFile(commandLineFile, false);
     return mainWindow;
 }
 
@@ -112,7 +131,9 @@ void MainWindow::CreateComponents()
                                           | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOHIDESEL,
                                       0, 0, 0, 0, window_, id, instance, nullptr);
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            SetWindowSubclass(control, TextAreaProc, 1, reinterpret_cast<DWORD_PTR>(this));
             textArea_.emplace(control);
+            document_.emplace(window_, *textArea_, std::u16string(kWindowTitle));
         } else {
             control = CreateWindowExW(0, L"BUTTON", Wide(row.caption),
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON,
@@ -261,7 +282,9 @@ void MainWindow::CopyWholeText()
     TextArea& text = *textArea_;
     const std::u16string whole = text.Text();
     text.Select(0, whole.size());
-    const KlipCopy copy = KlipOf(whole, false);
+    const KlipCopy copy = KlipOf(whole, document_->keepsComposedForm);
+    if (copy.copiesAsItStands)
+        SetClipboardUnicodeText(window_, whole);
     if (copy.setsClipboard)
         SetClipboardUnicodeText(window_, copy.standardText);
     MessageBoxW(window_, Wide(kCopiedMessage), kMessageTitle, MB_OK);
@@ -280,19 +303,117 @@ void MainWindow::SwitchTypingMode()
     SetFocus(textArea_->Handle());
 }
 
-void MainWindow::ShowTypingStyleMenu(POINT at)
+void MainWindow::AddTypingStyleItems(HMENU menu) const
 {
-    HMENU menu = CreatePopupMenu();
     for (std::size_t i = 0; i < kTypingStyles.size(); ++i) {
         const TypingStyleRow& row = kTypingStyles[i];
         const UINT flags = MF_STRING | (row.style == typing_.Style() ? MF_CHECKED : MF_UNCHECKED);
-        AppendMenuW(menu, flags, kFirstStyleCommand + i, WideFromAscii(row.menuText).c_str());
+        AppendMenuW(menu, flags, kFirstStyleCommand + i, Wide(Tr("TypingStyle", row.menuText)));
     }
+}
+
+void MainWindow::ShowTypingStyleMenu(POINT at)
+{
+    HMENU menu = CreatePopupMenu();
+    AddTypingStyleItems(menu);
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
     DestroyMenu(menu);
-    if (chosen >= kFirstStyleCommand && chosen < kFirstStyleCommand + kTypingStyles.size())
-        typing_.SetStyle(kTypingStyles[chosen - kFirstStyleCommand].style);
+    RunMenuCommand(chosen);
+}
+
+void MainWindow::ShowTextMenu(POINT at)
+{
+    // The file commands, the editing commands, the typing styles.
+    HWND edit = textArea_->Handle();
+    const bool selected = textArea_->SelLength() > 0;
+    const auto item = [](HMENU menu, UINT command, const std::u16string& text, const wchar_t* shortcut, bool enabled) {
+        std::wstring caption = WideString(text);
+        if (shortcut)
+            caption += std::wstring(L"\t") + shortcut;
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, caption.c_str());
+    };
+    HMENU menu = CreatePopupMenu();
+    item(menu, kNewCommand, Tr("Document", "&New"), L"Ctrl+N", true);
+    item(menu, kOpenCommand, Tr("Document", "&Open\u2026"), L"Ctrl+O", true);
+    item(menu, kSaveCommand, Tr("Document", "&Save"), L"Ctrl+S", true);
+    item(menu, kSaveAsCommand, Tr("Document", "Save &As\u2026"), L"Ctrl+Shift+S", true);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(menu, kUndoCommand, Tr("QWidgetTextControl", "&Undo"), L"Ctrl+Z", SendMessageW(edit, EM_CANUNDO, 0, 0) != 0);
+    item(menu, kCutCommand, Tr("QWidgetTextControl", "Cu&t"), L"Ctrl+X", selected);
+    item(menu, kCopyCommand, Tr("QWidgetTextControl", "&Copy"), L"Ctrl+C", selected);
+    item(menu, kPasteCommand, Tr("QWidgetTextControl", "&Paste"), L"Ctrl+V", IsClipboardFormatAvailable(CF_UNICODETEXT));
+    item(menu, kDeleteCommand, Tr("QWidgetTextControl", "Delete"), nullptr, selected);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(menu, kSelectAllCommand, Tr("QWidgetTextControl", "Select All"), L"Ctrl+A", GetWindowTextLengthW(edit) > 0);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    HMENU styles = CreatePopupMenu();
+    AddTypingStyleItems(styles);
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(styles), Wide(Tr("TypingStyle", "Batak typing")));
+    if (at.x == -1 && at.y == -1) {
+        RECT bounds{};
+        GetWindowRect(edit, &bounds);
+        at = {bounds.left, bounds.top};
+    }
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu); // with its submenu
+    RunMenuCommand(chosen);
+}
+
+bool MainWindow::RunMenuCommand(UINT command)
+{
+    HWND edit = textArea_->Handle();
+    if (command >= kFirstStyleCommand && command < kFirstStyleCommand + kTypingStyles.size()) {
+        typing_.SetStyle(kTypingStyles[command - kFirstStyleCommand].style);
+        return true;
+    }
+    switch (command) {
+    case kNewCommand: document_->New(); break;
+    case kOpenCommand: document_->Open(); break;
+    case kSaveCommand: document_->Save(); break;
+    case kSaveAsCommand: document_->SaveAs(); break;
+    case kUndoCommand: SendMessageW(edit, EM_UNDO, 0, 0); break;
+    case kCutCommand: CopySelection(true); break;
+    case kCopyCommand: CopySelection(false); break;
+    case kPasteCommand: SendMessageW(edit, WM_PASTE, 0, 0); break;
+    case kDeleteCommand: SendMessageW(edit, WM_CLEAR, 0, 0); break;
+    case kSelectAllCommand: textArea_->Select(0, static_cast<std::size_t>(GetWindowTextLengthW(edit))); break;
+    default: return false;
+    }
+    return true;
+}
+
+void MainWindow::CopySelection(bool cut)
+{
+    TextArea& text = *textArea_;
+    if (text.SelLength() == 0)
+        return;
+    const std::u16string selected = text.Text().substr(text.SelStart(), text.SelLength());
+    // Other programs read Batak in standard Unicode, unless the user chose otherwise.
+    if (SetClipboardUnicodeText(window_, TextAsItLeaves(selected, document_->keepsComposedForm)) && cut)
+        text.ReplaceSelection(u"");
+}
+
+LRESULT CALLBACK MainWindow::TextAreaProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR self)
+{
+    auto* window = reinterpret_cast<MainWindow*>(self);
+    switch (message) {
+    case WM_CONTEXTMENU:
+        window->ShowTextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_COPY:
+    case WM_CUT:
+        window->CopySelection(message == WM_CUT);
+        return 0;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(edit, TextAreaProc, 1);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
 }
 
 void MainWindow::MoveFocusInTabOrder(bool backwards)
@@ -371,6 +492,15 @@ bool MainWindow::PreviewMessage(MSG& message)
             MoveFocusInTabOrder(GetKeyState(VK_SHIFT) < 0);
             return true;
         }
+        if (message.message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            const bool shift = GetKeyState(VK_SHIFT) < 0;
+            const UINT command = message.wParam == 'N' && !shift ? UINT(kNewCommand)
+                                 : message.wParam == 'O' && !shift ? UINT(kOpenCommand)
+                                 : message.wParam == 'S'         ? UINT(shift ? kSaveAsCommand : kSaveCommand)
+                                                                 : UINT(0);
+            if (command != 0)
+                return RunMenuCommand(command);
+        }
         // Batak mode sees every key-down of the window first.
         return typing_.BatakMode() && KeyDown(message);
     case WM_CHAR:
@@ -426,6 +556,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
+        if (HIWORD(wParam) == EN_CHANGE && textArea_ && reinterpret_cast<HWND>(lParam) == textArea_->Handle()) {
+            document_->TextChanged();
+            return 0;
+        }
         if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
             if (const std::optional<ComponentId> id = ComponentOf(reinterpret_cast<HWND>(lParam)))
                 Click(*id);
@@ -460,6 +594,13 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_CLOSE:
+        // A changed text is offered for saving first; Cancel keeps the window.
+        if (document_->MaybeSave())
+            DestroyWindow(window_);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return document_->MaybeSave() ? TRUE : FALSE;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

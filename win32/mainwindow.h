@@ -7,6 +7,7 @@
 #include "core/typing/typingengine.h"
 #include "win32/fonts.h"
 #include "win32/textarea.h"
+#include "win32/windowdocument.h"
 
 #include <windows.h>
 
@@ -16,8 +17,9 @@
 
 class MainWindow {
 public:
-    // Makes the window, hidden, and writes the start-up text.
-    static MainWindow* Create(HINSTANCE instance);
+    // Makes the window, hidden, writes the start-up text and opens the file
+    // named on the command line, if any.
+    static MainWindow* Create(HINSTANCE instance, const std::wstring& commandLineFile);
     void Show(int showCommand);
 
     // The message loop's look at each message before it is dispatched; true
@@ -50,6 +52,12 @@ private:
     void ClearText();
     void SwitchTypingMode();
     void ShowTypingStyleMenu(POINT at);
+    void ShowTextMenu(POINT at);
+    void AddTypingStyleItems(HMENU menu) const;
+    bool RunMenuCommand(UINT command);
+    void CopySelection(bool cut);
+    static LRESULT CALLBACK TextAreaProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR self);
     void MoveFocusInTabOrder(bool backwards);
 
     bool KeyDown(const MSG& message);
@@ -60,6 +68,7 @@ private:
     std::array<HWND, kComponentCount> controls_{};
     std::array<std::wstring, kComponentCount> fontNames_{};
     std::optional<TextArea> textArea_;
+    std::optional<WindowDocument> document_;
     FontCache fonts_;
     UINT dpi_ = 96;
     std::u16string textFontName_;

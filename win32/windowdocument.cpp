@@ -1,0 +1,159 @@
+#include "win32/windowdocument.h"
+
+#include "core/script/textconversion.h"
+#include "core/texts/documenttexts.h"
+#include "win32/filedialogs.h"
+#include "win32/textfiles.h"
+#include "win32/translator.h"
+#include "win32/widetext.h"
+
+#include <algorithm>
+
+namespace {
+constexpr wchar_t kMessageTitle[] = L"Mirong";
+
+// The document keeps paths with "/", the separator its file name is cut at;
+// Windows takes either.
+std::u16string DocumentPath(const std::wstring& path)
+{
+    std::u16string out = U16(path);
+    std::replace(out.begin(), out.end(), u'\\', u'/');
+    return out;
+}
+
+void ShowMessage(HWND owner, const std::u16string& text)
+{
+    MessageBoxW(owner, Wide(text), kMessageTitle, MB_OK);
+}
+} // namespace
+
+std::u16string TextAsItLeaves(const std::u16string& text, bool keepsComposedForm)
+{
+    return keepsComposedForm ? text : ConvertedText(text, UnicodeForm::Standard);
+}
+
+WindowDocument::WindowDocument(HWND window, TextArea& textArea, std::u16string designedTitle)
+    : window_(window), textArea_(textArea), document_(std::move(designedTitle))
+{
+}
+
+std::wstring WindowDocument::Path() const
+{
+    std::wstring path = WideString(document_.Path());
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
+bool WindowDocument::New()
+{
+    if (!MaybeSave())
+        return false;
+    textArea_.SetText(u"");
+    textArea_.ClearUndo();
+    format_ = TextFileFormat{};
+    document_.NewText();
+    ShowTitle();
+    return true;
+}
+
+bool WindowDocument::Open()
+{
+    if (!MaybeSave())
+        return false;
+    const std::wstring path = AskOpenPath(window_, Path());
+    return !path.empty() && OpenFile(path, false);
+}
+
+bool WindowDocument::OpenFile(const std::wstring& path, bool ask)
+{
+    if (ask && !MaybeSave())
+        return false;
+    TextFileReading reading = ReadTextFile(path);
+    bool fromWindows1252 = false;
+    if (reading.notUtf8) {
+        const std::u16string question = reading.error + u"\n" + Tr(kOfferWindows1252);
+        if (MessageBoxW(window_, Wide(question), kMessageTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        reading = ReadWindows1252File(path);
+        fromWindows1252 = true;
+    }
+    if (!reading.error.empty()) {
+        ShowMessage(window_, reading.error);
+        return false;
+    }
+    textArea_.SetText(reading.text);
+    textArea_.Select(0, 0);
+    textArea_.ClearUndo();
+    document_.Opened(DocumentPath(path), fromWindows1252);
+    format_ = reading.format;
+    ShowTitle();
+    return true;
+}
+
+bool WindowDocument::Save()
+{
+    return document_.SaveAsksForPath() ? SaveAs() : WriteTo(Path());
+}
+
+bool WindowDocument::SaveAs()
+{
+    const std::wstring path = AskSavePath(window_, Path());
+    return !path.empty() && WriteTo(path);
+}
+
+bool WindowDocument::MaybeSave()
+{
+    if (!document_.AsksBeforeReplacing(textArea_.Text().empty()))
+        return true;
+    const int answer = MessageBoxW(window_, Wide(Tr(kSaveChangesQuestion)), kMessageTitle,
+                                   MB_YESNOCANCEL | MB_ICONQUESTION);
+    const SaveAnswer saveAnswer = answer == IDYES  ? SaveAnswer::Save
+                                  : answer == IDNO ? SaveAnswer::Discard
+                                                   : SaveAnswer::Cancel;
+    switch (Document::AfterAnswer(saveAnswer)) {
+    case BeforeReplacing::SaveThenGo:
+        return Save();
+    case BeforeReplacing::Go:
+        return true;
+    case BeforeReplacing::Stay:
+        break;
+    }
+    return false;
+}
+
+bool WindowDocument::WriteTo(const std::wstring& path)
+{
+    const std::u16string error = WriteTextFile(path, TextAsItLeaves(textArea_.Text(), keepsComposedForm), format_);
+    if (!error.empty()) {
+        ShowMessage(window_, error);
+        return false;
+    }
+    const bool toldUtf8 = document_.Saved(DocumentPath(path));
+    ShowTitle();
+    if (toldUtf8)
+        ShowMessage(window_, Tr(kSavedAsUtf8) + U16(path.substr(path.find_last_of(L"\\/") + 1)) + u".");
+    return true;
+}
+
+void WindowDocument::TextChanged()
+{
+    // The EDIT control's undo takes back one step and redoes it again, which
+    // the mark cannot follow: every change counts as a step of its own.
+    document_.Mark().Moved(HistoryMove::NewStep);
+    ShowTitle();
+}
+
+void WindowDocument::MarkKept()
+{
+    document_.Kept();
+    ShowTitle();
+}
+
+void WindowDocument::ShowTitle()
+{
+    std::u16string title = document_.Title(WindowsTranslator::Instance());
+    const std::size_t mark = title.find(kMarkPlace);
+    if (mark != std::u16string::npos)
+        title.replace(mark, kMarkPlace.size(), Modified() ? u"*" : u"");
+    SetWindowTextW(window_, Wide(title));
+}
