@@ -43,7 +43,9 @@ def wait_for(what, condition, seconds=30):
 
 
 class Session:
-    def __init__(self, source_dir, exe):
+    def __init__(self, source_dir, exe, arguments=(), work=None):
+        self.arguments = list(arguments)
+        self.source_dir = source_dir
         self.places = designed_places(source_dir)
         self.exe = exe
         self.work = tempfile.mkdtemp(prefix="mirong-win32-e2e-")
@@ -71,16 +73,20 @@ class Session:
         # The report's path as the program sees it: Wine maps / to drive Z:.
         self.env["MIRONG_FONT_REPORT"] = "Z:" + self.font_report.replace("/", "\\")
         self.log = open(os.path.join(self.work, "mirong.log"), "w")
-        self.processes.append(subprocess.Popen([self.wine, self.exe], env=self.env, stdout=self.log,
-                                               stderr=subprocess.STDOUT))
+        self.program = subprocess.Popen([self.wine, self.exe, *self.arguments], env=self.env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.processes.append(self.program)
         # The report is written once the window shows.
         wait_for("the program's window", lambda: os.path.exists(self.font_report), 90)
-        self.window = wait_for("the main window", lambda: self.find_window("^Mirong Editor"))
+        self.window = wait_for("the main window", lambda: self.find_window("Mirong Editor versi"))
         self.xdotool("windowactivate", "--sync", self.window)
         time.sleep(0.5)
         return self
 
     def stop(self):
+        """Ends the program, its wineserver, Openbox and Xvfb; once."""
+        if self.work is None:
+            return
         subprocess.run([self.wineserver, "-k"], env=self.env, check=False)
         for process in reversed(self.processes):
             process.send_signal(signal.SIGTERM)
@@ -91,7 +97,9 @@ class Session:
                 process.wait()
         if self.log is not None:
             self.log.close()
+        self.processes = []
         shutil.rmtree(self.work, ignore_errors=True)
+        self.work = None
 
     def __enter__(self):
         try:
@@ -107,6 +115,8 @@ class Session:
         self.stop()
 
     def dump(self):
+        if self.work is None:
+            return
         path = os.path.join(self.work, "mirong.log")
         if os.path.exists(path):
             sys.stderr.write(open(path, errors="replace").read())
@@ -139,6 +149,16 @@ class Session:
             self.xdotool("key", "--delay", "80", name)
             time.sleep(0.15)
         time.sleep(0.3)
+
+    def title(self):
+        return self.xdotool("getwindowname", self.window).strip()
+
+    def answer(self, key):
+        """Answers the program's message box with a key."""
+        box = wait_for("a message box", lambda: self.find_window("^Mirong$"))
+        self.xdotool("windowactivate", "--sync", box)
+        self.xdotool("key", key)
+        wait_for("the message box to close", lambda: not self.find_window("^Mirong$"))
 
     def fonts(self):
         with open(self.font_report, encoding="ascii") as report:
@@ -219,6 +239,60 @@ def case_phonetic(s):
     s.click("Button4")
     s.keys(*"horas")
     expect_code_points(s.klip(), TOBA_HORAS, "horas typed in the Toba style")
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def case_save_and_reopen(s):
+    """Ctrl+S on a new text asks for a path and writes UTF-8 in standard
+    Unicode with LF breaks; the file given on the command line opens again
+    with the same code points and its name in the title."""
+    folder = tempfile.mkdtemp(prefix="mirong-win32-files-")
+    try:
+        path = os.path.join(folder, "saved.txt")
+        s.click("Button3")
+        for key in ["btKa", "btBa", "btEnter", "btBa"]:
+            s.click(key)
+        if not s.title().startswith("*"):
+            raise AssertionError(f"a changed text's title has no mark: {s.title()!r}")
+        s.keys("ctrl+s")
+        dialog = wait_for("the save dialog", lambda: s.find_window("^Save the text as$"))
+        s.xdotool("windowactivate", "--sync", dialog)
+        s.xdotool("type", "--delay", "40", windows_path(path))
+        s.xdotool("key", "Return")
+        wait_for("the saved file", lambda: os.path.exists(path) and not s.find_window("^Save the text as$"))
+        with open(path, "rb") as saved:
+            data = saved.read()
+        expected = "\u1BC2\u1BC5\n\u1BC5".encode("utf-8")
+        if data != expected:
+            raise AssertionError(f"saved bytes {data.hex(' ')}, expected {expected.hex(' ')}")
+        if not s.title().startswith("saved.txt \u2014 "):
+            raise AssertionError(f"the saved text's title: {s.title()!r}")
+        s.stop()
+        with Session(s.source_dir, s.exe, [windows_path(path)]) as again:
+            if not again.title().startswith("saved.txt \u2014 "):
+                raise AssertionError(f"the opened file's title: {again.title()!r}")
+            expect_code_points(again.klip(), [0x1BC2, 0x1BC5, 0x0A, 0x1BC5], "the file opened again")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def case_close_question(s):
+    """Closing a changed text asks first: Cancel keeps the window and its
+    text, No lets it go."""
+    s.click("Button3")
+    s.click("btKa")
+    s.keys("alt+F4")
+    s.answer("Escape")
+    time.sleep(1)
+    if s.program.poll() is not None or not s.find_window("Mirong Editor versi"):
+        raise AssertionError("Cancel closed the window")
+    expect_code_points(s.klip(), [0x1BC2], "the text after Cancel")
+    s.keys("alt+F4")
+    s.answer("n")
+    wait_for("the program to end", lambda: s.program.poll() is not None, 20)
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
