@@ -1,6 +1,8 @@
 #include "win32/mainwindow.h"
 
+#include "core/editing/fontchoice.h"
 #include "core/editing/klip.h"
+#include "core/editing/wholetext.h"
 #include "core/script/composingfontname.h"
 #include "core/script/keytable.h"
 #include "core/script/layouttable.h"
@@ -15,6 +17,7 @@
 #include "win32/widetext.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -62,6 +65,23 @@ std::u16string CaptionFor(const KeyRow& row, char16_t codePoint)
 {
     const std::u16string character(1, codePoint);
     return row.labelAfter ? character + std::u16string(row.label) : std::u16string(row.label) + character;
+}
+
+// The keys the font button gives the text font: those start-up gives it,
+// with btXa in btRiak's place, so that btRiak keeps the start-up family.
+constexpr std::array<ComponentId, kStartupFontKeys.size()> kFontSelectionKeys = [] {
+    std::array<ComponentId, kStartupFontKeys.size()> keys = kStartupFontKeys;
+    for (ComponentId& key : keys) {
+        if (key == ComponentId("btRiak"))
+            key = ComponentId("btXa");
+    }
+    return keys;
+}();
+
+std::u16string Decimal(int value)
+{
+    const std::wstring digits = std::to_wstring(value);
+    return std::u16string(digits.begin(), digits.end());
 }
 
 std::u16string ModeCaption(bool batakMode)
@@ -241,9 +261,10 @@ void MainWindow::Click(ComponentId id)
         ClearText();
     } else if (id == ComponentId("Button4")) {
         SwitchTypingMode();
+    } else if (id == ComponentId("Button2")) {
+        ChooseTextFont();
     }
-    // The font button, Print and the designed window's "i" do nothing here
-    // yet: the font dialog and printing are not built for Windows so far.
+    // Print is not built for Windows so far; the designed window's "i" does nothing.
 }
 
 void MainWindow::CharacterKeyClicked(ComponentId key)
@@ -288,6 +309,51 @@ void MainWindow::CopyWholeText()
     if (copy.setsClipboard)
         SetClipboardUnicodeText(window_, copy.standardText);
     MessageBoxW(window_, Wide(kCopiedMessage), kMessageTitle, MB_OK);
+}
+
+void MainWindow::ChooseTextFont()
+{
+    // The dialog opens at the text's own font, so OK without a change changes nothing.
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(textFontSize_, pixelsPerInch, 72);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    WideString(textFontName_).copy(font.lfFaceName, LF_FACESIZE - 1);
+    CHOOSEFONTW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = window_;
+    dialog.lpLogFont = &font;
+    dialog.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
+    const bool confirmed = ChooseFontW(&dialog) != FALSE;
+    if (confirmed) {
+        // Only the family and the size are used.
+        textFontName_ = U16(font.lfFaceName);
+        textFontSize_ = dialog.iPointSize / 10;
+    }
+    SetCaption("Button2", u"Font:" + textFontName_ + u"(" + Decimal(textFontSize_) + u")");
+    for (ComponentId key : kFontSelectionKeys)
+        fontNames_[key.Index()] = WideString(textFontName_);
+    ApplyFonts();
+    if (OffersStandardUnicodeAfterFontDialog(confirmed, textFontName_, textArea_->Text())
+        && MessageBoxW(window_, Wide(Tr(kConvertToStandardQuestion)), kMessageTitle, MB_YESNO | MB_ICONQUESTION)
+               == IDYES)
+        ConvertWholeText(UnicodeForm::Standard);
+}
+
+void MainWindow::ConvertWholeText(UnicodeForm to)
+{
+    TextArea& text = *textArea_;
+    const std::u16string old = text.Text();
+    const std::optional<RewrittenText> converted = WholeTextConverted(old, text.SelStart(), to);
+    if (!converted)
+        return;
+    // One step for undo.
+    text.Select(0, old.size());
+    text.ReplaceSelection(converted->text);
+    text.Select(converted->caret, 0);
 }
 
 void MainWindow::ClearText()

@@ -4,6 +4,7 @@
 // key path through the core's typing engine.
 
 #include "core/script/components.h"
+#include "core/script/standardform.h"
 #include "core/typing/typingengine.h"
 #include "win32/fonts.h"
 #include "win32/textarea.h"
@@ -49,6 +50,8 @@ private:
     bool ComposingFontInForce() const;
 
     void CopyWholeText();
+    void ChooseTextFont();
+    void ConvertWholeText(UnicodeForm to);
     void ClearText();
     void SwitchTypingMode();
     void ShowTypingStyleMenu(POINT at);
