@@ -295,6 +295,24 @@ def case_close_question(s):
     wait_for("the program to end", lambda: s.program.poll() is not None, 20)
 
 
+def case_font_dialog(s):
+    """The font button's dialog, which opens at the text's font with its name
+    selected: another family (the bundled window font, "Kelimantra FreeSerif"
+    without "Medium") turns the composing font's rules off, so $U at the
+    start of the text writes a vowel sign of its own (under the composing
+    font it would join nothing and write nothing) and Ka writes U+1BC2."""
+    s.click("Button3")
+    s.click("Button2")
+    dialog = wait_for("the font dialog", lambda: s.find_window("^Font$"))
+    s.xdotool("windowactivate", "--sync", dialog)
+    s.xdotool("type", "--delay", "40", WINDOW_FONT)
+    s.xdotool("key", "Return")
+    wait_for("the font dialog to close", lambda: not s.find_window("^Font$"))
+    s.click("btPU")
+    s.click("btKa")
+    expect_code_points(s.klip(), [0x1BEE, 0x1BC2], "$U Ka under the window font")
+
+
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
 
 
