@@ -13,6 +13,7 @@
 #include "core/texts/documenttexts.h"
 #include "win32/clipboard.h"
 #include "win32/keystrokes.h"
+#include "win32/settings.h"
 #include "win32/translator.h"
 #include "win32/widetext.h"
 
@@ -41,6 +42,7 @@ enum TextMenuCommand : UINT {
     kPasteCommand,
     kDeleteCommand,
     kSelectAllCommand,
+    kCopyFormCommand,
 };
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 
@@ -108,6 +110,9 @@ MainWindow* MainWindow::Create(HINSTANCE instance, const std::wstring& commandLi
     auto* mainWindow = new MainWindow(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(mainWindow));
     mainWindow->CreateComponents();
+    const ProgramSettings settings = ReadProgramSettings();
+    mainWindow->typing_.SetStyle(settings.typingStyle);
+    mainWindow->document_->keepsComposedForm = settings.copyKeepsComposedForm;
     const UINT dpi = GetDpiForWindow(window);
     mainWindow->ApplyDpi(dpi);
     // The designed place and client size, in pixels at the monitor's DPI.
@@ -413,6 +418,9 @@ void MainWindow::ShowTextMenu(POINT at)
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     item(menu, kSelectAllCommand, Tr("QWidgetTextControl", "Select All"), L"Ctrl+A", GetWindowTextLengthW(edit) > 0);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | (document_->keepsComposedForm ? MF_CHECKED : MF_UNCHECKED), kCopyFormCommand,
+                Wide(Tr("Conversion", "Copies and files keep the composing font's own form")));
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     HMENU styles = CreatePopupMenu();
     AddTypingStyleItems(styles);
     AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(styles), Wide(Tr("TypingStyle", "Batak typing")));
@@ -431,7 +439,14 @@ bool MainWindow::RunMenuCommand(UINT command)
 {
     HWND edit = textArea_->Handle();
     if (command >= kFirstStyleCommand && command < kFirstStyleCommand + kTypingStyles.size()) {
-        typing_.SetStyle(kTypingStyles[command - kFirstStyleCommand].style);
+        const TypingStyleRow& row = kTypingStyles[command - kFirstStyleCommand];
+        typing_.SetStyle(row.style);
+        WriteSetting(kTypingStyleKey, row.setting);
+        return true;
+    }
+    if (command == kCopyFormCommand) {
+        document_->keepsComposedForm = !document_->keepsComposedForm;
+        WriteSetting(kCopyFormKey, document_->keepsComposedForm ? kComposedCopyForm : u"standard");
         return true;
     }
     switch (command) {
