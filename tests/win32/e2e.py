@@ -43,8 +43,9 @@ def wait_for(what, condition, seconds=30):
 
 
 class Session:
-    def __init__(self, source_dir, exe, arguments=(), work=None):
+    def __init__(self, source_dir, exe, arguments=(), keep_settings=False):
         self.arguments = list(arguments)
+        self.keep_settings = keep_settings
         self.source_dir = source_dir
         self.places = designed_places(source_dir)
         self.exe = exe
@@ -59,7 +60,17 @@ class Session:
         self.window = None
         self.log = None
 
+    def settings_folders(self):
+        """The program's settings folder in the prefix, for each user there."""
+        import glob
+        return glob.glob(os.path.join(self.env["WINEPREFIX"], "drive_c", "users", "*", "AppData", "Roaming",
+                                      "Mirong"))
+
     def start(self):
+        # The prefix serves every test of the run: each starts without settings.
+        if not self.keep_settings:
+            for folder in self.settings_folders():
+                shutil.rmtree(folder, ignore_errors=True)
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1400x900x24",
                                  "-nolisten", "tcp"], pass_fds=(write_end,),
@@ -239,6 +250,17 @@ def case_phonetic(s):
     s.click("Button4")
     s.keys(*"horas")
     expect_code_points(s.klip(), TOBA_HORAS, "horas typed in the Toba style")
+    # The style is remembered in %APPDATA%\Mirong\mirong.ini for the next start.
+    ini = [os.path.join(folder, "mirong.ini") for folder in s.settings_folders()]
+    written = open(ini[0], encoding="utf-8").read() if ini and os.path.exists(ini[0]) else ""
+    if "[typing]\nstyle=phonetic-toba\n" not in written:
+        raise AssertionError(f"the settings file holds {written!r}")
+    s.stop()
+    with Session(s.source_dir, s.exe, keep_settings=True) as again:
+        again.click("Button3")
+        again.click("Button4")
+        again.keys(*"horas")
+        expect_code_points(again.klip(), TOBA_HORAS, "horas typed after a new start")
 
 
 def windows_path(path):
