@@ -19,10 +19,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
             file = arguments[1];
         LocalFree(arguments);
     }
-    MainWindow* window = MainWindow::Create(instance, file);
+    MainWindow* window = MainWindow::Create(instance);
     if (!window)
         return 1;
     window->Show(showCommand);
+    window->OpenAtStart(file);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (window->PreviewMessage(message))

@@ -45,6 +45,9 @@ enum TextMenuCommand : UINT {
     kCopyFormCommand,
 };
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
+// The recovery copy is written this long after the last change.
+constexpr UINT_PTR kRecoveryTimer = 1;
+constexpr UINT kRecoveryDelayMilliseconds = 1000;
 
 int Scaled(int pixels, UINT dpi)
 {
@@ -92,7 +95,7 @@ std::u16string ModeCaption(bool batakMode)
 }
 } // namespace
 
-MainWindow* MainWindow::Create(HINSTANCE instance, const std::wstring& commandLineFile)
+MainWindow* MainWindow::Create(HINSTANCE instance)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -123,8 +126,6 @@ MainWindow* MainWindow::Create(HINSTANCE instance, const std::wstring& commandLi
     mainWindow->RunStartup();
     // The start-up text counts as unchanged.
     mainWindow->document_->MarkKept();
-    if (!commandLineFile.empty())
-        mainWindow->document_->OpenFile(commandLineFile, false);
     return mainWindow;
 }
 
@@ -140,6 +141,12 @@ void MainWindow::Show(int showCommand)
     // The first control in tab order takes the focus, as on activation.
     SetFocus(Control("Button3"));
     ReportFonts();
+}
+
+void MainWindow::OpenAtStart(const std::wstring& commandLineFile)
+{
+    if (!document_->OfferLeftText(commandLineFile) && !commandLineFile.empty())
+        document_->OpenFile(commandLineFile, false);
 }
 
 void MainWindow::CreateComponents()
@@ -639,6 +646,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (HIWORD(wParam) == EN_CHANGE && textArea_ && reinterpret_cast<HWND>(lParam) == textArea_->Handle()) {
             document_->TextChanged();
+            SetTimer(window_, kRecoveryTimer, kRecoveryDelayMilliseconds, nullptr);
             return 0;
         }
         if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
@@ -682,7 +690,15 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_QUERYENDSESSION:
         return document_->MaybeSave() ? TRUE : FALSE;
+    case WM_TIMER:
+        if (wParam == kRecoveryTimer) {
+            KillTimer(window_, kRecoveryTimer);
+            document_->UpdateRecoveryCopy();
+            return 0;
+        }
+        break;
     case WM_DESTROY:
+        document_->DiscardRecoveryCopy();
         PostQuitMessage(0);
         return 0;
     default:

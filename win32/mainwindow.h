@@ -18,10 +18,12 @@
 
 class MainWindow {
 public:
-    // Makes the window, hidden, writes the start-up text and opens the file
-    // named on the command line, if any.
-    static MainWindow* Create(HINSTANCE instance, const std::wstring& commandLineFile);
+    // Makes the window, hidden, and writes the start-up text.
+    static MainWindow* Create(HINSTANCE instance);
     void Show(int showCommand);
+    // Once the window shows: the text a program left unsaved is offered, or
+    // the file named on the command line opens.
+    void OpenAtStart(const std::wstring& commandLineFile);
 
     // The message loop's look at each message before it is dispatched; true
     // when the message was used up here.

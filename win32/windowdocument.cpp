@@ -8,6 +8,8 @@
 #include "win32/widetext.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <vector>
 
 namespace {
 constexpr wchar_t kMessageTitle[] = L"Mirong";
@@ -53,6 +55,7 @@ bool WindowDocument::New()
     format_ = TextFileFormat{};
     document_.NewText();
     ShowTitle();
+    UpdateRecoveryCopy();
     return true;
 }
 
@@ -87,6 +90,7 @@ bool WindowDocument::OpenFile(const std::wstring& path, bool ask)
     document_.Opened(DocumentPath(path), fromWindows1252);
     format_ = reading.format;
     ShowTitle();
+    UpdateRecoveryCopy();
     return true;
 }
 
@@ -130,6 +134,7 @@ bool WindowDocument::WriteTo(const std::wstring& path)
     }
     const bool toldUtf8 = document_.Saved(DocumentPath(path));
     ShowTitle();
+    UpdateRecoveryCopy();
     if (toldUtf8)
         ShowMessage(window_, Tr(kSavedAsUtf8) + U16(path.substr(path.find_last_of(L"\\/") + 1)) + u".");
     return true;
@@ -141,6 +146,75 @@ void WindowDocument::TextChanged()
     // the mark cannot follow: every change counts as a step of its own.
     document_.Mark().Moved(HistoryMove::NewStep);
     ShowTitle();
+}
+
+void WindowDocument::UpdateRecoveryCopy()
+{
+    if (!document_.KeepsRecoveryCopy()) {
+        recovery_.Remove();
+        return;
+    }
+    const bool written = recovery_.Write({textArea_.Text(), document_.Path(), format_, RecoveryNow()});
+    // The title tells while no copy can be written.
+    document_.SetRecoveryProblem(!written);
+    ShowTitle();
+}
+
+namespace {
+// Characters as a reader counts them: a surrogate pair or a line break is one.
+std::size_t CharacterCount(const std::u16string& text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++count) {
+        const char16_t unit = text[i];
+        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00
+                          && text[i + 1] < 0xE000;
+        if (pair || (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
+            ++i;
+    }
+    return count;
+}
+
+std::u16string RestoreQuestion(const RecoveryCopyData& copy)
+{
+    const std::size_t count = CharacterCount(copy.text);
+    const std::wstring digits = std::to_wstring(count);
+    const std::size_t slash = copy.path.rfind(u'/');
+    const std::u16string name = copy.path.empty() ? Tr(kNewTextName)
+                                : slash == std::u16string::npos ? copy.path
+                                                                : copy.path.substr(slash + 1);
+    return Args(Tr(kRestoreQuestion), {U16(digits), Tr(count == 1 ? kCharacter : kCharacters), name,
+                                       LocalTimeText(copy.written)});
+}
+} // namespace
+
+bool WindowDocument::OfferLeftText(const std::wstring& commandLineFile)
+{
+    std::u16string wanted = commandLineFile.empty() ? std::u16string() : DocumentPath(commandLineFile);
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](char16_t c) { return std::towlower(c); });
+    std::vector<LeftCopy> copies = FindLeftCopies();
+    bool restored = false;
+    for (LeftCopy& left : copies) {
+        std::u16string path = left.copy.path;
+        std::transform(path.begin(), path.end(), path.begin(), [](char16_t c) { return std::towlower(c); });
+        if (restored || (!wanted.empty() && path != wanted)) {
+            ReleaseLeftCopy(left);
+            continue;
+        }
+        if (MessageBoxW(window_, Wide(RestoreQuestion(left.copy)), kMessageTitle, MB_YESNO | MB_ICONQUESTION)
+            == IDYES) {
+            textArea_.SetText(left.copy.text);
+            textArea_.Select(0, 0);
+            textArea_.ClearUndo();
+            document_.Restored(left.copy.path);
+            format_ = left.copy.format;
+            restored = true;
+            ShowTitle();
+            UpdateRecoveryCopy();
+        }
+        DeleteLeftCopy(left);
+    }
+    return restored;
 }
 
 void WindowDocument::MarkKept()

@@ -5,6 +5,7 @@
 
 #include "core/document/document.h"
 #include "core/document/textcodec.h"
+#include "win32/recovery.h"
 #include "win32/textarea.h"
 
 #include <windows.h>
@@ -27,6 +28,14 @@ public:
 
     // The text area changed.
     void TextChanged();
+    // The recovery copy follows the text while it differs from what was
+    // kept, and goes once it no longer does.
+    void UpdateRecoveryCopy();
+    // The window goes: the text was saved or given up.
+    void DiscardRecoveryCopy() { recovery_.Remove(); }
+    // Offers the text a program left unsaved; true when one was restored.
+    // With a file to open, only that file's text is offered.
+    bool OfferLeftText(const std::wstring& commandLineFile);
     // The text as it stands counts as unchanged (the start-up text).
     void MarkKept();
     void ShowTitle();
@@ -43,6 +52,7 @@ private:
     TextArea& textArea_;
     Document document_;
     TextFileFormat format_;
+    OwnRecoveryCopy recovery_;
 };
 
 // The text as it leaves the program (saved, copied): standard Unicode unless
