@@ -9,6 +9,7 @@ one in its scratch folder. The program's wineserver, Openbox and Xvfb are
 stopped by the test when it ends.
 """
 
+import glob
 import os
 import re
 import shutil
@@ -60,16 +61,20 @@ class Session:
         self.window = None
         self.log = None
 
-    def settings_folders(self):
-        """The program's settings folder in the prefix, for each user there."""
-        import glob
-        return glob.glob(os.path.join(self.env["WINEPREFIX"], "drive_c", "users", "*", "AppData", "Roaming",
-                                      "Mirong"))
+    def settings_folders(self, kind="Roaming"):
+        """The program's settings folder (or, with "Local", its recovery
+        copies' folder) in the prefix, for each user there."""
+        return glob.glob(os.path.join(self.env["WINEPREFIX"], "drive_c", "users", "*", "AppData", kind, "Mirong"))
+
+    def recovery_copies(self):
+        return [copy for folder in self.settings_folders("Local")
+                for copy in glob.glob(os.path.join(folder, "*.mirong-recovery"))]
 
     def start(self):
-        # The prefix serves every test of the run: each starts without settings.
+        # The prefix serves every test of the run: each starts without
+        # settings or recovery copies (each test's end kills the program).
         if not self.keep_settings:
-            for folder in self.settings_folders():
+            for folder in self.settings_folders() + self.settings_folders("Local"):
                 shutil.rmtree(folder, ignore_errors=True)
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1400x900x24",
@@ -188,8 +193,9 @@ class Session:
         return [ord(c) for c in copied]
 
 
-def hexes(code_points):
-    return " ".join(f"{c:04X}" for c in code_points)
+def hexes(code_points, shown=40):
+    text = " ".join(f"{c:04X}" for c in code_points[:shown])
+    return text + (f" … ({len(code_points)} in all)" if len(code_points) > shown else "")
 
 
 def expect_code_points(actual, expected, what):
@@ -333,6 +339,24 @@ def case_font_dialog(s):
     s.click("btPU")
     s.click("btKa")
     expect_code_points(s.klip(), [0x1BEE, 0x1BC2], "$U Ka under the window font")
+
+
+def case_restore(s):
+    """A changed text gets a recovery copy about a second after the change; a
+    program killed then is asked about at the next start, and Yes brings the
+    text back, changed, with no file."""
+    s.click("Button3")
+    s.click("btKa")
+    s.click("btBa")
+    wait_for("the recovery copy", lambda: s.recovery_copies(), 15)
+    s.stop()  # kills the program: wineserver -k
+    with Session(s.source_dir, s.exe, keep_settings=True) as again:
+        again.answer("y")
+        try:
+            wait_for("the restored text's title", lambda: again.title().startswith("*Untitled \u2014 "), 10)
+        except AssertionError:
+            raise AssertionError(f"the restored text's title: {again.title()!r}") from None
+        expect_code_points(again.klip(), [0x1BC2, 0x1BC5], "the restored text")
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
