@@ -13,6 +13,7 @@
 #include "core/texts/documenttexts.h"
 #include "win32/clipboard.h"
 #include "win32/keystrokes.h"
+#include "win32/printing.h"
 #include "win32/settings.h"
 #include "win32/translator.h"
 #include "win32/widetext.h"
@@ -275,8 +276,10 @@ void MainWindow::Click(ComponentId id)
         SwitchTypingMode();
     } else if (id == ComponentId("Button2")) {
         ChooseTextFont();
+    } else if (id == ComponentId("btnPrint")) {
+        PrintLines(window_, *textArea_, textFontName_, textFontSize_);
     }
-    // Print is not built for Windows so far; the designed window's "i" does nothing.
+    // The designed window's "i" does nothing.
 }
 
 void MainWindow::CharacterKeyClicked(ComponentId key)

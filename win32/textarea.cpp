@@ -76,6 +76,26 @@ std::u16string TextArea::ShownLineBeforeSelection() const
     return Text().substr(static_cast<std::size_t>(lineStart), start - static_cast<std::size_t>(lineStart));
 }
 
+std::vector<std::u16string> TextArea::ShownLines() const
+{
+    const std::u16string text = Text();
+    const LRESULT count = SendMessageW(edit_, EM_GETLINECOUNT, 0, 0);
+    std::vector<std::u16string> lines;
+    for (LRESULT line = 0; line < count; ++line) {
+        const LRESULT start = SendMessageW(edit_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+        const LRESULT length = SendMessageW(edit_, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+        if (start < 0 || static_cast<std::size_t>(start) > text.size())
+            break;
+        lines.push_back(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(std::max<LRESULT>(length, 0))));
+    }
+    // The control counts an empty line after a final line break; the text's lines do not.
+    if (!lines.empty() && lines.back().empty() && text.ends_with(u"\r\n"))
+        lines.pop_back();
+    if (text.empty())
+        lines.clear();
+    return lines;
+}
+
 void TextArea::AppendLine(const std::u16string& text)
 {
     const std::u16string whole = Text();

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class TextArea {
 public:
@@ -34,6 +35,11 @@ public:
     // The shown line (a wrapped piece counts as a line) that holds the
     // selection start, up to it.
     std::u16string ShownLineBeforeSelection() const;
+
+    // The lines as the control shows them (a wrapped piece is a line of its
+    // own, without its break), without an empty last line after a final
+    // line break.
+    std::vector<std::u16string> ShownLines() const;
 
     // Adds a line at the very end: text then CR LF at a line start, else
     // CR LF then text; the caret stands at the end.
