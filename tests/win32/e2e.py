@@ -54,7 +54,8 @@ class Session:
         self.processes = []
         self.env = dict(os.environ)
         self.env.setdefault("WINEPREFIX", os.path.join(self.work, "wineprefix"))
-        self.env.update(WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        # No printing service: a test that prints meets the no-printer path.
+        self.env.update(WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", CUPS_SERVER="127.0.0.1:9")
         self.wine = "/usr/lib/wine/wine64" if os.path.exists("/usr/lib/wine/wine64") else "wine"
         self.wineserver = "/usr/lib/wine/wineserver" if os.path.exists("/usr/lib/wine/wineserver") else "wineserver"
         self.font_report = os.path.join(self.work, "fonts.txt")
@@ -357,6 +358,16 @@ def case_restore(s):
         except AssertionError:
             raise AssertionError(f"the restored text's title: {again.title()!r}") from None
         expect_code_points(again.klip(), [0x1BC2, 0x1BC5], "the restored text")
+
+
+def case_print_without_printer(s):
+    """Print with no printer to be had (the printing service out of reach):
+    the error is shown in a message box and the program goes on."""
+    s.click("Button3")
+    s.click("btKa")
+    s.click("btnPrint")
+    s.answer("Return")
+    expect_code_points(s.klip(), [0x1BC2], "the text after a failed print")
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
