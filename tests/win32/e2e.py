@@ -44,9 +44,10 @@ def wait_for(what, condition, seconds=30):
 
 
 class Session:
-    def __init__(self, source_dir, exe, arguments=(), keep_settings=False):
+    def __init__(self, source_dir, exe, arguments=(), keep_settings=False, keep_copies=False):
         self.arguments = list(arguments)
         self.keep_settings = keep_settings
+        self.keep_copies = keep_copies
         self.source_dir = source_dir
         self.places = designed_places(source_dir)
         self.exe = exe
@@ -74,9 +75,10 @@ class Session:
     def start(self):
         # The prefix serves every test of the run: each starts without
         # settings or recovery copies (each test's end kills the program).
-        if not self.keep_settings:
-            for folder in self.settings_folders() + self.settings_folders("Local"):
-                shutil.rmtree(folder, ignore_errors=True)
+        wiped = ([] if self.keep_settings else self.settings_folders()) + \
+            ([] if self.keep_copies else self.settings_folders("Local"))
+        for folder in wiped:
+            shutil.rmtree(folder, ignore_errors=True)
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1400x900x24",
                                  "-nolisten", "tcp"], pass_fds=(write_end,),
@@ -351,7 +353,7 @@ def case_restore(s):
     s.click("btBa")
     wait_for("the recovery copy", lambda: s.recovery_copies(), 15)
     s.stop()  # kills the program: wineserver -k
-    with Session(s.source_dir, s.exe, keep_settings=True) as again:
+    with Session(s.source_dir, s.exe, keep_copies=True) as again:
         again.answer("y")
         try:
             wait_for("the restored text's title", lambda: again.title().startswith("*Untitled \u2014 "), 10)
