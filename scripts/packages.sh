@@ -37,6 +37,11 @@ MIRONG_TEST_PACKAGES+=(valgrind)
 # tests builds against GTK, and types through Fcitx's and IBus's GTK 3 modules
 # (Qt 6's own IBus module comes with libqt6gui6).
 MIRONG_TEST_PACKAGES+=(libgtk-3-dev fcitx5-frontend-gtk3 ibus-gtk3)
+# The Windows program: cross-built with MinGW-w64 (posix threads), with the
+# composing fonts made from Noto as on Linux; its tests run under Wine, the
+# end-to-end ones on Xvfb with Openbox, xdotool and xclip.
+MIRONG_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64
+  python3 python3-fonttools fonts-noto-core xvfb xdotool xclip openbox)
 # Fuzzing the readers (scripts/fuzz.sh): clang with its libFuzzer and
 # sanitizer runtimes.
 MIRONG_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake ninja-build)

@@ -1,8 +1,10 @@
 # The core's own tests: they link the core's libraries alone, with no Qt on
 # their include path, so that a fault in the core fails a test of its own
-# piece without a window (tests/core/check.h stands in for QTest).
+# piece without a window (tests/core/check.h stands in for QTest). The
+# Windows build includes this file from tests/win32/.
+set(MIRONG_CORE_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/core)
 function(mirong_add_core_test name)
-  add_executable(${name} core/${name}.cpp)
+  add_executable(${name} ${MIRONG_CORE_TESTS_DIR}/${name}.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   add_test(NAME ${name} COMMAND ${name})

@@ -15,12 +15,15 @@ set(MIRONG_LAYERS
   "main|main window platform|qt"
   "fcitx5|fcitx5 core/typing core/script core/texts|none"
   "ibus|ibus core/typing core/script core/texts|none"
+  "win32|win32 core/typing core/script core/editing core/document core/texts|none"
 )
 
-# The input methods are checked whether or not this machine builds them, and
-# every file of the core whether or not a library lists it.
+# The input methods and the Windows program are checked whether or not this
+# build makes them, and every file of the core whether or not a library
+# lists it.
 file(GLOB sources_checked_anyway ${PROJECT_SOURCE_DIR}/fcitx5/*.cpp ${PROJECT_SOURCE_DIR}/fcitx5/*.h
-  ${PROJECT_SOURCE_DIR}/ibus/*.cpp ${PROJECT_SOURCE_DIR}/ibus/*.h)
+  ${PROJECT_SOURCE_DIR}/ibus/*.cpp ${PROJECT_SOURCE_DIR}/ibus/*.h
+  ${PROJECT_SOURCE_DIR}/win32/*.cpp ${PROJECT_SOURCE_DIR}/win32/*.h)
 file(GLOB_RECURSE core_sources ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/core/*.h)
 list(APPEND sources_checked_anyway ${core_sources})
 string(JOIN "\n" sources_checked_anyway_lines ${sources_checked_anyway})

@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+"""The Windows program end to end: mirong.exe under Wine on an X server of the
+test's own (Xvfb, with Openbox), clicked and typed into with xdotool, the
+clipboard read back with xclip and compared code point by code point.
+
+Usage: e2e.py SOURCE_DIR MIRONG_EXE CASE. WINEPREFIX names the Wine prefix
+to use (scripts/test-windows.sh makes one per run); without it the test makes
+one in its scratch folder. The program's wineserver, Openbox and Xvfb are
+stopped by the test when it ends.
+"""
+
+import glob
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+COMPOSING_FONT = "Kelimantra FreeSerif Medium"
+WINDOW_FONT = "Kelimantra FreeSerif"
+TOBA_HORAS = [0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2]
+
+
+def designed_places(source_dir):
+    """Each component's place in the client area at 96 px/inch, read from the
+    layout table the program is built from."""
+    with open(os.path.join(source_dir, "core/script/layouttable.h"), encoding="utf-8") as table:
+        text = table.read()
+    rows = re.findall(r'\{"(\w+)", (?:B|ComponentKind::Memo), (\d+), (\d+), (\d+), (\d+),', text)
+    return {name: tuple(int(v) for v in values) for name, *values in rows}
+
+
+def wait_for(what, condition, seconds=30):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class Session:
+    def __init__(self, source_dir, exe, arguments=(), keep_settings=False, keep_copies=False):
+        self.arguments = list(arguments)
+        self.keep_settings = keep_settings
+        self.keep_copies = keep_copies
+        self.source_dir = source_dir
+        self.places = designed_places(source_dir)
+        self.exe = exe
+        self.work = tempfile.mkdtemp(prefix="mirong-win32-e2e-")
+        self.processes = []
+        self.env = dict(os.environ)
+        self.env.setdefault("WINEPREFIX", os.path.join(self.work, "wineprefix"))
+        # No printing service: a test that prints meets the no-printer path.
+        self.env.update(WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", CUPS_SERVER="127.0.0.1:9")
+        self.wine = "/usr/lib/wine/wine64" if os.path.exists("/usr/lib/wine/wine64") else "wine"
+        self.wineserver = "/usr/lib/wine/wineserver" if os.path.exists("/usr/lib/wine/wineserver") else "wineserver"
+        self.font_report = os.path.join(self.work, "fonts.txt")
+        self.window = None
+        self.log = None
+
+    def settings_folders(self, kind="Roaming"):
+        """The program's settings folder (or, with "Local", its recovery
+        copies' folder) in the prefix, for each user there."""
+        return glob.glob(os.path.join(self.env["WINEPREFIX"], "drive_c", "users", "*", "AppData", kind, "Mirong"))
+
+    def recovery_copies(self):
+        return [copy for folder in self.settings_folders("Local")
+                for copy in glob.glob(os.path.join(folder, "*.mirong-recovery"))]
+
+    def start(self):
+        # The prefix serves every test of the run: each starts without
+        # settings or recovery copies (each test's end kills the program).
+        wiped = ([] if self.keep_settings else self.settings_folders()) + \
+            ([] if self.keep_copies else self.settings_folders("Local"))
+        for folder in wiped:
+            shutil.rmtree(folder, ignore_errors=True)
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1400x900x24",
+                                 "-nolisten", "tcp"], pass_fds=(write_end,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            self.env["DISPLAY"] = ":" + display.readline().strip()
+        self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL))
+        # The report's path as the program sees it: Wine maps / to drive Z:.
+        self.env["MIRONG_FONT_REPORT"] = "Z:" + self.font_report.replace("/", "\\")
+        self.log = open(os.path.join(self.work, "mirong.log"), "w")
+        self.program = subprocess.Popen([self.wine, self.exe, *self.arguments], env=self.env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.processes.append(self.program)
+        # The report is written once the window shows.
+        wait_for("the program's window", lambda: os.path.exists(self.font_report), 90)
+        self.window = wait_for("the main window", lambda: self.find_window("Mirong Editor versi"))
+        self.xdotool("windowactivate", "--sync", self.window)
+        time.sleep(0.5)
+        return self
+
+    def stop(self):
+        """Ends the program, its wineserver, Openbox and Xvfb; once."""
+        if self.work is None:
+            return
+        subprocess.run([self.wineserver, "-k"], env=self.env, check=False)
+        for process in reversed(self.processes):
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        if self.log is not None:
+            self.log.close()
+        self.processes = []
+        shutil.rmtree(self.work, ignore_errors=True)
+        self.work = None
+
+    def __enter__(self):
+        try:
+            return self.start()
+        except BaseException:
+            self.dump()
+            self.stop()
+            raise
+
+    def __exit__(self, kind, value, trace):
+        if kind is not None:
+            self.dump()
+        self.stop()
+
+    def dump(self):
+        if self.work is None:
+            return
+        path = os.path.join(self.work, "mirong.log")
+        if os.path.exists(path):
+            sys.stderr.write(open(path, errors="replace").read())
+        if "DISPLAY" in self.env:
+            shot = os.path.join(os.getcwd(), f"win32-e2e-failure-{os.getpid()}.png")
+            if subprocess.run(["import", "-window", "root", shot], env=self.env,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                sys.stderr.write(f"screen: {shot}\n")
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+
+    def find_window(self, name):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=self.env,
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+    def click(self, name, button=1):
+        """Clicks the middle of a component, its place scaled as the program
+        scales it (96 px/inch here)."""
+        left, top, width, height = self.places[name]
+        self.xdotool("mousemove", "--window", self.window, left + width // 2, top + height // 2)
+        self.xdotool("click", button)
+        time.sleep(0.4)
+
+    def keys(self, *names):
+        self.xdotool("windowactivate", "--sync", self.window)
+        for name in names:
+            self.xdotool("key", "--delay", "80", name)
+            time.sleep(0.15)
+        time.sleep(0.3)
+
+    def title(self):
+        return self.xdotool("getwindowname", self.window).strip()
+
+    def answer(self, key):
+        """Answers the program's message box with a key."""
+        box = wait_for("a message box", lambda: self.find_window("^Mirong$"))
+        self.xdotool("windowactivate", "--sync", box)
+        self.xdotool("key", key)
+        wait_for("the message box to close", lambda: not self.find_window("^Mirong$"))
+
+    def fonts(self):
+        with open(self.font_report, encoding="ascii") as report:
+            return dict(line.rstrip("\n").split("\t", 1) for line in report if "\t" in line)
+
+    def klip(self):
+        """Klip!, then the clipboard's code points; the confirmation is
+        answered."""
+        self.click("btKlip")
+        message = wait_for("the copy confirmation", lambda: self.find_window("^Mirong$"))
+        copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                                env=self.env, capture_output=True).stdout.decode("utf-8", errors="replace")
+        self.xdotool("windowactivate", "--sync", message)
+        self.xdotool("key", "Return")
+        wait_for("the confirmation to close", lambda: not self.find_window("^Mirong$"))
+        return [ord(c) for c in copied]
+
+
+def hexes(code_points, shown=40):
+    text = " ".join(f"{c:04X}" for c in code_points[:shown])
+    return text + (f" … ({len(code_points)} in all)" if len(code_points) > shown else "")
+
+
+def expect_code_points(actual, expected, what):
+    if actual != expected:
+        raise AssertionError(f"{what}: expected {hexes(expected)}, got {hexes(actual)}")
+
+
+# Each case runs against a freshly started program.
+def case_fonts(s):
+    """The bundled fonts are loaded privately: the controls that name them get
+    them, not a substitute (which would draw the keys' Batak as boxes)."""
+    faces = s.fonts()
+    for control, family in [("TntMemo1", COMPOSING_FONT), ("btKa", COMPOSING_FONT), ("btPU", COMPOSING_FONT),
+                            ("btZa", WINDOW_FONT), ("btKlip", WINDOW_FONT)]:
+        if faces.get(control) != family:
+            raise AssertionError(f"{control} is drawn with {faces.get(control)!r}, not {family!r}")
+
+
+def case_keys(s):
+    """Clicks under the composing font: Ka writes its own code point and $U
+    joins Ba before it; Klip! copies standard Unicode."""
+    s.click("Button3")  # AGREE clears the start-up text
+    for key in ["btKa", "btBa", "btPU"]:
+        s.click(key)
+    expect_code_points(s.klip(), [0x1BC2, 0x1BC5, 0x1BEE], "Ka Ba $U")
+
+
+def case_line_breaks(s):
+    """$U reads the code unit before the caret on the caret's own line, in
+    the control's own positions, where each line break counts two: after a
+    line break, with the caret between Ka and Ba, it joins Ka, not Ba."""
+    s.click("Button3")
+    s.click("btKa")
+    s.click("btEnter")
+    s.click("btKa")
+    s.click("btBa")
+    s.keys("Left")
+    s.click("btPU")
+    expect_code_points(s.klip(), [0x1BC2, 0x0A, 0x1BC2, 0x1BEE, 0x1BC5], "Ka ENTER Ka $U Ba")
+
+
+def case_batak_mode(s):
+    """Batak mode: the physical keys click the on-screen keys (k Ka, b Ba,
+    u $U) and no Latin letter reaches the text."""
+    s.click("Button3")
+    s.click("Button4")
+    s.keys("k", "b", "u", "a")
+    expect_code_points(s.klip(), [0x1BC2, 0x1BC5, 0x1BEE], "k b u a in Batak mode")
+
+
+def case_phonetic(s):
+    """The Toba phonetic style from the Mode button's menu, typing "horas"."""
+    s.click("Button3")
+    s.click("Button4", button=3)
+    time.sleep(1)
+    s.xdotool("key", "Down", "Down", "Return")
+    time.sleep(0.5)
+    s.click("Button4")
+    s.keys(*"horas")
+    expect_code_points(s.klip(), TOBA_HORAS, "horas typed in the Toba style")
+    # The style is remembered in %APPDATA%\Mirong\mirong.ini for the next start.
+    ini = [os.path.join(folder, "mirong.ini") for folder in s.settings_folders()]
+    written = open(ini[0], encoding="utf-8").read() if ini and os.path.exists(ini[0]) else ""
+    if "[typing]\nstyle=phonetic-toba\n" not in written:
+        raise AssertionError(f"the settings file holds {written!r}")
+    s.stop()
+    with Session(s.source_dir, s.exe, keep_settings=True) as again:
+        again.click("Button3")
+        again.click("Button4")
+        again.keys(*"horas")
+        expect_code_points(again.klip(), TOBA_HORAS, "horas typed after a new start")
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def case_save_and_reopen(s):
+    """Ctrl+S on a new text asks for a path and writes UTF-8 in standard
+    Unicode with LF breaks; the file given on the command line opens again
+    with the same code points and its name in the title."""
+    folder = tempfile.mkdtemp(prefix="mirong-win32-files-")
+    try:
+        path = os.path.join(folder, "saved.txt")
+        s.click("Button3")
+        for key in ["btKa", "btBa", "btEnter", "btBa"]:
+            s.click(key)
+        if not s.title().startswith("*"):
+            raise AssertionError(f"a changed text's title has no mark: {s.title()!r}")
+        s.keys("ctrl+s")
+        dialog = wait_for("the save dialog", lambda: s.find_window("^Save the text as$"))
+        s.xdotool("windowactivate", "--sync", dialog)
+        s.xdotool("type", "--delay", "40", windows_path(path))
+        s.xdotool("key", "Return")
+        wait_for("the saved file", lambda: os.path.exists(path) and not s.find_window("^Save the text as$"))
+        with open(path, "rb") as saved:
+            data = saved.read()
+        expected = "\u1BC2\u1BC5\n\u1BC5".encode("utf-8")
+        if data != expected:
+            raise AssertionError(f"saved bytes {data.hex(' ')}, expected {expected.hex(' ')}")
+        if not s.title().startswith("saved.txt \u2014 "):
+            raise AssertionError(f"the saved text's title: {s.title()!r}")
+        s.stop()
+        with Session(s.source_dir, s.exe, [windows_path(path)]) as again:
+            if not again.title().startswith("saved.txt \u2014 "):
+                raise AssertionError(f"the opened file's title: {again.title()!r}")
+            expect_code_points(again.klip(), [0x1BC2, 0x1BC5, 0x0A, 0x1BC5], "the file opened again")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def case_close_question(s):
+    """Closing a changed text asks first: Cancel keeps the window and its
+    text, No lets it go."""
+    s.click("Button3")
+    s.click("btKa")
+    s.keys("alt+F4")
+    s.answer("Escape")
+    time.sleep(1)
+    if s.program.poll() is not None or not s.find_window("Mirong Editor versi"):
+        raise AssertionError("Cancel closed the window")
+    expect_code_points(s.klip(), [0x1BC2], "the text after Cancel")
+    s.keys("alt+F4")
+    s.answer("n")
+    wait_for("the program to end", lambda: s.program.poll() is not None, 20)
+
+
+def case_font_dialog(s):
+    """The font button's dialog, which opens at the text's font with its name
+    selected: another family (the bundled window font, "Kelimantra FreeSerif"
+    without "Medium") turns the composing font's rules off, so $U at the
+    start of the text writes a vowel sign of its own (under the composing
+    font it would join nothing and write nothing) and Ka writes U+1BC2."""
+    s.click("Button3")
+    s.click("Button2")
+    dialog = wait_for("the font dialog", lambda: s.find_window("^Font$"))
+    s.xdotool("windowactivate", "--sync", dialog)
+    s.xdotool("type", "--delay", "40", WINDOW_FONT)
+    s.xdotool("key", "Return")
+    wait_for("the font dialog to close", lambda: not s.find_window("^Font$"))
+    s.click("btPU")
+    s.click("btKa")
+    expect_code_points(s.klip(), [0x1BEE, 0x1BC2], "$U Ka under the window font")
+
+
+def case_restore(s):
+    """A changed text gets a recovery copy about a second after the change; a
+    program killed then is asked about at the next start, and Yes brings the
+    text back, changed, with no file."""
+    s.click("Button3")
+    s.click("btKa")
+    s.click("btBa")
+    wait_for("the recovery copy", lambda: s.recovery_copies(), 15)
+    s.stop()  # kills the program: wineserver -k
+    with Session(s.source_dir, s.exe, keep_copies=True) as again:
+        again.answer("y")
+        try:
+            wait_for("the restored text's title", lambda: again.title().startswith("*Untitled \u2014 "), 10)
+        except AssertionError:
+            raise AssertionError(f"the restored text's title: {again.title()!r}") from None
+        expect_code_points(again.klip(), [0x1BC2, 0x1BC5], "the restored text")
+
+
+def case_print_without_printer(s):
+    """Print with no printer to be had (the printing service out of reach):
+    the error is shown in a message box and the program goes on."""
+    s.click("Button3")
+    s.click("btKa")
+    s.click("btnPrint")
+    s.answer("Return")
+    expect_code_points(s.klip(), [0x1BC2], "the text after a failed print")
+
+
+CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in CASES:
+        sys.exit(f"usage: {sys.argv[0]} SOURCE_DIR MIRONG_EXE {'|'.join(CASES)}")
+    source_dir, exe, case = sys.argv[1:]
+    with Session(source_dir, exe) as session:
+        CASES[case](session)
+    print(f"ok - {case}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,67 @@
+#include "win32/filedialogs.h"
+
+#include "core/texts/documenttexts.h"
+#include "win32/translator.h"
+#include "win32/widetext.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// "Text files (*.txt);;All files (*)" as the dialog takes it: name, NUL,
+// pattern, NUL for each, and a NUL at the end; "*" is "*.*" on Windows.
+std::wstring DialogFilter(const std::u16string& filter)
+{
+    std::wstring out;
+    std::size_t start = 0;
+    while (start <= filter.size()) {
+        std::size_t end = filter.find(u";;", start);
+        if (end == std::u16string::npos)
+            end = filter.size();
+        const std::u16string name = filter.substr(start, end - start);
+        const std::size_t open = name.rfind(u'(');
+        const std::size_t close = name.rfind(u')');
+        std::u16string pattern = open != std::u16string::npos && close > open
+                                     ? name.substr(open + 1, close - open - 1)
+                                     : std::u16string(u"*");
+        if (pattern == u"*")
+            pattern = u"*.*";
+        out += WideString(name) + L'\0' + WideString(pattern) + L'\0';
+        start = end + 2;
+    }
+    return out + L'\0';
+}
+
+std::wstring Ask(HWND owner, const std::wstring& current, bool save)
+{
+    std::array<wchar_t, 32768> path{};
+    current.copy(path.data(), std::min(current.size(), path.size() - 1));
+    const std::wstring filter = DialogFilter(Tr(kTextFileFilter));
+    const std::wstring title = WideString(Tr(save ? kSaveCaption : kOpenCaption));
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrTitle = title.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST
+                   | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    dialog.lpstrDefExt = save ? L"txt" : nullptr;
+    const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    return chosen ? std::wstring(path.data()) : std::wstring();
+}
+} // namespace
+
+std::wstring AskOpenPath(HWND owner, const std::wstring& current)
+{
+    return Ask(owner, current, false);
+}
+
+std::wstring AskSavePath(HWND owner, const std::wstring& current)
+{
+    return Ask(owner, current, true);
+}

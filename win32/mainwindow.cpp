@@ -1,0 +1,711 @@
+#include "win32/mainwindow.h"
+
+#include "core/editing/fontchoice.h"
+#include "core/editing/klip.h"
+#include "core/editing/wholetext.h"
+#include "core/script/composingfontname.h"
+#include "core/script/keytable.h"
+#include "core/script/layouttable.h"
+#include "core/script/startuptext.h"
+#include "core/script/vowelsignu.h"
+#include "core/texts/messages.h"
+#include "core/typing/phoneticrules.h"
+#include "core/texts/documenttexts.h"
+#include "win32/clipboard.h"
+#include "win32/keystrokes.h"
+#include "win32/printing.h"
+#include "win32/settings.h"
+#include "win32/translator.h"
+#include "win32/widetext.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+constexpr wchar_t kWindowClass[] = L"MirongMainWindow";
+constexpr wchar_t kMessageTitle[] = L"Mirong";
+constexpr int kFirstControlId = 1000;
+constexpr UINT kFirstStyleCommand = 2000;
+enum TextMenuCommand : UINT {
+    kNewCommand = 3000,
+    kOpenCommand,
+    kSaveCommand,
+    kSaveAsCommand,
+    kUndoCommand,
+    kCutCommand,
+    kCopyCommand,
+    kPasteCommand,
+    kDeleteCommand,
+    kSelectAllCommand,
+    kCopyFormCommand,
+};
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
+// The recovery copy is written this long after the last change.
+constexpr UINT_PTR kRecoveryTimer = 1;
+constexpr UINT kRecoveryDelayMilliseconds = 1000;
+
+int Scaled(int pixels, UINT dpi)
+{
+    return MulDiv(pixels, static_cast<int>(dpi), 96);
+}
+
+const ComponentLayout& LayoutOf(ComponentId id)
+{
+    return kComponentLayout[id.Index()];
+}
+
+// The height of a font of `points` at 96 pixels per inch, as the layout's
+// heights are given.
+int PixelHeightOfPoints(int points)
+{
+    return -MulDiv(points, 96, 72);
+}
+
+std::u16string CaptionFor(const KeyRow& row, char16_t codePoint)
+{
+    const std::u16string character(1, codePoint);
+    return row.labelAfter ? character + std::u16string(row.label) : std::u16string(row.label) + character;
+}
+
+// The keys the font button gives the text font: those start-up gives it,
+// with btXa in btRiak's place, so that btRiak keeps the start-up family.
+constexpr std::array<ComponentId, kStartupFontKeys.size()> kFontSelectionKeys = [] {
+    std::array<ComponentId, kStartupFontKeys.size()> keys = kStartupFontKeys;
+    for (ComponentId& key : keys) {
+        if (key == ComponentId("btRiak"))
+            key = ComponentId("btXa");
+    }
+    return keys;
+}();
+
+std::u16string Decimal(int value)
+{
+    const std::wstring digits = std::to_wstring(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string ModeCaption(bool batakMode)
+{
+    return batakMode ? u"Mode: \u1BC0" : u"Mode: A";
+}
+} // namespace
+
+MainWindow* MainWindow::Create(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kWindowClass;
+    windowClass.hIcon = LoadIconW(instance, L"MIRONG");
+    RegisterClassExW(&windowClass);
+    HWND window = CreateWindowExW(0, kWindowClass, L"", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+    if (!window)
+        return nullptr;
+    auto* mainWindow = new MainWindow(window);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(mainWindow));
+    mainWindow->CreateComponents();
+    const ProgramSettings settings = ReadProgramSettings();
+    mainWindow->typing_.SetStyle(settings.typingStyle);
+    mainWindow->document_->keepsComposedForm = settings.copyKeepsComposedForm;
+    const UINT dpi = GetDpiForWindow(window);
+    mainWindow->ApplyDpi(dpi);
+    // The designed place and client size, in pixels at the monitor's DPI.
+    RECT bounds{0, 0, Scaled(kWindowLayout.clientWidth, dpi), Scaled(kWindowLayout.clientHeight, dpi)};
+    AdjustWindowRectExForDpi(&bounds, kWindowStyle, FALSE, 0, dpi);
+    SetWindowPos(window, nullptr, Scaled(kWindowLayout.left, dpi), Scaled(kWindowLayout.top, dpi),
+                 bounds.right - bounds.left, bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    mainWindow->RunStartup();
+    // The start-up text counts as unchanged.
+    mainWindow->document_->MarkKept();
+    return mainWindow;
+}
+
+MainWindow::MainWindow(HWND window) : window_(window)
+{
+    textFontName_ = std::u16string(u"Batak-Unicode");
+}
+
+void MainWindow::Show(int showCommand)
+{
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    // The first control in tab order takes the focus, as on activation.
+    SetFocus(Control("Button3"));
+    ReportFonts();
+}
+
+void MainWindow::OpenAtStart(const std::wstring& commandLineFile)
+{
+    if (!document_->OfferLeftText(commandLineFile) && !commandLineFile.empty())
+        document_->OpenFile(commandLineFile, false);
+}
+
+void MainWindow::CreateComponents()
+{
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    for (const ComponentLayout& row : kComponentLayout) {
+        const std::size_t index = row.id.Index();
+        const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index));
+        HWND control = nullptr;
+        if (row.kind == ComponentKind::Memo) {
+            // Word wrap (no horizontal scrolling) and a vertical scroll bar only.
+            control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS
+                                          | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOHIDESEL,
+                                      0, 0, 0, 0, window_, id, instance, nullptr);
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            SetWindowSubclass(control, TextAreaProc, 1, reinterpret_cast<DWORD_PTR>(this));
+            textArea_.emplace(control);
+            document_.emplace(window_, *textArea_, std::u16string(kWindowTitle));
+        } else {
+            control = CreateWindowExW(0, L"BUTTON", Wide(row.caption),
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON,
+                                      0, 0, 0, 0, window_, id, instance, nullptr);
+            EnableWindow(control, row.enabled);
+        }
+        controls_[index] = control;
+        fontNames_[index] = WideFromAscii(row.fontName.empty() ? kWindowLayout.fontName : row.fontName);
+    }
+    // A component later in the table lies above an earlier one where they overlap.
+    for (HWND control : controls_)
+        SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void MainWindow::ApplyDpi(UINT dpi)
+{
+    dpi_ = dpi == 0 ? 96 : dpi;
+    for (const ComponentLayout& row : kComponentLayout) {
+        SetWindowPos(Control(row.id), nullptr, Scaled(row.left, dpi_), Scaled(row.top, dpi_),
+                     Scaled(row.width, dpi_), Scaled(row.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ApplyFonts();
+}
+
+void MainWindow::ApplyFonts()
+{
+    for (const ComponentLayout& row : kComponentLayout) {
+        const std::size_t index = row.id.Index();
+        const bool isTextArea = row.kind == ComponentKind::Memo;
+        const int height = isTextArea ? PixelHeightOfPoints(textFontSize_) : row.fontHeight;
+        const std::wstring family = isTextArea ? WideString(textFontName_) : fontNames_[index];
+        HFONT font = fonts_.Get(family, height, row.bold, dpi_);
+        SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    fonts_.KeepOnly(dpi_);
+}
+
+void MainWindow::RunStartup()
+{
+    textFontName_ = std::u16string(kComposingFontFamilyName);
+    textFontSize_ = 18;
+    SetWindowTextW(window_, Wide(kWindowTitle));
+    // The font comes first: Ka and vowel sign U follow the text area's font.
+    for (ComponentId key : kStartupFontKeys)
+        fontNames_[key.Index()] = WideString(textFontName_);
+    ApplyFonts();
+
+    TextArea& text = *textArea_;
+    SendMessageW(text.Handle(), WM_SETREDRAW, FALSE, 0);
+    for (ComponentId key : kShowcaseKeys)
+        Click(key);
+    text.AppendLine(u"");
+    for (ComponentId key : kDemonstrationWord)
+        Click(key);
+    text.SetText(text.Text() + std::u16string(kTitleText));
+    text.AppendLine(u"");
+    text.AppendLine(u"");
+    text.AppendLine(std::u16string(kNoticeSentence));
+    text.AppendLine(u"");
+    std::u16string notice;
+    for (std::u16string_view piece : kStartupNotice)
+        notice += piece;
+    text.SetText(text.Text() + notice);
+    SendMessageW(text.Handle(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(text.Handle(), nullptr, TRUE);
+    // The text the window opens with is where the user's history begins.
+    text.ClearUndo();
+}
+
+std::optional<ComponentId> MainWindow::ComponentOf(HWND control) const
+{
+    const auto found = std::find(controls_.begin(), controls_.end(), control);
+    if (found == controls_.end())
+        return std::nullopt;
+    return ComponentId::AtIndex(static_cast<std::size_t>(found - controls_.begin()));
+}
+
+bool MainWindow::ComposingFontInForce() const
+{
+    return IsComposingFontName(textFontName_);
+}
+
+void MainWindow::SetCaption(ComponentId id, const std::u16string& caption)
+{
+    SetWindowTextW(Control(id), Wide(caption));
+}
+
+void MainWindow::Click(ComponentId id)
+{
+    if (FindKeyRow(id)) {
+        CharacterKeyClicked(id);
+    } else if (id == ComponentId("btSpasi")) {
+        TextArea& text = *textArea_;
+        text.Select(text.SelStart(), 0);
+        text.ReplaceSelection(u"  ");
+    } else if (id == ComponentId("btEnter")) {
+        textArea_->AppendLine(u"");
+    } else if (id == ComponentId("btKlip")) {
+        CopyWholeText();
+    } else if (id == ComponentId("Button1")) {
+        const std::u16string about = std::u16string(kAboutProduct) + u" " + std::u16string(kAboutMaker) + u" "
+                                     + std::u16string(kAboutFont);
+        MessageBoxW(window_, Wide(about), kMessageTitle, MB_OK);
+    } else if (id == ComponentId("Button3")) {
+        ClearText();
+    } else if (id == ComponentId("Button4")) {
+        SwitchTypingMode();
+    } else if (id == ComponentId("Button2")) {
+        ChooseTextFont();
+    } else if (id == ComponentId("btnPrint")) {
+        PrintLines(window_, *textArea_, textFontName_, textFontSize_);
+    }
+    // The designed window's "i" does nothing.
+}
+
+void MainWindow::CharacterKeyClicked(ComponentId key)
+{
+    const KeyRow* row = FindKeyRow(key);
+    if (!row)
+        return;
+    const char16_t codePoint =
+        row->composingCodePoint != 0 && ComposingFontInForce() ? row->composingCodePoint : row->codePoint;
+    SetCaption(key, CaptionFor(*row, codePoint));
+    if (codePoint == kVowelSignU) {
+        WriteVowelSignU();
+        return;
+    }
+    textArea_->ReplaceSelection(std::u16string(1, codePoint));
+}
+
+void MainWindow::WriteVowelSignU()
+{
+    TextArea& text = *textArea_;
+    if (!ComposingFontInForce()) {
+        // Inserted at the selection start; the selected text stays after it.
+        text.Select(text.SelStart(), 0);
+        text.ReplaceSelection(std::u16string(1, kVowelSignU));
+        return;
+    }
+    // The code unit just before the selection start, on its own shown line.
+    const std::optional<std::u16string_view> replacement = VowelSignUJoining(text.ShownLineBeforeSelection());
+    if (!replacement)
+        return;
+    text.ReplaceBeforeSelection(1, std::u16string(*replacement));
+}
+
+void MainWindow::CopyWholeText()
+{
+    TextArea& text = *textArea_;
+    const std::u16string whole = text.Text();
+    text.Select(0, whole.size());
+    const KlipCopy copy = KlipOf(whole, document_->keepsComposedForm);
+    if (copy.copiesAsItStands)
+        SetClipboardUnicodeText(window_, whole);
+    if (copy.setsClipboard)
+        SetClipboardUnicodeText(window_, copy.standardText);
+    MessageBoxW(window_, Wide(kCopiedMessage), kMessageTitle, MB_OK);
+}
+
+void MainWindow::ChooseTextFont()
+{
+    // The dialog opens at the text's own font, so OK without a change changes nothing.
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(textFontSize_, pixelsPerInch, 72);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    WideString(textFontName_).copy(font.lfFaceName, LF_FACESIZE - 1);
+    CHOOSEFONTW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = window_;
+    dialog.lpLogFont = &font;
+    dialog.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
+    const bool confirmed = ChooseFontW(&dialog) != FALSE;
+    if (confirmed) {
+        // Only the family and the size are used.
+        textFontName_ = U16(font.lfFaceName);
+        textFontSize_ = dialog.iPointSize / 10;
+    }
+    SetCaption("Button2", u"Font:" + textFontName_ + u"(" + Decimal(textFontSize_) + u")");
+    for (ComponentId key : kFontSelectionKeys)
+        fontNames_[key.Index()] = WideString(textFontName_);
+    ApplyFonts();
+    if (OffersStandardUnicodeAfterFontDialog(confirmed, textFontName_, textArea_->Text())
+        && MessageBoxW(window_, Wide(Tr(kConvertToStandardQuestion)), kMessageTitle, MB_YESNO | MB_ICONQUESTION)
+               == IDYES)
+        ConvertWholeText(UnicodeForm::Standard);
+}
+
+void MainWindow::ConvertWholeText(UnicodeForm to)
+{
+    TextArea& text = *textArea_;
+    const std::u16string old = text.Text();
+    const std::optional<RewrittenText> converted = WholeTextConverted(old, text.SelStart(), to);
+    if (!converted)
+        return;
+    // One step for undo.
+    text.Select(0, old.size());
+    text.ReplaceSelection(converted->text);
+    text.Select(converted->caret, 0);
+}
+
+void MainWindow::ClearText()
+{
+    textArea_->SetText(u"");
+    SetCaption("Button3", u"CLEAR");
+}
+
+void MainWindow::SwitchTypingMode()
+{
+    typing_.SetBatakMode(!typing_.BatakMode());
+    SetCaption("Button4", ModeCaption(typing_.BatakMode()));
+    SetFocus(textArea_->Handle());
+}
+
+void MainWindow::AddTypingStyleItems(HMENU menu) const
+{
+    for (std::size_t i = 0; i < kTypingStyles.size(); ++i) {
+        const TypingStyleRow& row = kTypingStyles[i];
+        const UINT flags = MF_STRING | (row.style == typing_.Style() ? MF_CHECKED : MF_UNCHECKED);
+        AppendMenuW(menu, flags, kFirstStyleCommand + i, Wide(Tr("TypingStyle", row.menuText)));
+    }
+}
+
+void MainWindow::ShowTypingStyleMenu(POINT at)
+{
+    HMENU menu = CreatePopupMenu();
+    AddTypingStyleItems(menu);
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    RunMenuCommand(chosen);
+}
+
+void MainWindow::ShowTextMenu(POINT at)
+{
+    // The file commands, the editing commands, the typing styles.
+    HWND edit = textArea_->Handle();
+    const bool selected = textArea_->SelLength() > 0;
+    const auto item = [](HMENU menu, UINT command, const std::u16string& text, const wchar_t* shortcut, bool enabled) {
+        std::wstring caption = WideString(text);
+        if (shortcut)
+            caption += std::wstring(L"\t") + shortcut;
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, caption.c_str());
+    };
+    HMENU menu = CreatePopupMenu();
+    item(menu, kNewCommand, Tr("Document", "&New"), L"Ctrl+N", true);
+    item(menu, kOpenCommand, Tr("Document", "&Open\u2026"), L"Ctrl+O", true);
+    item(menu, kSaveCommand, Tr("Document", "&Save"), L"Ctrl+S", true);
+    item(menu, kSaveAsCommand, Tr("Document", "Save &As\u2026"), L"Ctrl+Shift+S", true);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(menu, kUndoCommand, Tr("QWidgetTextControl", "&Undo"), L"Ctrl+Z", SendMessageW(edit, EM_CANUNDO, 0, 0) != 0);
+    item(menu, kCutCommand, Tr("QWidgetTextControl", "Cu&t"), L"Ctrl+X", selected);
+    item(menu, kCopyCommand, Tr("QWidgetTextControl", "&Copy"), L"Ctrl+C", selected);
+    item(menu, kPasteCommand, Tr("QWidgetTextControl", "&Paste"), L"Ctrl+V", IsClipboardFormatAvailable(CF_UNICODETEXT));
+    item(menu, kDeleteCommand, Tr("QWidgetTextControl", "Delete"), nullptr, selected);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(menu, kSelectAllCommand, Tr("QWidgetTextControl", "Select All"), L"Ctrl+A", GetWindowTextLengthW(edit) > 0);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | (document_->keepsComposedForm ? MF_CHECKED : MF_UNCHECKED), kCopyFormCommand,
+                Wide(Tr("Conversion", "Copies and files keep the composing font's own form")));
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    HMENU styles = CreatePopupMenu();
+    AddTypingStyleItems(styles);
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(styles), Wide(Tr("TypingStyle", "Batak typing")));
+    if (at.x == -1 && at.y == -1) {
+        RECT bounds{};
+        GetWindowRect(edit, &bounds);
+        at = {bounds.left, bounds.top};
+    }
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu); // with its submenu
+    RunMenuCommand(chosen);
+}
+
+bool MainWindow::RunMenuCommand(UINT command)
+{
+    HWND edit = textArea_->Handle();
+    if (command >= kFirstStyleCommand && command < kFirstStyleCommand + kTypingStyles.size()) {
+        const TypingStyleRow& row = kTypingStyles[command - kFirstStyleCommand];
+        typing_.SetStyle(row.style);
+        WriteSetting(kTypingStyleKey, row.setting);
+        return true;
+    }
+    if (command == kCopyFormCommand) {
+        document_->keepsComposedForm = !document_->keepsComposedForm;
+        WriteSetting(kCopyFormKey, document_->keepsComposedForm ? kComposedCopyForm : u"standard");
+        return true;
+    }
+    switch (command) {
+    case kNewCommand: document_->New(); break;
+    case kOpenCommand: document_->Open(); break;
+    case kSaveCommand: document_->Save(); break;
+    case kSaveAsCommand: document_->SaveAs(); break;
+    case kUndoCommand: SendMessageW(edit, EM_UNDO, 0, 0); break;
+    case kCutCommand: CopySelection(true); break;
+    case kCopyCommand: CopySelection(false); break;
+    case kPasteCommand: SendMessageW(edit, WM_PASTE, 0, 0); break;
+    case kDeleteCommand: SendMessageW(edit, WM_CLEAR, 0, 0); break;
+    case kSelectAllCommand: textArea_->Select(0, static_cast<std::size_t>(GetWindowTextLengthW(edit))); break;
+    default: return false;
+    }
+    return true;
+}
+
+void MainWindow::CopySelection(bool cut)
+{
+    TextArea& text = *textArea_;
+    if (text.SelLength() == 0)
+        return;
+    const std::u16string selected = text.Text().substr(text.SelStart(), text.SelLength());
+    // Other programs read Batak in standard Unicode, unless the user chose otherwise.
+    if (SetClipboardUnicodeText(window_, TextAsItLeaves(selected, document_->keepsComposedForm)) && cut)
+        text.ReplaceSelection(u"");
+}
+
+LRESULT CALLBACK MainWindow::TextAreaProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR self)
+{
+    auto* window = reinterpret_cast<MainWindow*>(self);
+    switch (message) {
+    case WM_CONTEXTMENU:
+        window->ShowTextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_COPY:
+    case WM_CUT:
+        window->CopySelection(message == WM_CUT);
+        return 0;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(edit, TextAreaProc, 1);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+void MainWindow::MoveFocusInTabOrder(bool backwards)
+{
+    std::vector<const ComponentLayout*> order;
+    for (const ComponentLayout& row : kComponentLayout)
+        order.push_back(&row);
+    std::sort(order.begin(), order.end(),
+              [](const ComponentLayout* a, const ComponentLayout* b) { return a->tabOrder < b->tabOrder; });
+    const std::optional<ComponentId> focused = ComponentOf(GetFocus());
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (focused && order[i]->id == *focused)
+            at = i;
+    }
+    for (std::size_t step = 1; step <= order.size(); ++step) {
+        const std::size_t next = backwards ? (at + order.size() * 2 - step) % order.size() : (at + step) % order.size();
+        HWND control = Control(order[next]->id);
+        if (IsWindowEnabled(control)) {
+            SetFocus(control);
+            return;
+        }
+    }
+}
+
+bool MainWindow::KeyDown(const MSG& message)
+{
+    const Keystroke stroke = KeystrokeOf(message.wParam, message.lParam);
+    TextArea& text = *textArea_;
+    // A backslash holds only while the caret stays where the last edit left it.
+    if (text.SelStart() != selStartAfterEdit_ || text.SelLength() != selLengthAfterEdit_)
+        typing_.Reset();
+    const std::u16string before = typing_.Style() == TypingStyle::Keys || !typing_.BatakMode() || stroke.ctrl
+                                      ? std::u16string()
+                                      : text.TextBefore(kPhoneticLookBehind);
+    const TypingAction action = typing_.KeyDown(before, stroke);
+    if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
+        ApplyPhoneticEdit(*edit);
+        selStartAfterEdit_ = text.SelStart();
+        selLengthAfterEdit_ = text.SelLength();
+        return true;
+    }
+    if (const auto* key = std::get_if<ComponentId>(&action)) {
+        Click(*key);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::ApplyPhoneticEdit(const PhoneticEdit& edit)
+{
+    if (edit.replaceBefore == 0 && edit.insert.empty())
+        return;
+    TextArea& text = *textArea_;
+    const std::size_t replaced = static_cast<std::size_t>(edit.replaceBefore);
+    if (text.SelLength() == 0) {
+        text.ReplaceBeforeSelection(replaced, edit.insert);
+        return;
+    }
+    // Over a selection the edit replaces it, as typing over a selection does.
+    const std::size_t start = text.SelStart();
+    const std::size_t length = text.SelLength();
+    const std::size_t from = start - std::min(replaced, start);
+    text.Select(from, start - from + length);
+    text.ReplaceSelection(edit.insert);
+}
+
+bool MainWindow::PreviewMessage(MSG& message)
+{
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd))
+        return false;
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (message.wParam == VK_TAB && message.message == WM_KEYDOWN && GetKeyState(VK_CONTROL) >= 0) {
+            MoveFocusInTabOrder(GetKeyState(VK_SHIFT) < 0);
+            return true;
+        }
+        if (message.message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            const bool shift = GetKeyState(VK_SHIFT) < 0;
+            const UINT command = message.wParam == 'N' && !shift ? UINT(kNewCommand)
+                                 : message.wParam == 'O' && !shift ? UINT(kOpenCommand)
+                                 : message.wParam == 'S'         ? UINT(shift ? kSaveAsCommand : kSaveCommand)
+                                                                 : UINT(0);
+            if (command != 0)
+                return RunMenuCommand(command);
+        }
+        // Batak mode sees every key-down of the window first.
+        return typing_.BatakMode() && KeyDown(message);
+    case WM_CHAR:
+        return message.wParam == L'\t' || typing_.DropsCharacter(static_cast<char16_t>(message.wParam));
+    default:
+        return false;
+    }
+}
+
+void MainWindow::AfterDispatch(const MSG& message)
+{
+    // Keys write into the text: a mouse click leaves the typing there.
+    if (message.message == WM_LBUTTONUP && message.hwnd == GetFocus()) {
+        const std::optional<ComponentId> clicked = ComponentOf(message.hwnd);
+        if (clicked && LayoutOf(*clicked).kind == ComponentKind::Button)
+            SetFocus(textArea_->Handle());
+    }
+}
+
+void MainWindow::ReportFonts() const
+{
+    // MIRONG_FONT_REPORT names a file that receives, per control, the face
+    // GDI drew it with: where a bundled font failed to load, a substitute's.
+    const wchar_t* path = _wgetenv(L"MIRONG_FONT_REPORT");
+    if (!path || !*path)
+        return;
+    FILE* file = _wfopen(path, L"wb");
+    if (!file)
+        return;
+    for (const ComponentLayout& row : kComponentLayout) {
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(Control(row.id), WM_GETFONT, 0, 0));
+        const std::wstring face = FaceNameOf(font);
+        std::string line(row.id.Name());
+        line += '\t';
+        // Face names here are ASCII; anything else shows as '?'.
+        for (wchar_t c : face)
+            line += c < 0x80 ? static_cast<char>(c) : '?';
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), file);
+    }
+    std::fclose(file);
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* mainWindow = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!mainWindow)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return mainWindow->Handle(message, wParam, lParam);
+}
+
+LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == EN_CHANGE && textArea_ && reinterpret_cast<HWND>(lParam) == textArea_->Handle()) {
+            document_->TextChanged();
+            SetTimer(window_, kRecoveryTimer, kRecoveryDelayMilliseconds, nullptr);
+            return 0;
+        }
+        if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+            if (const std::optional<ComponentId> id = ComponentOf(reinterpret_cast<HWND>(lParam)))
+                Click(*id);
+            return 0;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        // A right click on the Mode button offers the typing styles.
+        if (reinterpret_cast<HWND>(wParam) == Control("Button4")) {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (at.x == -1 && at.y == -1) {
+                RECT bounds{};
+                GetWindowRect(Control("Button4"), &bounds);
+                at = {bounds.left, bounds.bottom};
+            }
+            ShowTypingStyleMenu(at);
+            return 0;
+        }
+        break;
+    case WM_GETMINMAXINFO: {
+        // The designed client area is also the smallest the window gets.
+        RECT bounds{0, 0, Scaled(kWindowLayout.clientWidth, dpi_), Scaled(kWindowLayout.clientHeight, dpi_)};
+        AdjustWindowRectExForDpi(&bounds, kWindowStyle, FALSE, 0, dpi_);
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        ApplyDpi(HIWORD(wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_CLOSE:
+        // A changed text is offered for saving first; Cancel keeps the window.
+        if (document_->MaybeSave())
+            DestroyWindow(window_);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return document_->MaybeSave() ? TRUE : FALSE;
+    case WM_TIMER:
+        if (wParam == kRecoveryTimer) {
+            KillTimer(window_, kRecoveryTimer);
+            document_->UpdateRecoveryCopy();
+            return 0;
+        }
+        break;
+    case WM_DESTROY:
+        document_->DiscardRecoveryCopy();
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}

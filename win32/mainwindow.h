@@ -1,0 +1,86 @@
+#pragma once
+// The main window on Win32: the designed layout scaled to the monitor's DPI,
+// the character keys and command buttons, the text area, and Batak mode's
+// key path through the core's typing engine.
+
+#include "core/script/components.h"
+#include "core/script/standardform.h"
+#include "core/typing/typingengine.h"
+#include "win32/fonts.h"
+#include "win32/textarea.h"
+#include "win32/windowdocument.h"
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+class MainWindow {
+public:
+    // Makes the window, hidden, and writes the start-up text.
+    static MainWindow* Create(HINSTANCE instance);
+    void Show(int showCommand);
+    // Once the window shows: the text a program left unsaved is offered, or
+    // the file named on the command line opens.
+    void OpenAtStart(const std::wstring& commandLineFile);
+
+    // The message loop's look at each message before it is dispatched; true
+    // when the message was used up here.
+    bool PreviewMessage(MSG& message);
+    void AfterDispatch(const MSG& message);
+
+    HWND Handle() const { return window_; }
+
+private:
+    explicit MainWindow(HWND window);
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateComponents();
+    void ApplyDpi(UINT dpi);
+    void ApplyFonts();
+    void RunStartup();
+
+    HWND Control(ComponentId id) const { return controls_[id.Index()]; }
+    std::optional<ComponentId> ComponentOf(HWND control) const;
+    // Runs the component's click handler at once, as a mouse click would.
+    void Click(ComponentId id);
+    void CharacterKeyClicked(ComponentId key);
+    void WriteVowelSignU();
+    void SetCaption(ComponentId id, const std::u16string& caption);
+    bool ComposingFontInForce() const;
+
+    void CopyWholeText();
+    void ChooseTextFont();
+    void ConvertWholeText(UnicodeForm to);
+    void ClearText();
+    void SwitchTypingMode();
+    void ShowTypingStyleMenu(POINT at);
+    void ShowTextMenu(POINT at);
+    void AddTypingStyleItems(HMENU menu) const;
+    bool RunMenuCommand(UINT command);
+    void CopySelection(bool cut);
+    static LRESULT CALLBACK TextAreaProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR self);
+    void MoveFocusInTabOrder(bool backwards);
+
+    bool KeyDown(const MSG& message);
+    void ApplyPhoneticEdit(const PhoneticEdit& edit);
+    void ReportFonts() const;
+
+    HWND window_;
+    std::array<HWND, kComponentCount> controls_{};
+    std::array<std::wstring, kComponentCount> fontNames_{};
+    std::optional<TextArea> textArea_;
+    std::optional<WindowDocument> document_;
+    FontCache fonts_;
+    UINT dpi_ = 96;
+    std::u16string textFontName_;
+    int textFontSize_ = 18;
+    TypingEngine typing_;
+    // Where the last phonetic edit left the caret: a pending backslash holds
+    // only while the caret stays there.
+    std::size_t selStartAfterEdit_ = std::size_t(-1);
+    std::size_t selLengthAfterEdit_ = 0;
+};

@@ -1,0 +1,233 @@
+#include "win32/windowdocument.h"
+
+#include "core/script/textconversion.h"
+#include "core/texts/documenttexts.h"
+#include "win32/filedialogs.h"
+#include "win32/textfiles.h"
+#include "win32/translator.h"
+#include "win32/widetext.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <vector>
+
+namespace {
+constexpr wchar_t kMessageTitle[] = L"Mirong";
+
+// The document keeps paths with "/", the separator its file name is cut at;
+// Windows takes either.
+std::u16string DocumentPath(const std::wstring& path)
+{
+    std::u16string out = U16(path);
+    std::replace(out.begin(), out.end(), u'\\', u'/');
+    return out;
+}
+
+void ShowMessage(HWND owner, const std::u16string& text)
+{
+    MessageBoxW(owner, Wide(text), kMessageTitle, MB_OK);
+}
+} // namespace
+
+std::u16string TextAsItLeaves(const std::u16string& text, bool keepsComposedForm)
+{
+    return keepsComposedForm ? text : ConvertedText(text, UnicodeForm::Standard);
+}
+
+WindowDocument::WindowDocument(HWND window, TextArea& textArea, std::u16string designedTitle)
+    : window_(window), textArea_(textArea), document_(std::move(designedTitle))
+{
+}
+
+std::wstring WindowDocument::Path() const
+{
+    std::wstring path = WideString(document_.Path());
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
+bool WindowDocument::New()
+{
+    if (!MaybeSave())
+        return false;
+    textArea_.SetText(u"");
+    textArea_.ClearUndo();
+    format_ = TextFileFormat{};
+    document_.NewText();
+    ShowTitle();
+    UpdateRecoveryCopy();
+    return true;
+}
+
+bool WindowDocument::Open()
+{
+    if (!MaybeSave())
+        return false;
+    const std::wstring path = AskOpenPath(window_, Path());
+    return !path.empty() && OpenFile(path, false);
+}
+
+bool WindowDocument::OpenFile(const std::wstring& path, bool ask)
+{
+    if (ask && !MaybeSave())
+        return false;
+    TextFileReading reading = ReadTextFile(path);
+    bool fromWindows1252 = false;
+    if (reading.notUtf8) {
+        const std::u16string question = reading.error + u"\n" + Tr(kOfferWindows1252);
+        if (MessageBoxW(window_, Wide(question), kMessageTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        reading = ReadWindows1252File(path);
+        fromWindows1252 = true;
+    }
+    if (!reading.error.empty()) {
+        ShowMessage(window_, reading.error);
+        return false;
+    }
+    textArea_.SetText(reading.text);
+    textArea_.Select(0, 0);
+    textArea_.ClearUndo();
+    document_.Opened(DocumentPath(path), fromWindows1252);
+    format_ = reading.format;
+    ShowTitle();
+    UpdateRecoveryCopy();
+    return true;
+}
+
+bool WindowDocument::Save()
+{
+    return document_.SaveAsksForPath() ? SaveAs() : WriteTo(Path());
+}
+
+bool WindowDocument::SaveAs()
+{
+    const std::wstring path = AskSavePath(window_, Path());
+    return !path.empty() && WriteTo(path);
+}
+
+bool WindowDocument::MaybeSave()
+{
+    if (!document_.AsksBeforeReplacing(textArea_.Text().empty()))
+        return true;
+    const int answer = MessageBoxW(window_, Wide(Tr(kSaveChangesQuestion)), kMessageTitle,
+                                   MB_YESNOCANCEL | MB_ICONQUESTION);
+    const SaveAnswer saveAnswer = answer == IDYES  ? SaveAnswer::Save
+                                  : answer == IDNO ? SaveAnswer::Discard
+                                                   : SaveAnswer::Cancel;
+    switch (Document::AfterAnswer(saveAnswer)) {
+    case BeforeReplacing::SaveThenGo:
+        return Save();
+    case BeforeReplacing::Go:
+        return true;
+    case BeforeReplacing::Stay:
+        break;
+    }
+    return false;
+}
+
+bool WindowDocument::WriteTo(const std::wstring& path)
+{
+    const std::u16string error = WriteTextFile(path, TextAsItLeaves(textArea_.Text(), keepsComposedForm), format_);
+    if (!error.empty()) {
+        ShowMessage(window_, error);
+        return false;
+    }
+    const bool toldUtf8 = document_.Saved(DocumentPath(path));
+    ShowTitle();
+    UpdateRecoveryCopy();
+    if (toldUtf8)
+        ShowMessage(window_, Tr(kSavedAsUtf8) + U16(path.substr(path.find_last_of(L"\\/") + 1)) + u".");
+    return true;
+}
+
+void WindowDocument::TextChanged()
+{
+    // The EDIT control's undo takes back one step and redoes it again, which
+    // the mark cannot follow: every change counts as a step of its own.
+    document_.Mark().Moved(HistoryMove::NewStep);
+    ShowTitle();
+}
+
+void WindowDocument::UpdateRecoveryCopy()
+{
+    if (!document_.KeepsRecoveryCopy()) {
+        recovery_.Remove();
+        return;
+    }
+    const bool written = recovery_.Write({textArea_.Text(), document_.Path(), format_, RecoveryNow()});
+    // The title tells while no copy can be written.
+    document_.SetRecoveryProblem(!written);
+    ShowTitle();
+}
+
+namespace {
+// Characters as a reader counts them: a surrogate pair or a line break is one.
+std::size_t CharacterCount(const std::u16string& text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++count) {
+        const char16_t unit = text[i];
+        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00
+                          && text[i + 1] < 0xE000;
+        if (pair || (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
+            ++i;
+    }
+    return count;
+}
+
+std::u16string RestoreQuestion(const RecoveryCopyData& copy)
+{
+    const std::size_t count = CharacterCount(copy.text);
+    const std::wstring digits = std::to_wstring(count);
+    const std::size_t slash = copy.path.rfind(u'/');
+    const std::u16string name = copy.path.empty() ? Tr(kNewTextName)
+                                : slash == std::u16string::npos ? copy.path
+                                                                : copy.path.substr(slash + 1);
+    return Args(Tr(kRestoreQuestion), {U16(digits), Tr(count == 1 ? kCharacter : kCharacters), name,
+                                       LocalTimeText(copy.written)});
+}
+} // namespace
+
+bool WindowDocument::OfferLeftText(const std::wstring& commandLineFile)
+{
+    std::u16string wanted = commandLineFile.empty() ? std::u16string() : DocumentPath(commandLineFile);
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](char16_t c) { return std::towlower(c); });
+    std::vector<LeftCopy> copies = FindLeftCopies();
+    bool restored = false;
+    for (LeftCopy& left : copies) {
+        std::u16string path = left.copy.path;
+        std::transform(path.begin(), path.end(), path.begin(), [](char16_t c) { return std::towlower(c); });
+        if (restored || (!wanted.empty() && path != wanted)) {
+            ReleaseLeftCopy(left);
+            continue;
+        }
+        if (MessageBoxW(window_, Wide(RestoreQuestion(left.copy)), kMessageTitle, MB_YESNO | MB_ICONQUESTION)
+            == IDYES) {
+            textArea_.SetText(left.copy.text);
+            textArea_.Select(0, 0);
+            textArea_.ClearUndo();
+            document_.Restored(left.copy.path);
+            format_ = left.copy.format;
+            restored = true;
+            ShowTitle();
+            UpdateRecoveryCopy();
+        }
+        DeleteLeftCopy(left);
+    }
+    return restored;
+}
+
+void WindowDocument::MarkKept()
+{
+    document_.Kept();
+    ShowTitle();
+}
+
+void WindowDocument::ShowTitle()
+{
+    std::u16string title = document_.Title(WindowsTranslator::Instance());
+    const std::size_t mark = title.find(kMarkPlace);
+    if (mark != std::u16string::npos)
+        title.replace(mark, kMarkPlace.size(), Modified() ? u"*" : u"");
+    SetWindowTextW(window_, Wide(title));
+}
