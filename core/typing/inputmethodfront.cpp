@@ -156,6 +156,23 @@ std::u16string Utf16Of(std::string_view utf8)
     text.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         const unsigned char lead = static_cast<unsigned char>(utf8[at]);
+        // ASCII and the three bytes of a Batak letter, well formed, straight
+        // through: programs report their text at every change.
+        if (lead < 0x80) {
+            text += char16_t(lead);
+            ++at;
+            continue;
+        }
+        if ((lead & 0xF0) == 0xE0 && at + 2 < utf8.size()) {
+            const unsigned char second = static_cast<unsigned char>(utf8[at + 1]),
+                                third = static_cast<unsigned char>(utf8[at + 2]);
+            const char32_t c = char32_t(lead & 0x0F) << 12 | char32_t(second & 0x3F) << 6 | char32_t(third & 0x3F);
+            if ((second & 0xC0) == 0x80 && (third & 0xC0) == 0x80 && c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+                text += char16_t(c);
+                at += 3;
+                continue;
+            }
+        }
         std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
                                                                          : (lead & 0xF8) == 0xF0 ? 4 : 0;
         char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
