@@ -45,10 +45,14 @@ void MirongEngine::ReportProgramText(fcitx::InputContext& context, TypingState& 
         state.typing.ProgramReported(TextBeforeCaret(surrounding.text(), surrounding.cursor(), kProgramLookBehind));
 }
 
-void MirongEngine::Commit(fcitx::InputContext& context, const std::u16string& text)
+void MirongEngine::Commit(fcitx::InputContext& context, std::u16string_view text)
 {
-    if (!text.empty())
-        context.commitString(Utf8Of(text));
+    if (text.empty())
+        return;
+    // Fcitx copies what it commits: the UTF-8 is kept between commits, so
+    // that its storage is reused.
+    AssignUtf8(committed_, text);
+    context.commitString(committed_);
 }
 
 std::optional<TypingStyle> MirongEngine::StyleOf(const fcitx::InputMethodEntry& entry)

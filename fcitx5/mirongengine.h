@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace mirong {
@@ -44,12 +45,13 @@ private:
     // Tells the typing the program's text before the caret where the
     // program offers it, or that it tells none.
     static void ReportProgramText(fcitx::InputContext& context, TypingState& state);
-    static void Commit(fcitx::InputContext& context, const std::u16string& text);
+    void Commit(fcitx::InputContext& context, std::u16string_view text);
 
     fcitx::Instance* instance_;
     fcitx::FactoryFor<TypingState> stateFactory_{[](fcitx::InputContext&) { return new TypingState; }};
     std::unordered_map<std::string, std::optional<TypingStyle>> styles_;
     std::unique_ptr<fcitx::HandlerTableEntry<fcitx::EventHandler>> surroundingWatch_;
+    std::string committed_; // the UTF-8 of the last commit
 };
 
 class MirongEngineFactory : public fcitx::AddonFactory {

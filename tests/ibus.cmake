@@ -20,3 +20,11 @@ set_tests_properties(e2e_xvfb_ibus PROPERTIES
   LABELS e2e
   TIMEOUT 180
   RESOURCE_LOCK "xvfb;ibus")
+# The engine's own answers to the daemon's calls, on a connection of the
+# test's own: no daemon.
+add_executable(tst_ibusengine tst_ibusengine.cpp)
+target_link_libraries(tst_ibusengine PRIVATE mirong_ibus_engine Qt6::Test)
+target_include_directories(tst_ibusengine PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(tst_ibusengine PRIVATE QT_NO_KEYWORDS)
+add_test(NAME tst_ibusengine COMMAND tst_ibusengine)
+set_tests_properties(tst_ibusengine PROPERTIES LABELS unit TIMEOUT 60)

@@ -481,6 +481,7 @@ private slots:
         QCOMPARE(Utf16Of(Utf8Of(units)), units);
         QCOMPARE(Utf16Of("a\xC3(\xE1\x80" "b\xF0\x9F\x98"), u"a\uFFFD(\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD");
         QCOMPARE(Utf16Of("\xC0\xAF\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+        QCOMPARE(Utf16Of("\xE0\x80\xAF\xE1\xAF\x82\xE1\xAF"), u"\uFFFD\uFFFD\uFFFD\u1BC2\uFFFD\uFFFD");
         QCOMPARE(Utf8Of(std::u16string{char16_t(0xD800), u'a'}), std::string("\xEF\xBF\xBD" "a"));
         const QList<uint> codePoints = text.toUcs4();
         const std::string utf8 = Utf8Of(units);

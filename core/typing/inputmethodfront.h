@@ -31,6 +31,8 @@ std::string InputMethodOf(TypingStyle style);
 Keystroke FrameworkKeystroke(std::uint32_t keysym, char32_t character, std::uint32_t keyCode, std::uint32_t state);
 
 std::string Utf8Of(std::u16string_view text);
+// The same into a string kept between calls, whose storage is reused.
+void AssignUtf8(std::string& utf8, std::u16string_view text);
 // Malformed UTF-8 comes out as U+FFFD, one for each byte that starts no
 // valid sequence.
 std::u16string Utf16Of(std::string_view utf8);

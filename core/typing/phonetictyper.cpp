@@ -44,20 +44,30 @@ const PhoneticVariety* VarietyOf(TypingStyle style)
     return nullptr;
 }
 
-std::u16string Units(std::u16string_view units)
-{
-    return std::u16string(units);
-}
+// What a rule writes: at most a letter of two code units and a sign, kept
+// without an allocation (the rules run at every key). Zeros stand for
+// nothing, as a variety without a sign of its own has 0 for it.
+struct Written {
+    std::array<char16_t, 4> units{};
+    std::size_t size = 0;
 
-std::u16string Units(std::initializer_list<char16_t> units)
-{
-    std::u16string text;
-    for (char16_t unit : units) {
-        if (unit != 0)
-            text += unit;
+    Written() = default;
+    Written(std::initializer_list<char16_t> list) { Append(list); }
+    Written(std::u16string_view letter, char16_t sign)
+    {
+        for (const char16_t unit : letter)
+            Append({unit});
+        Append({sign});
     }
-    return text;
-}
+    void Append(std::initializer_list<char16_t> list)
+    {
+        for (const char16_t unit : list) {
+            if (unit != 0)
+                units[size++] = unit;
+        }
+    }
+    std::u16string_view View() const { return {units.data(), size}; }
+};
 
 // The text before the caret as the rules read it: composed code points and
 // the composing font's KA as the standard code units they stand for, each
@@ -91,7 +101,7 @@ StandardView StandardViewOf(std::u16string_view original)
 struct Decision {
     std::size_t looked = 0;
     std::size_t replaced = 0;
-    std::u16string written;
+    Written written;
 };
 
 // Takes a tompi off the end of the text; the code units it took (0 or 1).
@@ -164,41 +174,42 @@ Decision Vowel(const PhoneticVariety& variety, std::u16string_view text, char16_
         const char16_t consonant = text[text.size() - silenced];
         const bool afterSa = key == u'u' && variety.uAfterSa != 0 && silenced == 2
                              && consonant == LetterOf(variety, u's').front();
-        return {silenced, 1, Units({afterSa ? variety.uAfterSa : sign})};
+        return {silenced, 1, Written{afterSa ? variety.uAfterSa : sign}};
     }
     if (!text.empty() && text.back() == kSignNg)
-        return {1, 1, Units({kNga, sign})};
+        return {1, 1, Written{kNga, sign}};
     if (!text.empty() && text.back() == kSignH)
-        return {1, 1, Units(LetterOf(variety, u'h')) + Units({sign})};
+        return {1, 1, Written(LetterOf(variety, u'h'), sign)};
     switch (key) {
     case u'a':
-        return {0, 0, Units({variety.letterA})};
+        return {0, 0, Written{variety.letterA}};
     case u'i':
-        return {0, 0, Units({kI})};
+        return {0, 0, Written{kI}};
     case u'u':
-        return {0, 0, Units({kU})};
+        return {0, 0, Written{kU}};
     default:
-        return {0, 0, Units({variety.letterA, sign})};
+        return {0, 0, Written{variety.letterA, sign}};
     }
 }
 
 Decision Decide(const PhoneticVariety& variety, std::u16string_view text, char16_t key)
 {
-    const char16_t na = LetterOf(variety, u'n').front();
+    // Only the g and y rules read the variety's NA.
+    const char16_t na = key == u'g' || key == u'y' ? LetterOf(variety, u'n').front() : 0;
     if (key == u'g' && EndsWithSilenced(text, na)) {
         if (const std::size_t sounding = SoundingVowelAtEnd(text.substr(0, text.size() - 2)))
-            return {2 + sounding, 2, Units({kSignNg})};
-        return {2, 2, Units({kNga, variety.killer})};
+            return {2 + sounding, 2, Written{kSignNg}};
+        return {2, 2, Written{kNga, variety.killer}};
     }
     if (key == u'y' && variety.nya != 0 && EndsWithSilenced(text, na))
-        return {2, 2, Units({variety.nya, variety.killer})};
+        return {2, 2, Written{variety.nya, variety.killer}};
     for (const PhoneticPair& pair : variety.ownPairs) {
         if (key == pair.key && EndsWithSilenced(text, pair.first))
-            return {2, 2, Units({pair.letter, variety.killer})};
+            return {2, 2, Written{pair.letter, variety.killer}};
     }
     if (key == u'h' && variety.signH != 0) {
         if (const std::size_t sounding = SoundingVowelAtEnd(text))
-            return {sounding, 0, Units({variety.signH})};
+            return {sounding, 0, Written{variety.signH}};
     }
     if (IsVowelKey(key))
         return Vowel(variety, text, key);
@@ -206,14 +217,14 @@ Decision Decide(const PhoneticVariety& variety, std::u16string_view text, char16
         // No killer may follow a vowel sign.
         if (!text.empty() && IsVowelSign(text.back()))
             return {};
-        return {0, 0, Units({key == u'q' ? variety.killer : kPanongonan})};
+        return {0, 0, Written{key == u'q' ? variety.killer : kPanongonan}};
     }
     if (key == u'v')
-        return {0, 0, Units({kTompi})};
+        return {0, 0, Written{kTompi}};
     const std::u16string_view letter = LetterOf(variety, key);
     if (letter.empty())
         return {};
-    return {0, 0, Units(letter) + Units({variety.killer})};
+    return {0, 0, Written(letter, variety.killer)};
 }
 
 // The decision as an edit of the original text: the code units the rule read
@@ -221,7 +232,7 @@ Decision Decide(const PhoneticVariety& variety, std::u16string_view text, char16
 // the rule acted on ends up in standard Unicode.
 PhoneticEdit EditOf(std::u16string_view original, const StandardView& view, const Decision& decision)
 {
-    if (decision.replaced == 0 && decision.written.empty())
+    if (decision.replaced == 0 && decision.written.size == 0)
         return {};
     const std::size_t size = view.size;
     std::size_t standardStart = size - decision.looked;
@@ -236,7 +247,7 @@ PhoneticEdit EditOf(std::u16string_view original, const StandardView& view, cons
         ++originalStart;
     }
     std::u16string insert(view.Text().substr(standardStart, keptEnd - standardStart));
-    insert += decision.written;
+    insert += decision.written.View();
     return {int(original.size() - originalStart), std::move(insert)};
 }
 } // namespace

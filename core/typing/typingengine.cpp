@@ -3,6 +3,8 @@
 #include "core/typing/typingmode.h"
 #include "core/typing/uskeys.h"
 
+#include <utility>
+
 namespace {
 
 // The character the key types. The platform's text says it best (layout,
@@ -56,12 +58,11 @@ TypingAction TypingEngine::KeyDown(std::u16string_view beforeCaret, const Keystr
     if (style_ == TypingStyle::Keys || stroke.ctrl)
         return KeysStyleAction(stroke);
     const char16_t typed = TypedCharacter(stroke);
-    const std::optional<PhoneticEdit> edit =
-        typed == 0 ? std::nullopt : typer_.Type(style_, beforeCaret, typed);
+    std::optional<PhoneticEdit> edit = typed == 0 ? std::nullopt : typer_.Type(style_, beforeCaret, typed);
     if (!edit)
         return KeysStyleAction(stroke);
     rulesTookKeyDown_ = true;
-    return *edit;
+    return std::move(*edit);
 }
 
 bool TypingEngine::DropsCharacter(char16_t unit) const
