@@ -2,6 +2,8 @@
 
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/keyboardstate.h"
+#include "platform/keytyping.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,6 +52,14 @@ void TButton::Click()
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
+    if (keyTyping_) {
+        bool taken = false;
+        RunHandler([&] { taken = keyTyping_->TypeKey(KeystrokeOf(*event)).taken; });
+        if (taken) {
+            event->accept();
+            return;
+        }
+    }
     // A focused push button answers Enter as well as the space bar.
     if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         animateClick();

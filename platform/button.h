@@ -10,6 +10,8 @@
 
 #include <QPushButton>
 
+class KeyTyping;
+
 class TButton : public QPushButton, public TControl {
     Q_OBJECT
 public:
@@ -22,6 +24,10 @@ public:
     void SetCaption(const QString& caption);
 
     void SetEnabled(bool enabled) { setEnabled(enabled); }
+
+    // Asked first about every key pressed while the button has the focus
+    // (Batak mode's keys write into the text from anywhere in the window).
+    void SetKeyTyping(KeyTyping* typing) { keyTyping_ = typing; }
 
     // A number the owner keeps with the button; the window keeps the
     // button's place in its component table.
@@ -49,4 +55,5 @@ protected:
 
 private:
     int tag_ = -1;
+    KeyTyping* keyTyping_ = nullptr;
 };

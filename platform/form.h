@@ -1,6 +1,6 @@
 #pragma once
 // The top-level window: caption, designed position and client size, window
-// font, tab order, the key-preview flag and the creation and key-down events.
+// font, tab order, the close question and dropped files.
 
 #include "platform/events.h"
 #include "platform/font.h"
@@ -20,7 +20,6 @@ public:
     TForm();
 
     TFont Font{[this] { setFont(Font.ToQFont(layoutScale_)); }};
-    TKeyEvent OnKeyDown;
     // Asked before the window closes, by the user or by the end of the session.
     TCloseQueryEvent OnCloseQuery;
     // Files dropped from a file manager anywhere on the window, the text area
@@ -33,10 +32,6 @@ public:
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     bool CaptionMarked() const { return isWindowModified(); }
     void SetCaptionMarked(bool marked) { setWindowModified(marked); }
-
-    // While on, every key-down addressed to the window reaches OnKeyDown first.
-    bool KeyPreview() const { return keyPreview_; }
-    void SetKeyPreview(bool on) { keyPreview_ = on; }
 
     // The outer top-left corner on the screen and the size of the client
     // area, which is also the smallest the window may get.
@@ -77,7 +72,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    bool PreviewKeyDown(QKeyEvent& event);
     // Hands the paths to OnDropFiles once the running event is done, so that
     // a question it asks does not run inside the drop.
     void DropFiles(const QStringList& paths);
@@ -87,7 +81,6 @@ private:
     void Place(const WindowPlacement& placement);
     void CorrectPlacementForFrame();
 
-    bool keyPreview_ = false;
     QPoint designedTopLeft_;
     QSize designedClientSize_;
     TControl* mouseClickFocus_ = nullptr;

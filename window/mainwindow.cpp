@@ -27,13 +27,14 @@
 MainWindow::MainWindow()
 {
     CreateComponents();
+    typing_ = std::make_unique<WindowTyping>(*textArea, [this](ComponentId key) { WriteKey(key); });
     BindEvents();
     DescribeKeys();
     BuildMenus();
     MarkMisorderedSigns(*textArea);
-    typing_.SetStyle(RememberedTypingStyle());
+    typing_->SetStyle(RememberedTypingStyle());
     RefreshMenuActions(styleActions_);
-    DescribeModeButton(*modeButton, KeyPreview(), typing_.Style());
+    DescribeModeButton(*modeButton, BatakMode(), typing_->Style());
 }
 
 MainWindow::~MainWindow()
@@ -98,8 +99,12 @@ void MainWindow::CreateComponents()
 
 void MainWindow::BindEvents()
 {
-    OnKeyDown = [this](TObject*, KeyboardKey& key, const Keystroke& stroke) { KeyDown(key, stroke); };
-    textArea->OnKeyPress = [this](TObject*, char16_t& character) { FilterCharacter(character); };
+    // Batak mode's typing has every key pressed in the window first.
+    textArea->SetKeyTyping(typing_.get());
+    for (TButton* button : buttons_) {
+        if (button)
+            button->SetKeyTyping(typing_.get());
+    }
     textArea->OnChange = [this](TObject*) { document_->TextChanged(); };
     textArea->OutgoingText = TextAsItLeaves;
     OnCloseQuery = [this](TObject*, bool& canClose) {
@@ -119,8 +124,8 @@ void MainWindow::BindEvents()
         button->OnClick = [handler = std::move(handler)](TObject*) { handler(); };
     };
     for (const KeyRow& row : kKeyTable)
-        Key(row.key)->OnClick = [this](TObject* sender) { CharacterKeyClicked(sender); };
-    onClick(spaceButton, [this] { InsertTwoSpaces(*textArea); });
+        Key(row.key)->OnClick = [this, key = row.key](TObject*) { WriteKey(key); };
+    onClick(spaceButton, [this] { WriteKey(ComponentId("btSpasi")); });
     onClick(enterButton, [this] { AppendLineBreak(*textArea); });
     onClick(klipButton, [this] { CopyWholeText(*textArea); });
     onClick(aboutButton, [] { ShowAbout(); });
@@ -165,7 +170,7 @@ void MainWindow::BuildMenus()
     items.emplace_back(); // a separator
     std::ranges::move(ConversionMenuItems(*textArea), std::back_inserter(items));
     items.emplace_back(); // a separator
-    const auto currentStyle = [this] { return typing_.Style(); };
+    const auto currentStyle = [this] { return typing_->Style(); };
     const auto chooseStyle = [this](TypingStyle style) { TypingStyleClick(style); };
     AddTypingStyleMenu(items, currentStyle, chooseStyle);
     contextActions_ = MakeMenuActions(*this, items);
@@ -178,10 +183,13 @@ void MainWindow::BuildMenus()
 
 // ---- what the keys and buttons do --------------------------------------------
 
-void MainWindow::CharacterKeyClicked(TObject* sender)
+void MainWindow::WriteKey(ComponentId key)
 {
-    if (TButton* key = TButton::FromSender(sender))
-        ClickCharacterKey(*key, *textArea);
+    if (key == ComponentId("btSpasi"))
+        InsertTwoSpaces(*textArea);
+    else
+        WriteCharacterKey(key, *Key(key), *textArea);
+    emit KeyWritten(key);
 }
 
 void MainWindow::Start(const QStringList& arguments)
@@ -202,25 +210,14 @@ void MainWindow::OpenCommandLineFile(const QStringList& arguments)
         document_->OpenFile(file, false);
 }
 
-void MainWindow::KeyDown(KeyboardKey& key, const Keystroke& stroke)
-{
-    typing_.KeyDown(key, stroke, KeyPreview(), *textArea, keys_);
-}
-
-void MainWindow::FilterCharacter(char16_t& character)
-{
-    typing_.FilterCharacter(character, KeyPreview());
-}
-
 void MainWindow::ModeClicked()
 {
-    typing_.Reset();
-    SwitchTypingMode(*this, *modeButton, *textArea);
-    DescribeModeButton(*modeButton, KeyPreview(), typing_.Style());
+    SwitchTypingMode(*typing_, *modeButton, *textArea);
+    DescribeModeButton(*modeButton, BatakMode(), typing_->Style());
 }
 
 void MainWindow::TypingStyleClick(TypingStyle style)
 {
-    ChooseTypingStyle(style, typing_, *modeButton, KeyPreview());
+    ChooseTypingStyle(style, *typing_, *modeButton, BatakMode());
     RefreshMenuActions(styleActions_);
 }
