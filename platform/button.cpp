@@ -12,7 +12,6 @@ TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::TabFocus);
-    connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
 void TButton::SetCaption(const QString& caption)
@@ -37,17 +36,6 @@ void TButton::SetHint(const QString& hint)
 {
     if (toolTip() != hint)
         setToolTip(hint);
-}
-
-TButton* TButton::FromSender(TObject* sender)
-{
-    return qobject_cast<TButton*>(sender);
-}
-
-void TButton::Click()
-{
-    if (OnClick)
-        RunHandler([this] { OnClick(this); });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

@@ -36,24 +36,19 @@ TForm::TForm()
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!isVisible() || !manager.allowsInteraction())
             return;
-        const bool canClose = CloseQuery();
+        bool canClose = true;
+        RunHandler([&] { canClose = CanClose(); });
         manager.release();
         if (!canClose)
             manager.cancel();
     });
 }
 
-bool TForm::CloseQuery()
-{
-    bool canClose = true;
-    if (OnCloseQuery)
-        RunHandler([&] { OnCloseQuery(this, canClose); });
-    return canClose;
-}
-
 void TForm::closeEvent(QCloseEvent* event)
 {
-    if (CloseQuery())
+    bool canClose = true;
+    RunHandler([&] { canClose = CanClose(); });
+    if (canClose)
         event->accept();
     else
         event->ignore();
@@ -84,10 +79,7 @@ void TForm::DropFiles(const QStringList& paths)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, paths] {
-            if (OnDropFiles)
-                RunHandler([&] { OnDropFiles(this, paths); });
-        },
+        [this, paths] { RunHandler([&] { FilesDropped(paths); }); },
         Qt::QueuedConnection);
 }
 

@@ -63,7 +63,6 @@ void MainWindow::CreateComponents()
             control = textArea;
         } else {
             auto* button = new TButton(this, name);
-            button->SetTag(static_cast<int>(row.id.Index()));
             button->SetCaption(ToQString(row.caption));
             button->Font = font;
             button->SetEnabled(row.enabled);
@@ -107,12 +106,6 @@ void MainWindow::BindEvents()
     }
     textArea->OnChange = [this](TObject*) { document_->TextChanged(); };
     textArea->OutgoingText = TextAsItLeaves;
-    OnCloseQuery = [this](TObject*, bool& canClose) {
-        canClose = document_->MaybeSave();
-        if (canClose)
-            document_->Closing();
-    };
-    OnDropFiles = [this](TObject*, const QStringList& paths) { document_->OpenDropped(paths); };
     // With a file's text in the window there is no notice to agree to, and
     // the keys type into it.
     document_->OnOpened = [this] {
@@ -120,11 +113,11 @@ void MainWindow::BindEvents()
         textArea->SetFocus();
     };
 
-    const auto onClick = [](TButton* button, std::function<void()> handler) {
-        button->OnClick = [handler = std::move(handler)](TObject*) { handler(); };
+    const auto onClick = [this](TButton* button, auto handler) {
+        connect(button, &QPushButton::clicked, this, [handler] { RunHandler(handler); });
     };
     for (const KeyRow& row : kKeyTable)
-        Key(row.key)->OnClick = [this, key = row.key](TObject*) { WriteKey(key); };
+        onClick(Key(row.key), [this, key = row.key] { WriteKey(key); });
     onClick(spaceButton, [this] { WriteKey(ComponentId("btSpasi")); });
     onClick(enterButton, [this] { AppendLineBreak(*textArea); });
     onClick(klipButton, [this] { CopyWholeText(*textArea); });
@@ -208,6 +201,19 @@ void MainWindow::OpenCommandLineFile(const QStringList& arguments)
     const QString file = arguments.isEmpty() ? QString() : arguments.first();
     if (!OfferLeftText(*document_, file) && !file.isEmpty())
         document_->OpenFile(file, false);
+}
+
+bool MainWindow::CanClose()
+{
+    const bool canClose = document_->MaybeSave();
+    if (canClose)
+        document_->Closing();
+    return canClose;
+}
+
+void MainWindow::FilesDropped(const QStringList& paths)
+{
+    document_->OpenDropped(paths);
 }
 
 void MainWindow::ModeClicked()

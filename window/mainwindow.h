@@ -52,11 +52,17 @@ public:
     // A typing style chosen from the Mode button's or the text area's menu.
     void TypingStyleClick(TypingStyle style);
 
+    // Offers unsaved text for saving; false keeps the window open.
+    bool CanClose() override;
+
     TypingStyle CurrentTypingStyle() const { return typing_->Style(); }
     // Keys pressed in the window write Batak letters (the Mode button switches).
     bool BatakMode() const { return typing_->BatakMode(); }
     // What Batak mode makes of a key pressed in the window.
     KeyTyping& Typing() const { return *typing_; }
+
+protected:
+    void FilesDropped(const QStringList& paths) override;
 
 signals:
     // A key wrote what it writes: clicked, or through Batak mode's typing.
