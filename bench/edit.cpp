@@ -8,7 +8,7 @@
 //
 //   click-ba  Key("btBa")->Click()              a character key
 //   click-pu  Key("btPU")->Click() after BA (untimed), vowel sign U composing
-//   type-b    key B on the window in Batak mode (through the key preview)
+//   type-b    key B on the window in Batak mode (through the text area's key handling)
 //   type-u    key U after key B (untimed)
 //   write-copy  the recovery copy of the whole text written at once, as the
 //             program does about a second after typing rests
@@ -376,7 +376,7 @@ int main(int argc, char* argv[])
                     plain->setExtraSelections(plain->MarksOnScreen(memo->MarkedSpans(), memo->QtView()));
 
                     const bool typing = op.startsWith(QLatin1String("type"));
-                    if (typing && !form->KeyPreview())
+                    if (typing && !form->BatakMode())
                         form->modeButton->Click(); // Batak mode, focus on the text area
                     Subject program{QStringLiteral("mirong"), form, &memoPaints, memo->QtView().document(), none, none};
                     Subject floor{QStringLiteral("floor"), &floorWindow, &plainPaints, plain->document(), none, none};

@@ -2,6 +2,8 @@
 
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/keyboardstate.h"
+#include "platform/keytyping.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +12,6 @@ TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::TabFocus);
-    connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
 void TButton::SetCaption(const QString& caption)
@@ -37,19 +38,16 @@ void TButton::SetHint(const QString& hint)
         setToolTip(hint);
 }
 
-TButton* TButton::FromSender(TObject* sender)
-{
-    return qobject_cast<TButton*>(sender);
-}
-
-void TButton::Click()
-{
-    if (OnClick)
-        RunHandler([this] { OnClick(this); });
-}
-
 void TButton::keyPressEvent(QKeyEvent* event)
 {
+    if (keyTyping_) {
+        bool taken = false;
+        RunHandler([&] { taken = keyTyping_->TypeKey(KeystrokeOf(*event)).taken; });
+        if (taken) {
+            event->accept();
+            return;
+        }
+    }
     // A focused push button answers Enter as well as the space bar.
     if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         animateClick();

@@ -3,9 +3,6 @@
 #include "platform/control.h"
 #include "platform/droppedfiles.h"
 #include "platform/errors.h"
-#include "platform/keyboardstate.h"
-#include "platform/memo.h"
-#include "platform/memoeditor.h"
 #include "platform/windowplacement.h"
 
 #include <QAccessibleWidget>
@@ -13,7 +10,6 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QSessionManager>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -40,24 +36,19 @@ TForm::TForm()
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!isVisible() || !manager.allowsInteraction())
             return;
-        const bool canClose = CloseQuery();
+        bool canClose = true;
+        RunHandler([&] { canClose = CanClose(); });
         manager.release();
         if (!canClose)
             manager.cancel();
     });
 }
 
-bool TForm::CloseQuery()
-{
-    bool canClose = true;
-    if (OnCloseQuery)
-        RunHandler([&] { OnCloseQuery(this, canClose); });
-    return canClose;
-}
-
 void TForm::closeEvent(QCloseEvent* event)
 {
-    if (CloseQuery())
+    bool canClose = true;
+    RunHandler([&] { canClose = CanClose(); });
+    if (canClose)
         event->accept();
     else
         event->ignore();
@@ -88,10 +79,7 @@ void TForm::DropFiles(const QStringList& paths)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, paths] {
-            if (OnDropFiles)
-                RunHandler([&] { OnDropFiles(this, paths); });
-        },
+        [this, paths] { RunHandler([&] { FilesDropped(paths); }); },
         Qt::QueuedConnection);
 }
 
@@ -179,7 +167,7 @@ void TForm::ShowDesigned()
 bool TForm::event(QEvent* event)
 {
     // The native window exists from the first show (or winId()) on, and may
-    // be made anew; the key preview follows it.
+    // be made anew; the placement's correction watches it.
     if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
         WatchWindowHandle();
     return QWidget::event(event);
@@ -201,27 +189,9 @@ void TForm::WatchWindowHandle()
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // The key preview must see a key-down before the focused control does:
-    // only the window's own handle sees it while it is still addressed to
-    // the window as a whole.
-    if (event->type() == QEvent::KeyPress && keyPreview_ && OnKeyDown && watched == watchedWindow_.data())
-        return PreviewKeyDown(*static_cast<QKeyEvent*>(event));
     // The first exposure comes once the window manager has framed the window.
     if (event->type() == QEvent::Expose && correctPlacement_ && watched == watchedWindow_.data()
         && watchedWindow_->isExposed())
         CorrectPlacementForFrame();
     return QWidget::eventFilter(watched, event);
-}
-
-bool TForm::PreviewKeyDown(QKeyEvent& event)
-{
-    const Keystroke stroke = KeystrokeOf(event);
-    KeyboardKey key = stroke.key;
-    RunHandler([&] { OnKeyDown(this, key, stroke); });
-    if (key != KeyboardKey::None)
-        return false; // not consumed: the focused control handles it as usual
-    // A consumed key-down still lets its character reach the focused control.
-    if (auto* editor = qobject_cast<MemoEditor*>(QApplication::focusWidget()); editor && !event.text().isEmpty())
-        editor->Owner().DeliverCharacters(event.text());
-    return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The top-level window: caption, designed position and client size, window
-// font, tab order, the key-preview flag and the creation and key-down events.
+// font, tab order, the close question and dropped files.
 
-#include "platform/events.h"
 #include "platform/font.h"
 #include "platform/windowplacement.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
 #include <initializer_list>
@@ -20,12 +20,6 @@ public:
     TForm();
 
     TFont Font{[this] { setFont(Font.ToQFont(layoutScale_)); }};
-    TKeyEvent OnKeyDown;
-    // Asked before the window closes, by the user or by the end of the session.
-    TCloseQueryEvent OnCloseQuery;
-    // Files dropped from a file manager anywhere on the window, the text area
-    // included; it runs once the drop is over.
-    TDropFilesEvent OnDropFiles;
 
     // The title as the caption bar shows it: "[*]" in the caption stands for
     // the unsaved mark, "*" while the mark is set and nothing otherwise.
@@ -33,10 +27,6 @@ public:
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     bool CaptionMarked() const { return isWindowModified(); }
     void SetCaptionMarked(bool marked) { setWindowModified(marked); }
-
-    // While on, every key-down addressed to the window reaches OnKeyDown first.
-    bool KeyPreview() const { return keyPreview_; }
-    void SetKeyPreview(bool on) { keyPreview_ = on; }
 
     // The outer top-left corner on the screen and the size of the client
     // area, which is also the smallest the window may get.
@@ -65,10 +55,15 @@ public:
     // framed the window: the place is corrected once then if needed.
     void ShowDesigned();
 
-    // True when OnCloseQuery lets the window close (or there is none).
-    bool CloseQuery();
+    // Asked before the window closes, by the user or by the end of the
+    // session: true lets it close.
+    virtual bool CanClose() { return true; }
 
 protected:
+    // Files dropped from a file manager anywhere on the window, the text area
+    // included; called once the drop is over.
+    virtual void FilesDropped(const QStringList& paths) { Q_UNUSED(paths); }
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -77,9 +72,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    bool PreviewKeyDown(QKeyEvent& event);
-    // Hands the paths to OnDropFiles once the running event is done, so that
-    // a question it asks does not run inside the drop.
+    // Hands the paths on once the running event is done, so that a question
+    // asked for them does not run inside the drop.
     void DropFiles(const QStringList& paths);
     void WatchWindowHandle();
     // The designed window fitted on its screen with this frame around it.
@@ -87,7 +81,6 @@ private:
     void Place(const WindowPlacement& placement);
     void CorrectPlacementForFrame();
 
-    bool keyPreview_ = false;
     QPoint designedTopLeft_;
     QSize designedClientSize_;
     TControl* mouseClickFocus_ = nullptr;

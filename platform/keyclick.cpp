@@ -29,11 +29,9 @@ void WriteVowelSignU(TMemo& memo)
     memo.ReplaceBeforeSelection(1, ToQString(*replacement));
 }
 
-void ClickCharacterKey(TButton& key, TMemo& memo)
+void WriteCharacterKey(ComponentId id, TButton& key, TMemo& memo)
 {
-    if (key.Tag() < 0 || static_cast<std::size_t>(key.Tag()) >= kComponentCount)
-        return;
-    const KeyRow* row = FindKeyRow(ComponentId::AtIndex(static_cast<std::size_t>(key.Tag())));
+    const KeyRow* row = FindKeyRow(id);
     if (!row)
         return;
     const char16_t codePoint = CodePointFor(*row, memo.Font.Name());

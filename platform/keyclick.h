@@ -1,11 +1,14 @@
 #pragma once
-// The click of a character key: the key shows its label with its character,
-// then the character goes into the text area in place of the selection.
+// What a character key writes, by a click or by Batak mode's typing: the key
+// shows its label with its character, then the character goes into the text
+// area in place of the selection.
+
+#include "core/script/components.h"
 
 class TButton;
 class TMemo;
 
-void ClickCharacterKey(TButton& key, TMemo& memo);
+void WriteCharacterKey(ComponentId id, TButton& key, TMemo& memo);
 
 // The vowel sign U part of a click on btPU: under the composing font it joins
 // the consonant before the caret; under any other it goes in at the

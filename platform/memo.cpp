@@ -7,6 +7,8 @@
 #include "platform/menuactions.h"
 
 #include "platform/errors.h"
+#include "platform/keyboardstate.h"
+#include "platform/keytyping.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -234,48 +236,58 @@ bool MemoEditor::UndoKey(QKeyEvent* event)
 
 void MemoEditor::keyPressEvent(QKeyEvent* event)
 {
+    KeyTyping* typing = owner_.keyTyping_;
+    if (!typing) {
+        HandleKey(event);
+        return;
+    }
+    KeyTyped typed{false, event->text()};
+    RunHandler([&] { typed = typing->TypeKey(KeystrokeOf(*event)); });
+    if (typed.taken) {
+        TypeCharacters(typed.text);
+        event->accept();
+        return;
+    }
+    if (typed.text == event->text()) {
+        HandleKey(event);
+        return;
+    }
+    // Dropping the characters drops only the typing: the key's own meaning
+    // stays (Ctrl+A still selects all where the platform spells it "a").
+    QKeyEvent kept = Reworded(*event, event->modifiers(), typed.text);
+    HandleKey(&kept);
+    event->setAccepted(typed.text.isEmpty() || kept.isAccepted());
+}
+
+void MemoEditor::HandleKey(QKeyEvent* event)
+{
     if (UndoKey(event))
         return;
     if (event->matches(QKeySequence::InsertLineSeparator)) {
         // The text knows one line break, CR LF: Shift+Return breaks the line
         // as Return does instead of writing Qt's line separator U+2028.
         QKeyEvent plain = Reworded(*event, event->modifiers() & ~Qt::ShiftModifier, event->text());
-        keyPressEvent(&plain);
+        HandleKey(&plain);
         event->setAccepted(plain.isAccepted());
         return;
     }
-    TypeFiltered(event);
+    TypeAsStep(event);
 }
 
-void MemoEditor::TypeFiltered(QKeyEvent* event)
+void MemoEditor::TypeCharacters(const QString& text)
 {
-    const QString text = event->text();
-    if (text.isEmpty() || !owner_.OnKeyPress) {
-        TypeAsStep(event);
-        return;
-    }
-    const QString kept = owner_.FilterCharacters(text);
-    if (kept == text) {
-        TypeAsStep(event);
-        return;
-    }
-    // Dropping the character drops only the typing: the key's own meaning
-    // stays (Ctrl+A still selects all where the platform spells it "a").
-    QKeyEvent changed = Reworded(*event, event->modifiers(), kept);
-    TypeAsStep(&changed);
-    event->setAccepted(kept.isEmpty() || changed.isAccepted());
+    if (Typed(text, Qt::NoModifier))
+        owner_.EditAsStep(true, [&](QTextCursor& cursor) { cursor.insertText(text); });
 }
 
-bool MemoEditor::Typed(const QKeyEvent& event)
+bool MemoEditor::Typed(const QString& text, Qt::KeyboardModifiers modifiers)
 {
     // The characters Qt's editor would type for the key: printable ones,
     // invisible format marks, private-use code points and whole surrogate
     // pairs, not with Ctrl or Ctrl+Shift (those are shortcuts).
-    const QString text = event.text();
     if (text.isEmpty())
         return false;
     const QChar first = text.front();
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (first.category() == QChar::Other_Format)
         return true;
     if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
@@ -292,7 +304,7 @@ void MemoEditor::TypeAsStep(QKeyEvent* event)
     // would merge a removal into the removal before it, but never across an
     // edit block. (Not by clearing the modified flag for the key: that loses
     // the point where the text was saved.)
-    if (Typed(*event)) {
+    if (Typed(event->text(), event->modifiers())) {
         const QString text = event->text();
         owner_.EditAsStep(true, [&](QTextCursor& cursor) { cursor.insertText(text); });
         event->accept();
@@ -586,28 +598,6 @@ TVisualLine TMemo::VisualLineAt(qsizetype position) const
     const QTextLine line = layout->lineAt(index);
     const qsizetype lineStart = block.position() + line.textStart();
     return {editor_->FromDocument(lineStart), DocumentRange(document, lineStart, lineStart + line.textLength())};
-}
-
-void TMemo::DeliverCharacters(const QString& text)
-{
-    const QString kept = OnKeyPress ? FilterCharacters(text) : text;
-    if (kept.isEmpty())
-        return;
-    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kept);
-    editor_->TypeAsStep(&typed);
-}
-
-QString TMemo::FilterCharacters(const QString& text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar unit : text) {
-        char16_t key = unit.unicode();
-        RunHandler([&] { OnKeyPress(this, key); });
-        if (key != 0)
-            kept.append(QChar(key));
-    }
-    return kept;
 }
 
 void TMemo::PlaceCaret(qsizetype anchor, qsizetype position)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 
+class KeyTyping;
 class MemoEditor;
 class QAction;
 class TMemo;
@@ -58,7 +59,9 @@ public:
     explicit TMemo(QWidget* parent, const QString& name);
 
     TFont Font{[this] { ApplyFont(); }};
-    TKeyPressEvent OnKeyPress;
+    // Asked first about every key pressed in the text area (Batak mode's
+    // typing); none: every key is Qt's.
+    void SetKeyTyping(KeyTyping* typing) { keyTyping_ = typing; }
     // Any change of the text's code units, by the user or by the program.
     TNotifyEvent OnChange;
     // What copy, cut and a drag give other programs, made from the selected
@@ -129,10 +132,6 @@ public:
     // position's own paragraph.
     TVisualLine VisualLineAt(qsizetype position) const;
 
-    // The character path of a key whose key-down the window consumed: each
-    // code unit passes OnKeyPress, and what is left is typed as usual.
-    void DeliverCharacters(const QString& text);
-
     // Actions shown at the top of the text area's context menu, above Qt's
     // own entries (their checked states read again as it opens); their
     // shortcuts work anywhere in the window. The caller owns them.
@@ -162,7 +161,6 @@ private:
     friend class TMemoLines;
 
     void ApplyFont();
-    QString FilterCharacters(const QString& text);
     // Runs an edit of the text as one step of the undo history; a typing
     // edit joins the open typing run when the caret is where it ended.
     template <class Edit>
@@ -171,6 +169,7 @@ private:
     void PlaceCaret(qsizetype anchor, qsizetype position);
 
     MemoEditor* editor_ = nullptr;
+    KeyTyping* keyTyping_ = nullptr;
     int updateDepth_ = 0;
     TMemoLines lines_{*this};
     QList<QAction*> contextActions_;

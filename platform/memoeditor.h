@@ -51,11 +51,14 @@ protected:
 
 private:
     friend class TMemo;
-    void TypeFiltered(QKeyEvent* event);
+    // The key as the text area handles it once the typing has had it.
+    void HandleKey(QKeyEvent* event);
+    // Characters a taken key leaves for the text, typed as its key would.
+    void TypeCharacters(const QString& text);
     // Qt's own handling of a key, as one step of the undo history.
     void TypeAsStep(QKeyEvent* event);
     bool UndoKey(QKeyEvent* event);
-    static bool Typed(const QKeyEvent& event);
+    static bool Typed(const QString& text, Qt::KeyboardModifiers modifiers);
 
     TMemo& owner_;
     MemoDocumentLayout* layout_ = nullptr;

@@ -186,7 +186,7 @@ private slots:
         ShowActive();
         if (batakMode) {
             form->modeButton->Click();
-            QVERIFY(form->KeyPreview());
+            QVERIFY(form->BatakMode());
         }
 
         dialogAnswer = path;

@@ -180,7 +180,7 @@ private slots:
         QStringList expectedCaptions = captionsBefore;
         expectedCaptions.replaceInStrings(QStringLiteral("Button3=AGREE"), QStringLiteral("Button3=CLEAR"));
         QCOMPARE(Captions(), expectedCaptions);
-        QVERIFY(form->KeyPreview());
+        QVERIFY(form->BatakMode());
         QCOMPARE(Memo().QtView().font(), fontBefore);
         QCOMPARE(Memo().Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
 
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(Memo().QtView().textCursor().anchor(), static_cast<int>(Memo().QtView().ToDocument(9)));
         QCOMPARE(Memo().QtView().textCursor().position(), static_cast<int>(Memo().QtView().ToDocument(4)));
         QCOMPARE(Captions(), captions);
-        QVERIFY(!form->KeyPreview());
+        QVERIFY(!form->BatakMode());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QVERIFY(messages.isEmpty());
     }

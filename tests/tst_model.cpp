@@ -534,7 +534,7 @@ class TestModel : public QObject {
         form->fontButton->Click();
         // The dialog as a new window has it, never confirmed.
         form->fontDialog->Font = TFont(QString::fromUtf8(kFontDialogFontName), kFontDialogFontHeight);
-        if (form->KeyPreview())
+        if (form->BatakMode())
             form->modeButton->Click();
         form->TypingStyleClick(TypingStyle::Keys);
         form->textArea->Clear();
@@ -669,7 +669,7 @@ class TestModel : public QObject {
             name(button + " font", key->Font.Name(), family);
             name(button + " shown font", key->font().family(), family);
         }
-        number("Batak mode", form->KeyPreview(), model.BatakMode());
+        number("Batak mode", form->BatakMode(), model.BatakMode());
         number("undo available", memo.CanUndo(), model.UndoSteps() > 0);
         number("redo available", memo.CanRedo(), model.RedoSteps() > 0);
         number("typing style", int(form->CurrentTypingStyle()), int(model.Style()));

@@ -88,7 +88,7 @@ class TestPhoneticTyping : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->clearButton->Click();
         form->modeButton->Click();
-        QVERIFY(form->KeyPreview());
+        QVERIFY(form->BatakMode());
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
 
@@ -446,7 +446,7 @@ private slots:
         });
         QCOMPARE(form->CurrentTypingStyle(), kToba);
         // The mode and its caption stay; the tooltip and description name the style.
-        QVERIFY(form->KeyPreview());
+        QVERIFY(form->BatakMode());
         QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: \u1BC0"));
         QVERIFY2(form->modeButton->toolTip().endsWith(QStringLiteral("Phonetic: Toba")),
                  qPrintable(form->modeButton->toolTip()));
@@ -466,7 +466,7 @@ private slots:
 
         // The left click still only switches the mode.
         form->modeButton->Click();
-        QVERIFY(!form->KeyPreview());
+        QVERIFY(!form->BatakMode());
         QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
         QCOMPARE(form->CurrentTypingStyle(), kKeys);
     }

@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(form->textArea->QtView().font().pixelSize(), 24);
         QCOMPARE(form->Caption(), QString::fromUtf16(kWindowTitle.data(), kWindowTitle.size()));
         QVERIFY(form->Caption().contains(QStringLiteral("the Mirong developers")));
-        QVERIFY(!form->KeyPreview());
+        QVERIFY(!form->BatakMode());
     }
 
     void keyFontsAfterStartup_data()

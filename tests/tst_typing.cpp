@@ -1,8 +1,8 @@
 // Batak mode: which physical key clicks which on-screen key under each
 // Shift/Caps Lock/Ctrl state, which characters the text area drops, and the
-// whole road of a key press through the shown window: its key preview, the
-// character still reaching the text area after a consumed key-down, the Mode
-// button and the focus.
+// whole road of a key press through the shown window: the focused control's
+// question to Batak mode's typing, the character still reaching the text area
+// after a taken key, the Mode button and the focus.
 
 #include "core/typing/keymaps.h"
 #include "core/typing/typingmode.h"
@@ -169,20 +169,20 @@ class TestTyping : public QObject {
         if (batakMode)
             form->modeButton->Click();
         Memo().SetFocus();
-        QCOMPARE(form->KeyPreview(), batakMode);
+        QCOMPARE(form->BatakMode(), batakMode);
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
 
-    // Counts the clicks of a key while keeping what it does.
+    // Counts what a key writes, clicked or reached through Batak mode's typing.
     int* CountClicks(TButton* button)
     {
         auto counter = std::make_shared<int>(0);
-        int* count = counter.get();
-        button->OnClick = [counter, previous = button->OnClick](TObject* sender) {
-            ++*counter;
-            previous(sender);
-        };
-        return count;
+        const std::optional<ComponentId> id = FindComponent(button->objectName().toStdString());
+        QObject::connect(form.get(), &MainWindow::KeyWritten, form.get(), [counter, id](ComponentId written) {
+            if (written == id)
+                ++*counter;
+        });
+        return counter.get();
     }
 
     static void AddRouteRows(const char* name, const QString& keys, Modifiers m, const QString& expected)
@@ -312,10 +312,12 @@ private slots:
         QFETCH(bool, batakMode);
         QFETCH(int, unit);
         QFETCH(bool, dropped);
-        form->SetKeyPreview(batakMode);
-        char16_t key = static_cast<char16_t>(unit);
-        form->textArea->OnKeyPress(form->textArea, key);
-        QCOMPARE(int(key), dropped ? 0 : unit);
+        if (form->BatakMode() != batakMode)
+            form->modeButton->Click();
+        Keystroke stroke;
+        stroke.text = std::u16string(1, static_cast<char16_t>(unit));
+        const QString kept = form->Typing().TypeKey(stroke).text;
+        QCOMPARE(kept.isEmpty() ? 0 : int(kept.front().unicode()), dropped ? 0 : unit);
     }
 
     // ---- the road of a key press through the window ------------------------
@@ -515,7 +517,7 @@ private slots:
 
     // Qt's own key simulation goes through the window too (shortcut override
     // first, then the key press), with no scan code and no native state.
-    void qtKeySimulationReachesThePreview()
+    void qtKeySimulationReachesBatakTyping()
     {
         ShowEmpty(true);
         QTest::keyClick(form->windowHandle(), Qt::Key_K, Qt::NoModifier);
@@ -533,18 +535,18 @@ private slots:
         form->ShowDesigned();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QVERIFY(!form->KeyPreview());
+        QVERIFY(!form->BatakMode());
         QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
         // The window opens with the focus on AGREE.
         QCOMPARE(QApplication::focusWidget(), form->clearButton);
 
         form->modeButton->Click();
-        QVERIFY(form->KeyPreview());
+        QVERIFY(form->BatakMode());
         QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: \u1BC0"));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
         form->modeButton->Click();
-        QVERIFY(!form->KeyPreview());
+        QVERIFY(!form->BatakMode());
         QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 

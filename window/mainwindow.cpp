@@ -27,13 +27,14 @@
 MainWindow::MainWindow()
 {
     CreateComponents();
+    typing_ = std::make_unique<WindowTyping>(*textArea, [this](ComponentId key) { WriteKey(key); });
     BindEvents();
     DescribeKeys();
     BuildMenus();
     MarkMisorderedSigns(*textArea);
-    typing_.SetStyle(RememberedTypingStyle());
+    typing_->SetStyle(RememberedTypingStyle());
     RefreshMenuActions(styleActions_);
-    DescribeModeButton(*modeButton, KeyPreview(), typing_.Style());
+    DescribeModeButton(*modeButton, BatakMode(), typing_->Style());
 }
 
 MainWindow::~MainWindow()
@@ -62,7 +63,6 @@ void MainWindow::CreateComponents()
             control = textArea;
         } else {
             auto* button = new TButton(this, name);
-            button->SetTag(static_cast<int>(row.id.Index()));
             button->SetCaption(ToQString(row.caption));
             button->Font = font;
             button->SetEnabled(row.enabled);
@@ -98,16 +98,14 @@ void MainWindow::CreateComponents()
 
 void MainWindow::BindEvents()
 {
-    OnKeyDown = [this](TObject*, KeyboardKey& key, const Keystroke& stroke) { KeyDown(key, stroke); };
-    textArea->OnKeyPress = [this](TObject*, char16_t& character) { FilterCharacter(character); };
+    // Batak mode's typing has every key pressed in the window first.
+    textArea->SetKeyTyping(typing_.get());
+    for (TButton* button : buttons_) {
+        if (button)
+            button->SetKeyTyping(typing_.get());
+    }
     textArea->OnChange = [this](TObject*) { document_->TextChanged(); };
     textArea->OutgoingText = TextAsItLeaves;
-    OnCloseQuery = [this](TObject*, bool& canClose) {
-        canClose = document_->MaybeSave();
-        if (canClose)
-            document_->Closing();
-    };
-    OnDropFiles = [this](TObject*, const QStringList& paths) { document_->OpenDropped(paths); };
     // With a file's text in the window there is no notice to agree to, and
     // the keys type into it.
     document_->OnOpened = [this] {
@@ -115,12 +113,12 @@ void MainWindow::BindEvents()
         textArea->SetFocus();
     };
 
-    const auto onClick = [](TButton* button, std::function<void()> handler) {
-        button->OnClick = [handler = std::move(handler)](TObject*) { handler(); };
+    const auto onClick = [this](TButton* button, auto handler) {
+        connect(button, &QPushButton::clicked, this, [handler] { RunHandler(handler); });
     };
     for (const KeyRow& row : kKeyTable)
-        Key(row.key)->OnClick = [this](TObject* sender) { CharacterKeyClicked(sender); };
-    onClick(spaceButton, [this] { InsertTwoSpaces(*textArea); });
+        onClick(Key(row.key), [this, key = row.key] { WriteKey(key); });
+    onClick(spaceButton, [this] { WriteKey(ComponentId("btSpasi")); });
     onClick(enterButton, [this] { AppendLineBreak(*textArea); });
     onClick(klipButton, [this] { CopyWholeText(*textArea); });
     onClick(aboutButton, [] { ShowAbout(); });
@@ -165,7 +163,7 @@ void MainWindow::BuildMenus()
     items.emplace_back(); // a separator
     std::ranges::move(ConversionMenuItems(*textArea), std::back_inserter(items));
     items.emplace_back(); // a separator
-    const auto currentStyle = [this] { return typing_.Style(); };
+    const auto currentStyle = [this] { return typing_->Style(); };
     const auto chooseStyle = [this](TypingStyle style) { TypingStyleClick(style); };
     AddTypingStyleMenu(items, currentStyle, chooseStyle);
     contextActions_ = MakeMenuActions(*this, items);
@@ -178,10 +176,13 @@ void MainWindow::BuildMenus()
 
 // ---- what the keys and buttons do --------------------------------------------
 
-void MainWindow::CharacterKeyClicked(TObject* sender)
+void MainWindow::WriteKey(ComponentId key)
 {
-    if (TButton* key = TButton::FromSender(sender))
-        ClickCharacterKey(*key, *textArea);
+    if (key == ComponentId("btSpasi"))
+        InsertTwoSpaces(*textArea);
+    else
+        WriteCharacterKey(key, *Key(key), *textArea);
+    emit KeyWritten(key);
 }
 
 void MainWindow::Start(const QStringList& arguments)
@@ -202,25 +203,27 @@ void MainWindow::OpenCommandLineFile(const QStringList& arguments)
         document_->OpenFile(file, false);
 }
 
-void MainWindow::KeyDown(KeyboardKey& key, const Keystroke& stroke)
+bool MainWindow::CanClose()
 {
-    typing_.KeyDown(key, stroke, KeyPreview(), *textArea, keys_);
+    const bool canClose = document_->MaybeSave();
+    if (canClose)
+        document_->Closing();
+    return canClose;
 }
 
-void MainWindow::FilterCharacter(char16_t& character)
+void MainWindow::FilesDropped(const QStringList& paths)
 {
-    typing_.FilterCharacter(character, KeyPreview());
+    document_->OpenDropped(paths);
 }
 
 void MainWindow::ModeClicked()
 {
-    typing_.Reset();
-    SwitchTypingMode(*this, *modeButton, *textArea);
-    DescribeModeButton(*modeButton, KeyPreview(), typing_.Style());
+    SwitchTypingMode(*typing_, *modeButton, *textArea);
+    DescribeModeButton(*modeButton, BatakMode(), typing_->Style());
 }
 
 void MainWindow::TypingStyleClick(TypingStyle style)
 {
-    ChooseTypingStyle(style, typing_, *modeButton, KeyPreview());
+    ChooseTypingStyle(style, *typing_, *modeButton, BatakMode());
     RefreshMenuActions(styleActions_);
 }

@@ -52,7 +52,21 @@ public:
     // A typing style chosen from the Mode button's or the text area's menu.
     void TypingStyleClick(TypingStyle style);
 
-    TypingStyle CurrentTypingStyle() const { return typing_.Style(); }
+    // Offers unsaved text for saving; false keeps the window open.
+    bool CanClose() override;
+
+    TypingStyle CurrentTypingStyle() const { return typing_->Style(); }
+    // Keys pressed in the window write Batak letters (the Mode button switches).
+    bool BatakMode() const { return typing_->BatakMode(); }
+    // What Batak mode makes of a key pressed in the window.
+    KeyTyping& Typing() const { return *typing_; }
+
+protected:
+    void FilesDropped(const QStringList& paths) override;
+
+signals:
+    // A key wrote what it writes: clicked, or through Batak mode's typing.
+    void KeyWritten(ComponentId key);
 
 private:
     void CreateComponents();
@@ -63,18 +77,16 @@ private:
     void OpenCommandLineFile(const QStringList& arguments);
 
     // What the keys and buttons do.
-    void CharacterKeyClicked(TObject* sender);
+    // What the key writes, clicked or reached through Batak mode's typing.
+    void WriteKey(ComponentId key);
     void ClearClicked();
     void ModeClicked();
-    // Batak typing: the window's key-down and the text area's character filter.
-    void KeyDown(KeyboardKey& key, const Keystroke& stroke);
-    void FilterCharacter(char16_t& character);
 
     std::array<TButton*, kComponentCount> buttons_{};
     // The keys by component, as start-up, typing and the font button reach them.
     const KeyLookup keys_ = [this](ComponentId key) -> TButton& { return *Key(key); };
     std::unique_ptr<TDocument> document_;
-    WindowTyping typing_;
+    std::unique_ptr<WindowTyping> typing_;
     // The text area's context menu, made once; its shortcuts work in the whole window.
     QList<QAction*> contextActions_;
     // The typing styles, in the text area's submenu and the Mode button's menu alike.

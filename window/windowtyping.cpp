@@ -2,9 +2,13 @@
 
 #include "core/typing/phoneticrules.h"
 #include "platform/button.h"
-#include "platform/form.h"
 #include "platform/memo.h"
 #include "platform/textdata.h"
+
+WindowTyping::WindowTyping(TMemo& memo, std::function<void(ComponentId)> writeKey)
+    : memo_(memo), writeKey_(std::move(writeKey))
+{
+}
 
 void WindowTyping::Reset()
 {
@@ -12,36 +16,40 @@ void WindowTyping::Reset()
     selStartAfterEdit_ = -1;
 }
 
-void WindowTyping::KeyDown(KeyboardKey& Key, const Keystroke& stroke, bool batakMode, TMemo& memo,
-                           const KeyLookup& keys)
+void WindowTyping::SwitchMode()
 {
-    engine_.SetBatakMode(batakMode);
+    Reset();
+    engine_.SetBatakMode(!engine_.BatakMode());
+}
+
+KeyTyped WindowTyping::TypeKey(const Keystroke& stroke)
+{
+    if (!engine_.BatakMode())
+        return {false, ToQString(stroke.text)};
     // A backslash holds only while the caret stays where the last edit left
     // it; a key without a character (Shift, an arrow) leaves it pending, and
     // an arrow's move shows at the next key.
-    if (memo.SelStart() != selStartAfterEdit_ || memo.SelLength() != selLengthAfterEdit_)
+    if (memo_.SelStart() != selStartAfterEdit_ || memo_.SelLength() != selLengthAfterEdit_)
         engine_.Reset();
-    const QString before =
-        engine_.Style() == TypingStyle::Keys || !batakMode || stroke.ctrl
-            ? QString()
-            : memo.TextBefore(memo.SelStart(), qsizetype(kPhoneticLookBehind));
+    const QString before = engine_.Style() == TypingStyle::Keys || stroke.ctrl
+                               ? QString()
+                               : memo_.TextBefore(memo_.SelStart(), qsizetype(kPhoneticLookBehind));
     const TypingAction action = engine_.KeyDown(ViewOf(before), stroke);
+    KeyTyped typed;
     if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
-        ApplyPhoneticEdit(memo, *edit);
-        selStartAfterEdit_ = memo.SelStart();
-        selLengthAfterEdit_ = memo.SelLength();
-        Key = KeyboardKey::None;
+        ApplyPhoneticEdit(memo_, *edit);
+        selStartAfterEdit_ = memo_.SelStart();
+        selLengthAfterEdit_ = memo_.SelLength();
+        typed.taken = true;
     } else if (const auto* key = std::get_if<ComponentId>(&action)) {
-        Key = KeyboardKey::None;
-        keys(*key).Click();
+        writeKey_(*key);
+        typed.taken = true;
     }
-}
-
-void WindowTyping::FilterCharacter(char16_t& Key, bool batakMode)
-{
-    engine_.SetBatakMode(batakMode);
-    if (engine_.DropsCharacter(Key))
-        Key = 0;
+    for (const char16_t unit : stroke.text) {
+        if (!engine_.DropsCharacter(unit))
+            typed.text.append(QChar(unit));
+    }
+    return typed;
 }
 
 void ApplyPhoneticEdit(TMemo& memo, const PhoneticEdit& edit)
@@ -62,9 +70,9 @@ void ApplyPhoneticEdit(TMemo& memo, const PhoneticEdit& edit)
     memo.SetSelText(insert);
 }
 
-void SwitchTypingMode(TForm& form, TButton& modeButton, TMemo& memo)
+void SwitchTypingMode(WindowTyping& typing, TButton& modeButton, TMemo& memo)
 {
-    form.SetKeyPreview(!form.KeyPreview());
-    modeButton.SetCaption(form.KeyPreview() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
+    typing.SwitchMode();
+    modeButton.SetCaption(typing.BatakMode() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
     memo.SetFocus();
 }

@@ -1,36 +1,39 @@
 #pragma once
-// The typing engine at work in the window: the key preview hands each
-// key-down to it with the text before the caret; an edit goes into the text
-// area as typing, a key it names is clicked, and the text area's character
-// filter asks it which characters of the key-down to drop.
+// The typing engine at work in the window: the text area and the buttons
+// hand it each key pressed on them, with the text before the caret; an edit
+// goes into the text area as typing, and a key it names writes what that
+// key writes. Batak mode is its state; the Mode button switches it.
 
 #include "core/typing/typingengine.h"
-#include "platform/keylookup.h"
+#include "platform/keytyping.h"
 
 #include <QString>
-#include <cstdint>
+#include <functional>
 
 class TButton;
-class TForm;
 class TMemo;
 
-class WindowTyping {
+class WindowTyping : public KeyTyping {
 public:
+    // writeKey writes what the on-screen key writes when clicked.
+    WindowTyping(TMemo& memo, std::function<void(ComponentId)> writeKey);
+
     TypingStyle Style() const { return engine_.Style(); }
     void SetStyle(TypingStyle style) { engine_.SetStyle(style); }
 
-    // The window's key-down: carries out the engine's action and consumes
-    // the key (Key := KeyboardKey::None), or leaves Key for the focused control. The mode is
-    // the window's key-preview flag, which the engine follows.
-    void KeyDown(KeyboardKey& Key, const Keystroke& stroke, bool batakMode, TMemo& memo, const KeyLookup& keys);
+    bool BatakMode() const { return engine_.BatakMode(); }
+    // A backslash typed before the switch does not carry over.
+    void SwitchMode();
 
-    // The text area's character filter (Key := 0 drops the character).
-    void FilterCharacter(char16_t& Key, bool batakMode);
-
-    // Forgets a pending backslash, e.g. when the mode switches.
-    void Reset();
+    // Carries out the engine's action for the key and says which of its
+    // characters still go into the text: in Latin mode all of them.
+    KeyTyped TypeKey(const Keystroke& stroke) override;
 
 private:
+    void Reset();
+
+    TMemo& memo_;
+    std::function<void(ComponentId)> writeKey_;
     TypingEngine engine_;
     // The selection as the last edit left it; a pending backslash holds only
     // while it stays so.
@@ -43,6 +46,6 @@ private:
 // leaves text and selection alone.
 void ApplyPhoneticEdit(TMemo& memo, const PhoneticEdit& edit);
 
-// The Mode button: switches mode (the window's key-preview flag), shows it,
-// and puts the focus in the text.
-void SwitchTypingMode(TForm& form, TButton& modeButton, TMemo& memo);
+// The Mode button: switches the typing's mode, shows it, and puts the focus
+// in the text.
+void SwitchTypingMode(WindowTyping& typing, TButton& modeButton, TMemo& memo);

@@ -1,7 +1,7 @@
 #pragma once
 // Keys of a US keyboard sent to the window the way the X11 platform delivers
-// them: addressed to the window's QWindow (so the application-wide key preview
-// sees them first), with the native scan code and the X modifier mask that
+// them: addressed to the window's QWindow (Qt hands them to the focused
+// control, as a user's keys), with the native scan code and the X modifier mask that
 // carries Caps Lock, and the text xkb would attach.
 
 #include <QCoreApplication>
