@@ -138,6 +138,15 @@ private slots:
         memo->SetText(QStringLiteral("abc\r\ndef"));
         QCOMPARE(crlf.SelStart(), qsizetype(2));
         QCOMPARE(crlf.SelLength(), qsizetype(3));
+        // The same text with its break written as the text area holds it, or
+        // as a lone CR, is the same text.
+        const int steps = memo->QtView().document()->availableUndoSteps();
+        for (const QString& same : {QStringLiteral("abc\ndef"), QStringLiteral("abc\rdef")}) {
+            memo->SetText(same);
+            QCOMPARE(crlf.SelStart(), qsizetype(2));
+            QCOMPARE(crlf.SelLength(), qsizetype(3));
+            QCOMPARE(memo->QtView().document()->availableUndoSteps(), steps);
+        }
 
         memo->SetText(QStringLiteral("abc\r\ndefg"));
         QCOMPARE(crlf.Text(), QStringLiteral("abc\r\ndefg"));
