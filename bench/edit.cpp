@@ -138,6 +138,14 @@ QString MakeText(qsizetype size, bool lines)
     return text;
 }
 
+// The position in the text with LF breaks of a position in the same text
+// with CR LF breaks; between CR and LF it is the end of the line.
+qsizetype PlainPosition(const QString& textWithCrLf, qsizetype position)
+{
+    const qsizetype breaks = textWithCrLf.left(position).count(u'\r');
+    return position - breaks;
+}
+
 // Counts the paint events that reach a viewport.
 class PaintCounter : public QObject {
 public:
@@ -158,10 +166,9 @@ class FloorEdit : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
-    // Wavy underlines under the spans (text positions) that lie in the
-    // paragraphs on screen.
-    QList<QTextEdit::ExtraSelection> MarksOnScreen(const std::vector<std::pair<qsizetype, qsizetype>>& spans,
-                                                   const MemoEditor& program) const
+    // Wavy underlines under the spans (positions, the same in both
+    // documents) that lie in the paragraphs on screen.
+    QList<QTextEdit::ExtraSelection> MarksOnScreen(const std::vector<std::pair<qsizetype, qsizetype>>& spans) const
     {
         const QTextBlock first = firstVisibleBlock();
         QTextBlock last = first;
@@ -177,13 +184,11 @@ public:
         wavy.setUnderlineColor(Qt::red);
         QList<QTextEdit::ExtraSelection> marks;
         for (const auto& [start, end] : spans) {
-            // Both documents hold one separator per line break.
-            const int documentStart = int(program.ToDocument(start));
-            if (documentStart < from || documentStart >= to)
+            if (start < from || start >= to)
                 continue;
             QTextCursor span(document());
-            span.setPosition(documentStart);
-            span.setPosition(int(program.ToDocument(end)), QTextCursor::KeepAnchor);
+            span.setPosition(int(start));
+            span.setPosition(int(end), QTextCursor::KeepAnchor);
             marks.append({span, wavy});
         }
         return marks;
@@ -357,11 +362,12 @@ int main(int argc, char* argv[])
                     // the last line shown, and Qt repaints the whole view at
                     // each edit there; from below it ends on the first line.
                     memo->Clear();
-                    memo->SetText(text);
+                    memo->SetText(plainText);
                     memo->ClearUndo();
                     plain->setPlainText(plainText);
                     Settle();
-                    const qsizetype at = where == QLatin1String("end") ? qsizetype(INT_MAX) : size / 2;
+                    const qsizetype at =
+                        where == QLatin1String("end") ? qsizetype(INT_MAX) : PlainPosition(text, size / 2);
                     memo->SetSelStart(at);
                     QTextCursor cursor = plain->textCursor();
                     cursor.setPosition(int(memo->QtView().textCursor().position()));
@@ -373,7 +379,7 @@ int main(int argc, char* argv[])
                     // The floor's own: the marks of the paragraphs on its
                     // screen, as Qt's editor would be given them.
                     Settle();
-                    plain->setExtraSelections(plain->MarksOnScreen(memo->MarkedSpans(), memo->QtView()));
+                    plain->setExtraSelections(plain->MarksOnScreen(memo->MarkedSpans()));
 
                     const bool typing = op.startsWith(QLatin1String("type"));
                     if (typing && !form->BatakMode())

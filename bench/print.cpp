@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
         form = std::make_unique<MainWindow>();
         form->Start({});
         form->ShowDesigned();
-        form->textArea->SetText(lines.join(QStringLiteral("\r\n")));
+        form->textArea->SetText(lines.join(u'\n'));
         pdf.emplace(out, dpi);
     } else {
         QFont textFont(font);

@@ -3,6 +3,7 @@
 #include "core/editing/wholetext.h"
 #include "core/script/signorder.h"
 #include "platform/clipboard.h"
+#include "platform/linebreaks.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
 #include "platform/settings.h"
@@ -27,7 +28,7 @@ QString TextAsItLeaves(const QString& text)
 
 void CopyAsStandardUnicode(TMemo& memo)
 {
-    const StandardText standard = ToStandardUnicode(memo.SelLength() > 0 ? memo.SelText() : memo.Text());
+    const StandardText standard = ToStandardUnicode(WithCrLf(memo.SelLength() > 0 ? memo.SelText() : memo.Text()));
     SetClipboardText(standard.text);
     if (standard.withoutStandardForm > 0)
         ShowMessage(NoStandardFormMessage(standard));

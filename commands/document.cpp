@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/filedialogs.h"
 #include "platform/form.h"
+#include "platform/linebreaks.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
@@ -46,7 +47,7 @@ TDocument::TDocument(TMemo& memo, TForm& form, const QString& designedTitle)
         if (!document_.KeepsRecoveryCopy())
             return std::nullopt;
         const QString path = Path().isEmpty() ? QString() : QFileInfo(Path()).absoluteFilePath();
-        return TRecoveryCopy{memo_.Text(), path, format_, {}};
+        return TRecoveryCopy{WithCrLf(memo_.Text()), path, format_, {}};
     });
     recovery_->OnProblemChanged = [this](const QString& problem) {
         document_.SetRecoveryProblem(!problem.isEmpty());
@@ -92,7 +93,7 @@ void TDocument::ModifiedChanged()
 
 void TDocument::Restore(const TRecoveryCopy& copy)
 {
-    memo_.SetText(copy.text);
+    memo_.SetText(WithLf(copy.text));
     memo_.SetSelStart(0);
     // Undo does not go back past the restored text.
     memo_.ClearUndo();
@@ -161,7 +162,7 @@ bool TDocument::OpenFile(const QString& path, bool ask)
         ReportHandlerError(error);
         return false;
     }
-    memo_.SetText(contents.text);
+    memo_.SetText(WithLf(contents.text));
     memo_.SetSelStart(0);
     document_.Opened(std::u16string(ViewOf(path)), fromWindows1252);
     format_ = contents.format;
@@ -232,7 +233,7 @@ bool TDocument::WriteTo(const QString& path)
 {
     try {
         // Other programs read the file: standard Unicode unless the user chose otherwise.
-        WriteTextFile(path, TextAsItLeaves(memo_.Text()), format_);
+        WriteTextFile(path, TextAsItLeaves(WithCrLf(memo_.Text())), format_);
     } catch (const EPlatformError& error) {
         ReportHandlerError(error);
         return false;

@@ -5,6 +5,7 @@
 #include "core/texts/messages.h"
 #include "platform/button.h"
 #include "platform/clipboard.h"
+#include "platform/linebreaks.h"
 #include "platform/memo.h"
 #include "platform/messagebox.h"
 #include "platform/standardunicode.h"
@@ -31,7 +32,8 @@ void ClearText(TMemo& memo, TButton& clearButton)
 void CopyWholeText(TMemo& memo)
 {
     memo.SelectAll();
-    const KlipCopy copy = KlipOf(ViewOf(memo.SelText()), OutputKeepsComposedForm());
+    // Klip! copies the text as other programs read it, every line break CR LF.
+    const KlipCopy copy = KlipOf(ViewOf(WithCrLf(memo.SelText())), OutputKeepsComposedForm());
     if (copy.copiesAsItStands)
         memo.CopyToClipboard();
     else if (copy.setsClipboard)

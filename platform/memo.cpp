@@ -2,6 +2,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/droppedfiles.h"
+#include "platform/linebreaks.h"
 #include "platform/memoeditor.h"
 #include "platform/memolayout.h"
 #include "platform/menuactions.h"
@@ -27,15 +28,15 @@
 #include <QTextLayout>
 
 namespace {
-const QString kLineBreak = QStringLiteral("\r\n");
 // A copy's or a drag's exact code units (UTF-16, the machine's byte order)
 // beside the text other programs read.
 const QString kExactTextFormat = QStringLiteral("application/x-mirong-code-units");
 
-// The document keeps U+2029 between paragraphs; outside it a break is CR LF.
+// The document keeps U+2029 between paragraphs; the text area's text breaks
+// its lines with LF, as Qt's plain text does.
 QString WithLineBreaks(QString raw)
 {
-    return raw.replace(QChar::ParagraphSeparator, kLineBreak);
+    return raw.replace(QChar::ParagraphSeparator, u'\n');
 }
 
 // The code units [from, to) of one paragraph, read without copying the rest.
@@ -130,41 +131,13 @@ MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), 
     });
 }
 
-qsizetype MemoEditor::ToDocument(qsizetype position) const
-{
-    if (position <= 0)
-        return 0;
-    // Block k starts at document position P(k) and at P(k) + k outside: find
-    // the last block that starts at or before the position.
-    const QTextDocument* doc = document();
-    int low = 0;
-    int high = doc->blockCount() - 1;
-    while (low < high) {
-        const int middle = low + (high - low + 1) / 2;
-        if (doc->findBlockByNumber(middle).position() + middle <= position)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    const QTextBlock block = doc->findBlockByNumber(low);
-    const qsizetype offset = position - (block.position() + low);
-    // Between CR and LF, or past the end, counts as the end of the paragraph.
-    return block.position() + qMin<qsizetype>(offset, block.length() - 1);
-}
-
-qsizetype MemoEditor::FromDocument(qsizetype documentPosition) const
-{
-    const QTextBlock block = document()->findBlock(static_cast<int>(documentPosition));
-    return documentPosition + (block.isValid() ? block.blockNumber() : document()->blockCount() - 1);
-}
-
 QMimeData* MemoEditor::createMimeDataFromSelection() const
 {
     // Copy, cut and drag give other programs the text in the form the owner
     // chose, breaks as CR LF; a text area of ours takes the code units back
     // as they were, so moving text about keeps what the keys wrote.
     auto* data = new QMimeData;
-    const QString selected = owner_.SelText();
+    const QString selected = WithCrLf(owner_.SelText());
     data->setText(owner_.OutgoingText ? owner_.OutgoingText(selected) : selected);
     data->setData(kExactTextFormat, QByteArray(reinterpret_cast<const char*>(selected.utf16()),
                                                selected.size() * qsizetype(sizeof(char16_t))));
@@ -383,7 +356,7 @@ std::vector<std::pair<qsizetype, qsizetype>> TMemo::MarkedSpans() const
     std::vector<std::pair<qsizetype, qsizetype>> spans;
     if (spanMarks_) {
         for (const auto& [start, end] : spanMarks_->Marked())
-            spans.emplace_back(editor_->FromDocument(start), editor_->FromDocument(end));
+            spans.emplace_back(start, end);
     }
     return spans;
 }
@@ -408,7 +381,7 @@ void TMemo::ApplyLayoutScale()
 
 qsizetype TMemo::SelStart() const
 {
-    return editor_->FromDocument(editor_->textCursor().selectionStart());
+    return editor_->textCursor().selectionStart();
 }
 
 void TMemo::SetSelStart(qsizetype position)
@@ -419,7 +392,7 @@ void TMemo::SetSelStart(qsizetype position)
 qsizetype TMemo::SelLength() const
 {
     const QTextCursor cursor = editor_->textCursor();
-    return editor_->FromDocument(cursor.selectionEnd()) - editor_->FromDocument(cursor.selectionStart());
+    return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 void TMemo::SetSelLength(qsizetype length)
@@ -440,9 +413,8 @@ void TMemo::SetSelText(const QString& text)
 
 void TMemo::ReplaceBeforeSelection(qsizetype length, const QString& text)
 {
-    const qsizetype start = SelStart();
-    const int from = static_cast<int>(editor_->ToDocument(start - length));
-    const int to = static_cast<int>(editor_->ToDocument(start));
+    const int to = static_cast<int>(SelStart());
+    const int from = static_cast<int>(qMax<qsizetype>(0, to - length));
     EditAsStep(true, [&](QTextCursor& cursor) {
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
@@ -459,16 +431,31 @@ QString TMemo::TextBefore(qsizetype position, qsizetype count) const
 {
     const QTextDocument* document = editor_->document();
     QString before;
-    for (qsizetype at = editor_->ToDocument(position); at > 0 && before.size() < count; --at) {
+    for (qsizetype at = InDocument(position); at > 0 && before.size() < count; --at) {
         const QChar unit = document->characterAt(static_cast<int>(at - 1));
-        before.prepend(unit == QChar::ParagraphSeparator ? kLineBreak : QString(unit));
+        before.prepend(unit == QChar::ParagraphSeparator ? QStringLiteral("\r\n") : QString(unit));
     }
     return before.right(count);
 }
 
+qsizetype TMemo::PositionBefore(qsizetype position, qsizetype count) const
+{
+    const QTextDocument* document = editor_->document();
+    qsizetype at = InDocument(position);
+    for (qsizetype left = count; at > 0 && left > 0; --at)
+        left -= document->characterAt(static_cast<int>(at - 1)) == QChar::ParagraphSeparator ? 2 : 1;
+    return at;
+}
+
+qsizetype TMemo::InDocument(qsizetype position) const
+{
+    // The document's last position is before its final paragraph separator.
+    return qBound(qsizetype(0), position, qsizetype(editor_->document()->characterCount() - 1));
+}
+
 void TMemo::SetText(const QString& text)
 {
-    if (text == Text())
+    if (WithLf(text) == Text())
         return;
     ReplaceAll(text, 0);
 }
@@ -547,7 +534,7 @@ void TMemo::CopyToClipboard()
     const QString selected = SelText();
     if (selected.isEmpty())
         return;
-    SetClipboardText(selected);
+    SetClipboardText(WithCrLf(selected));
 }
 
 void TMemo::ReplaceAll(const QString& text, qsizetype caret)
@@ -588,7 +575,7 @@ TVisualLine TMemo::VisualLineAt(qsizetype position) const
 {
     editor_->EnsureLayoutWidth();
     const QTextDocument* document = editor_->document();
-    const int documentPosition = static_cast<int>(editor_->ToDocument(position));
+    const int documentPosition = static_cast<int>(InDocument(position));
     const QTextBlock block = editor_->LaidOutBlock(document->findBlock(documentPosition));
     const QTextLayout* layout = block.layout();
     const int inBlock = documentPosition - block.position();
@@ -597,14 +584,14 @@ TVisualLine TMemo::VisualLineAt(qsizetype position) const
         ++index;
     const QTextLine line = layout->lineAt(index);
     const qsizetype lineStart = block.position() + line.textStart();
-    return {editor_->FromDocument(lineStart), DocumentRange(document, lineStart, lineStart + line.textLength())};
+    return {lineStart, DocumentRange(document, lineStart, lineStart + line.textLength())};
 }
 
 void TMemo::PlaceCaret(qsizetype anchor, qsizetype position)
 {
     QTextCursor cursor(editor_->document());
-    cursor.setPosition(static_cast<int>(editor_->ToDocument(anchor)));
-    cursor.setPosition(static_cast<int>(editor_->ToDocument(position)), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(InDocument(anchor)));
+    cursor.setPosition(static_cast<int>(InDocument(position)), QTextCursor::KeepAnchor);
     editor_->setTextCursor(cursor);
     editor_->ensureCursorVisible();
 }
@@ -619,7 +606,7 @@ qsizetype TMemoLines::Count() const
     qsizetype count = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         count += editor.LaidOutBlock(block).layout()->lineCount();
-    // An empty last paragraph is the line after a final CR LF, or the empty text.
+    // An empty last paragraph is the line after a final line break, or the empty text.
     if (doc->lastBlock().length() == 1)
         --count;
     return count;
@@ -656,9 +643,9 @@ void TMemoLines::Append(const QString& s)
 {
     MemoEditor& editor = memo_.QtView();
     // The text ends at a line start exactly when its last paragraph is empty:
-    // the text is empty, or it ends with CR LF.
+    // the text is empty, or it ends with a line break.
     const bool atLineStart = editor.document()->lastBlock().length() == 1;
-    const QString added = atLineStart ? s + kLineBreak : kLineBreak + s;
+    const QString added = atLineStart ? s + u'\n' : u'\n' + s;
     memo_.EditAsStep(false, [&](QTextCursor& cursor) {
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(added);

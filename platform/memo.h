@@ -1,7 +1,8 @@
 #pragma once
-// The multi-line, word-wrapping text area. Positions count UTF-16 code units
-// with every hard line break as two (CR LF); Qt's own positions stay inside
-// the layer.
+// The multi-line, word-wrapping text area. Positions are Qt's: UTF-16 code
+// units, one for each hard line break, and its text reads every line break as
+// LF. Text takes CR LF only where it leaves the program (the clipboard, a
+// drag) and where a rule reads it so (TextBefore).
 
 #include "platform/control.h"
 #include "platform/events.h"
@@ -30,7 +31,7 @@ class TMemoLines {
 public:
     explicit TMemoLines(TMemo& memo) : memo_(memo) {}
 
-    // Lines shown, not counting an empty last line after a final CR LF.
+    // Lines shown, not counting an empty last line after a final line break.
     qsizetype Count() const;
     // Line i, whole; past the last line, the empty string.
     QString operator[](qsizetype i) const;
@@ -65,8 +66,8 @@ public:
     // Any change of the text's code units, by the user or by the program.
     TNotifyEvent OnChange;
     // What copy, cut and a drag give other programs, made from the selected
-    // text (line breaks as CR LF); unset, the code units as they are. Pasted
-    // or dropped back into a text area, they bring their exact code units.
+    // text with its line breaks as CR LF; unset, that text as it is. Pasted or
+    // dropped back into a text area, they bring their exact code units.
     std::function<QString(const QString&)> OutgoingText;
 
     qsizetype SelStart() const;
@@ -83,15 +84,23 @@ public:
     // SetSelText: a composition joins the keys typed just before it.
     void ReplaceBeforeSelection(qsizetype length, const QString& text);
 
+    // The whole text, every line break as LF.
     QString Text() const;
-    // The whole text, as a step of its own; the caret goes to the start.
+    // The whole text, as a step of its own; the caret goes to the start. A
+    // text the same as Text() changes nothing. CR LF and a lone CR break the
+    // line as LF does.
     void SetText(const QString& text);
 
     TMemoLines& Lines() { return lines_; }
 
-    // At most `count` code units just before the position, line breaks as
-    // CR LF; reads only those, however long the text.
+    // At most `count` code units just before the position, as the typing
+    // rules read them: each line break as CR LF, two units. Reads only those,
+    // however long the text.
     QString TextBefore(qsizetype position, qsizetype count) const;
+    // The position `count` code units before the position, counted as
+    // TextBefore counts them; a count that ends between the CR and the LF of
+    // a line break takes the whole break.
+    qsizetype PositionBefore(qsizetype position, qsizetype count) const;
 
     // Empties the text, as a step of its own.
     void Clear();
@@ -140,7 +149,7 @@ public:
     // Underlines, wavy, the spans of each paragraph that the finder names,
     // now and after every change of the text.
     void MarkSpans(TSpanFinder finder);
-    // The marked spans, as positions of the text (start, end), in text order.
+    // The marked spans, as positions (start, end), in text order.
     std::vector<std::pair<qsizetype, qsizetype>> MarkedSpans() const;
 
     // Qt's editor, for tests and benchmarks that look at what Qt itself shows.
@@ -166,6 +175,8 @@ private:
     template <class Edit>
     void EditAsStep(bool typing, Edit&& edit);
     bool JoinsTypingRun() const;
+    // The position, within the text.
+    qsizetype InDocument(qsizetype position) const;
     void PlaceCaret(qsizetype anchor, qsizetype position);
 
     MemoEditor* editor_ = nullptr;
@@ -177,7 +188,7 @@ private:
     // The typing run that the next typing edit may join: open after a typing
     // edit, closed by any other step, undo, redo or a cleared history.
     bool runOpen_ = false;
-    qsizetype runCaret_ = 0; // Qt's document position where the run left the caret
+    qsizetype runCaret_ = 0; // where the run left the caret
     bool typingNow_ = false;  // a typing edit is running
     bool typingStep_ = false; // and it put a step on the history
 };

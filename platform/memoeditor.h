@@ -1,8 +1,7 @@
 #pragma once
-// Qt's editor behind a TMemo. Its document keeps one separator per line
-// break, while the TMemo counts CR LF as two code units: ToDocument() and
-// FromDocument() convert between the two. Only the layer and tests that look
-// at what Qt shows use this class; everything else speaks TMemo.
+// Qt's editor behind a TMemo, whose positions are its document's. Only the
+// layer and tests that look at what Qt shows use this class; everything else
+// speaks TMemo.
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -16,9 +15,6 @@ public:
     MemoEditor(QWidget* parent, TMemo& owner);
 
     TMemo& Owner() const { return owner_; }
-
-    qsizetype ToDocument(qsizetype position) const;
-    qsizetype FromDocument(qsizetype documentPosition) const;
 
     // Wrapping depends on the width; a hidden widget learns it only when its
     // pending resize is delivered, which we do here rather than wait for show.

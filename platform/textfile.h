@@ -1,7 +1,8 @@
 #pragma once
-// Reading and saving the text files the editor works on. The text area keeps
-// every line break as CR LF; a file keeps its own encoding, byte-order mark and
-// line-break style, which reading remembers so that saving can write them back.
+// Reading and saving the text files the editor works on. Text comes and goes
+// here with every line break as CR LF; a file keeps its own encoding,
+// byte-order mark and line-break style, which reading remembers so that saving
+// can write them back.
 
 #include "core/document/textcodec.h"
 #include "platform/errors.h"

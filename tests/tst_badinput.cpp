@@ -8,6 +8,7 @@
 #include "platform/composingfont.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
+#include "crlfmemo.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -93,19 +94,19 @@ private slots:
     {
         const QString text = ManyLines(10 * 1024 * 1024 / 62, 60);
         memo->SetText(QStringLiteral("<>"));
-        memo->SetSelStart(1);
+        CrLfMemo(*memo).SetSelStart(1);
         QGuiApplication::clipboard()->setText(text);
         Press("v", {.ctrl = true});
-        QCOMPARE(memo->Text().size(), text.size() + 2);
-        QVERIFY(memo->Text() == u'<' + text + u'>');
-        QCOMPARE(memo->SelStart(), text.size() + 1);
+        QCOMPARE(CrLfMemo(*memo).Text().size(), text.size() + 2);
+        QVERIFY(CrLfMemo(*memo).Text() == u'<' + text + u'>');
+        QCOMPARE(CrLfMemo(*memo).SelStart(), text.size() + 1);
 
         // The keys still write at the caret, and Klip! copies it all, KA in
         // standard Unicode.
         form->Key("btKa")->Click();
-        QCOMPARE(memo->Text().at(text.size() + 1), QChar(0x1BF4));
+        QCOMPARE(CrLfMemo(*memo).Text().at(text.size() + 1), QChar(0x1BF4));
         form->klipButton->Click();
-        QString standard = memo->Text();
+        QString standard = CrLfMemo(*memo).Text();
         standard[text.size() + 1] = QChar(0x1BC2);
         QVERIFY(QGuiApplication::clipboard()->text() == standard);
         QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
@@ -118,7 +119,7 @@ private slots:
         for (int i = 0; i < 100'000; ++i)
             line += QChar(char16_t(i % 2 ? 0x1BC0 : 0x1BC5));
         memo->SetText(line);
-        QCOMPARE(memo->Text(), line);
+        QCOMPARE(CrLfMemo(*memo).Text(), line);
 
         // Word wrap breaks it into shown lines that hold every code unit once.
         TMemoLines& lines = memo->Lines();
@@ -130,20 +131,20 @@ private slots:
         QCOMPARE(total, line.size());
 
         // Vowel sign U at the end composes with the last consonant.
-        memo->SetSelStart(line.size());
+        CrLfMemo(*memo).SetSelStart(line.size());
         form->Key("btPU")->Click();
-        QCOMPARE(memo->Text().size(), line.size());
-        QCOMPARE(memo->Text().back(), QChar(0x1C23));
-        QCOMPARE(memo->Text().first(line.size() - 1), line.first(line.size() - 1));
+        QCOMPARE(CrLfMemo(*memo).Text().size(), line.size());
+        QCOMPARE(CrLfMemo(*memo).Text().back(), QChar(0x1C23));
+        QCOMPARE(CrLfMemo(*memo).Text().first(line.size() - 1), line.first(line.size() - 1));
 
         // At the start of a wrapped piece there is nothing before it on its line.
-        const TVisualLine second = memo->VisualLineAt(lines[0].size());
+        const TVisualLine second = CrLfMemo(*memo).VisualLineAt(lines[0].size());
         QCOMPARE(second.start, lines[0].size());
-        const QString before = memo->Text();
-        memo->SetSelStart(second.start);
+        const QString before = CrLfMemo(*memo).Text();
+        CrLfMemo(*memo).SetSelStart(second.start);
         form->Key("btPU")->Click();
-        QCOMPARE(memo->Text(), before);
-        QCOMPARE(memo->SelStart(), second.start);
+        QCOMPARE(CrLfMemo(*memo).Text(), before);
+        QCOMPARE(CrLfMemo(*memo).SelStart(), second.start);
     }
 
     void seventyThousandLines()
@@ -154,20 +155,20 @@ private slots:
         QCOMPARE(memo->Lines()[69'999], ManyLines(1, 20));
 
         // Positions count each break as two, to the very end.
-        memo->SetSelStart(text.size());
-        QCOMPARE(memo->SelStart(), text.size());
+        CrLfMemo(*memo).SetSelStart(text.size());
+        QCOMPARE(CrLfMemo(*memo).SelStart(), text.size());
         form->Key("btBa")->Click();
-        QCOMPARE(memo->Text(), text + QChar(0x1BC5));
+        QCOMPARE(CrLfMemo(*memo).Text(), text + QChar(0x1BC5));
         form->enterButton->Click();
-        QCOMPARE(memo->Text(), text + QChar(0x1BC5) + kBreak);
-        QCOMPARE(memo->SelStart(), text.size() + 3);
+        QCOMPARE(CrLfMemo(*memo).Text(), text + QChar(0x1BC5) + kBreak);
+        QCOMPARE(CrLfMemo(*memo).SelStart(), text.size() + 3);
         QCOMPARE(memo->Lines().Count(), qsizetype(70'000));
 
         // A selection across thousands of breaks reads back exactly.
         const qsizetype from = 22 * 1000 + 5;
-        memo->SetSelStart(from);
-        memo->SetSelLength(22 * 30'000);
-        QCOMPARE(memo->SelText(), text.mid(from, 22 * 30'000));
+        CrLfMemo(*memo).SetSelStart(from);
+        CrLfMemo(*memo).SetSelLength(22 * 30'000);
+        QCOMPARE(CrLfMemo(*memo).SelText(), text.mid(from, 22 * 30'000));
     }
 
     void vowelSignUNextToSurrogates_data()
@@ -202,11 +203,11 @@ private slots:
         QFETCH(qsizetype, selStart);
         ChooseFontThroughButton(*form, font, 18);
         memo->SetText(text);
-        memo->SetSelStart(caret);
+        CrLfMemo(*memo).SetSelStart(caret);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(expected));
-        QCOMPARE(memo->SelStart(), selStart);
-        QCOMPARE(memo->SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(expected));
+        QCOMPARE(CrLfMemo(*memo).SelStart(), selStart);
+        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
     }
 
     void controlCharactersInAPaste()
@@ -215,23 +216,23 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("a") + QChar(0) + QStringLiteral("b\rc\nd\r\ne"));
         Press("v", {.ctrl = true});
         const QString expected = QStringLiteral("a") + QChar(0) + QStringLiteral("b\r\nc\r\nd\r\ne");
-        QCOMPARE(Spelled(memo->Text()), Spelled(expected));
-        QCOMPARE(memo->SelStart(), expected.size());
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(expected));
+        QCOMPARE(CrLfMemo(*memo).SelStart(), expected.size());
         QCOMPARE(memo->Lines().Count(), qsizetype(4));
 
         // Every position outside a break reads back the code units of the text.
         for (qsizetype start = 0; start <= expected.size(); ++start) {
             if (start > 0 && expected[start - 1] == u'\r')
                 continue;
-            memo->SetSelStart(start);
-            QCOMPARE(memo->SelStart(), start);
-            memo->SetSelLength(expected.size() - start);
-            QCOMPARE(Spelled(memo->SelText()), Spelled(expected.mid(start)));
+            CrLfMemo(*memo).SetSelStart(start);
+            QCOMPARE(CrLfMemo(*memo).SelStart(), start);
+            CrLfMemo(*memo).SetSelLength(expected.size() - start);
+            QCOMPARE(Spelled(CrLfMemo(*memo).SelText()), Spelled(expected.mid(start)));
         }
         // A key after the NUL writes exactly there.
-        memo->SetSelStart(2);
+        CrLfMemo(*memo).SetSelStart(2);
         form->Key("btGa")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(expected.first(2) + QChar(0x1BCE) + expected.mid(2)));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(expected.first(2) + QChar(0x1BCE) + expected.mid(2)));
     }
 
     void oddFontNames_data()
@@ -255,14 +256,14 @@ private slots:
         // Not the composing font: Ka writes U+1BC2 and vowel sign U goes in as itself.
         form->Key("btKa")->Click();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BC2, 0x1BEE})));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1BC2, 0x1BEE})));
         QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/") + QChar(0x1BC2));
 
         // And back to the composing font, where both rules return.
         ChooseFontThroughButton(*form, kComposing, 18);
         form->Key("btKa")->Click();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BC2, 0x1BEE, 0x1C00})));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1BC2, 0x1BEE, 0x1C00})));
     }
 
     void printWithoutAPrinter_data()
@@ -284,7 +285,7 @@ private slots:
         memo->SetText(QStringLiteral("ab\r\ncd"));
         form->printButton->Click();
         QCOMPARE(messages, QStringList{message});
-        QCOMPARE(memo->Text(), QStringLiteral("ab\r\ncd"));
+        QCOMPARE(CrLfMemo(*memo).Text(), QStringLiteral("ab\r\ncd"));
         QVERIFY(!PrintJobOpen());
 
         // The failed job left nothing behind: a good printer prints next.
@@ -303,8 +304,8 @@ private slots:
         Press("k");
         for (int i = 1; i < 1000; ++i)
             Press("k", {.autoRepeat = true});
-        QCOMPARE(memo->Text(), QString(1000, QChar(0x1BF4)));
-        QCOMPARE(memo->SelStart(), qsizetype(1000));
+        QCOMPARE(CrLfMemo(*memo).Text(), QString(1000, QChar(0x1BF4)));
+        QCOMPARE(CrLfMemo(*memo).SelStart(), qsizetype(1000));
     }
 };
 

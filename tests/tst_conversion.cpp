@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "platform/standardunicode.h"
 #include "platform/textfile.h"
+#include "crlfmemo.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ class TestConversion : public QObject {
     QTemporaryDir config; // XDG_CONFIG_HOME: the Klip! setting is the test's own
 
     TMemo& Memo() const { return *form->textArea; }
+    // The text area's text and positions as the cases are written: CR LF.
+    CrLfMemo CrLf() const { return CrLfMemo(Memo()); }
 
     // Opens the text area's context menu as the menu key would and clicks
     // the entry of that caption; false if the menu has none.
@@ -73,8 +76,8 @@ class TestConversion : public QObject {
     {
         Memo().SetText(text);
         Memo().ClearUndo();
-        Memo().SetSelStart(start);
-        Memo().SetSelLength(length);
+        CrLf().SetSelStart(start);
+        CrLf().SetSelLength(length);
     }
 
     // The check box's state as the context menu shows it; false if missing.
@@ -193,9 +196,9 @@ private slots:
 
         SetTextAndSelection(text, selStart, selLength);
         QVERIFY(ClickContextEntry(entry));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
-        QCOMPARE(Memo().SelStart(), qsizetype(expectedCaret));
-        QCOMPARE(Memo().SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
+        QCOMPARE(CrLf().SelStart(), qsizetype(expectedCaret));
+        QCOMPARE(CrLf().SelLength(), qsizetype(0));
         QVERIFY(messages.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("left from before"));
     }
@@ -217,13 +220,13 @@ private slots:
         MemoEditor& editor = Memo().QtView();
         QVERIFY(!editor.document()->isUndoAvailable());
         QVERIFY(ClickContextEntry(entry));
-        QVERIFY(Memo().Text() != text);
-        const QString converted = Memo().Text();
+        QVERIFY(CrLf().Text() != text);
+        const QString converted = CrLf().Text();
         QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
         QVERIFY2(!editor.document()->isUndoAvailable(), "the conversion was one step");
         Memo().Redo();
-        QCOMPARE(Spelled(Memo().Text()), Spelled(converted));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(converted));
     }
 
     void aTextAlreadyInTheFormLeavesNoStep()
@@ -272,9 +275,9 @@ private slots:
             QCOMPARE(messages, QStringList{NoStandardFormMessage(ToStandardUnicode(expected))});
         else
             QCOMPARE(messages, QStringList());
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
-        QCOMPARE(Memo().SelStart(), qsizetype(selStart));
-        QCOMPARE(Memo().SelLength(), qsizetype(selLength));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
+        QCOMPARE(CrLf().SelStart(), qsizetype(selStart));
+        QCOMPARE(CrLf().SelLength(), qsizetype(selLength));
         QVERIFY(!Memo().QtView().document()->isUndoAvailable());
     }
 
@@ -303,30 +306,30 @@ private slots:
         const QString visual = Units({0x1BD6, 0x1BC7, 0x1BF2, 0x1BEA, u'\r', u'\n', u'a', 0x1BC5, 0x1BF0, 0x1BEA});
         const QString stored = Units({0x1BD6, 0x1BEA, 0x1BC7, 0x1BF2, u'\r', u'\n', u'a', 0x1BC5, 0x1BEA, 0x1BF0});
         SetTextAndSelection(visual, 7, 0);
-        QCOMPARE(Memo().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
+        QCOMPARE(CrLf().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
         // Text typed elsewhere moves the marks along.
-        Memo().SetSelStart(0);
+        CrLf().SetSelStart(0);
         Memo().SetSelText(QStringLiteral("xy"));
-        QCOMPARE(Memo().MarkedSpans(), (Spans{{2, 6}, {9, 12}}));
+        QCOMPARE(CrLf().MarkedSpans(), (Spans{{2, 6}, {9, 12}}));
         Memo().Undo();
-        QCOMPARE(Memo().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
+        QCOMPARE(CrLf().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
         Memo().ClearUndo();
-        Memo().SetSelStart(7);
+        CrLf().SetSelStart(7);
 
         QVERIFY(ClickContextEntry(QStringLiteral("Fix the order of Batak signs")));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(stored));
-        QCOMPARE(Memo().MarkedSpans(), Spans{});
-        QCOMPARE(Memo().SelStart(), qsizetype(7));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(stored));
+        QCOMPARE(CrLf().MarkedSpans(), Spans{});
+        QCOMPARE(CrLf().SelStart(), qsizetype(7));
         QVERIFY(messages.isEmpty());
         Memo().Undo();
-        QCOMPARE(Spelled(Memo().Text()), Spelled(visual));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(visual));
         QVERIFY(!Memo().CanUndo());
-        QCOMPARE(Memo().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
+        QCOMPARE(CrLf().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
 
         // A text in order is left as it is: no step for undo to walk through.
         SetTextAndSelection(stored, 3, 0);
         QVERIFY(ClickContextEntry(QStringLiteral("Fix the order of Batak signs")));
-        QCOMPARE(Memo().Text(), stored);
+        QCOMPARE(CrLf().Text(), stored);
         QVERIFY(!Memo().CanUndo());
     }
 
@@ -343,9 +346,9 @@ private slots:
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages.front(), QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size()));
         QCOMPARE(messages.back(), NoStandardFormMessage(ToStandardUnicode(text)));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
-        QCOMPARE(Memo().SelStart(), qsizetype(0));
-        QCOMPARE(Memo().SelLength(), text.size());
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
+        QCOMPARE(CrLf().SelStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelLength(), text.size());
 
         // Nothing without a standard form: the confirmation alone.
         messages.clear();
@@ -404,18 +407,18 @@ private slots:
         SetTextAndSelection(text, 0, int(text.size()));
         QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Spelled(clipboard->text()), Spelled(out));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
         // Pasted back here: the code units that were copied.
-        Memo().SetSelStart(text.size());
+        CrLf().SetSelStart(text.size());
         QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text + text));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text + text));
 
         SetTextAndSelection(text, 0, 2);
         QTest::keyClick(&editor, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(Spelled(clipboard->text()), Spelled(out.left(composed ? 2 : 3)));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text.mid(2)));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text.mid(2)));
         QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
 
         SetTextAndSelection(text, 0, int(text.size()));
         const std::unique_ptr<QMimeData> dragged(editor.createMimeDataFromSelection());
@@ -433,13 +436,13 @@ private slots:
             QFile::remove(path);
             QVERIFY(saveAs ? form->Document().SaveAs() : form->Document().Save());
             QCOMPARE(Spelled(ReadTextFile(path).text), Spelled(out));
-            QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+            QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
             QVERIFY(!form->Document().Modified());
         }
         TextFileFormat format;
         WriteTextFile(path, text, format);
         QVERIFY(form->Document().OpenFile(path, false));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
     }
 
     void klipFormSetting_data()

@@ -9,6 +9,7 @@
 #include "platform/standardunicode.h"
 #include "window/layouttable.h"
 #include "window/startuptext.h"
+#include "crlfmemo.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -60,6 +61,8 @@ class TestDocument : public QObject {
     std::optional<ScopedWindows1252Answer> windows1252;
 
     TMemo& Memo() { return *form->textArea; }
+    // The text area's text and positions as the cases are written: CR LF.
+    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
 
     QString WriteFile(const QString& name, const QByteArray& bytes)
     {
@@ -193,8 +196,8 @@ private slots:
         Shortcut(Qt::Key_O);
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Open);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(expectedText));
-        QCOMPARE(Memo().SelStart(), qsizetype(0));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(expectedText));
+        QCOMPARE(CrLf().SelStart(), qsizetype(0));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), false));
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
@@ -265,12 +268,12 @@ private slots:
             QVERIFY(QDir(dir.path()).mkpath(name));
         else if (!bytes.isEmpty())
             path = WriteFile(name, bytes);
-        const QString before = Memo().Text();
+        const QString before = CrLf().Text();
 
         QVERIFY(!form->Document().OpenFile(path, true));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(inMessage), qPrintable(messages[0]));
-        QCOMPARE(Memo().Text(), before);
+        QCOMPARE(CrLf().Text(), before);
         QCOMPARE(form->Caption(), kDesignedTitle);
         QCOMPARE(form->Document().Path(), QString());
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
@@ -301,18 +304,18 @@ private slots:
         QFETCH(QString, inMessage);
         QFETCH(QString, text);
         const QString path = WriteFile(QStringLiteral("legacy.txt"), bytes);
-        const QString before = Memo().Text();
+        const QString before = CrLf().Text();
         windows1252Answer = take;
         QCOMPARE(form->Document().OpenFile(path, false), !text.isEmpty());
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(inMessage) && messages[0].contains(QStringLiteral("legacy.txt")),
                  qPrintable(messages[0]));
         if (text.isEmpty()) {
-            QCOMPARE(Memo().Text(), before);
+            QCOMPARE(CrLf().Text(), before);
             QCOMPARE(form->Document().Path(), QString());
             return;
         }
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
         QVERIFY(!form->Document().Modified());
         Edit();
         QVERIFY(form->Document().Save());
@@ -339,7 +342,7 @@ private slots:
         WriteFile(QStringLiteral("gone/kept.txt"), "kept");
         QVERIFY(form->Document().OpenFile(path, false));
         Edit();
-        const QString edited = Memo().Text();
+        const QString edited = CrLf().Text();
         if (folderRemoved) {
             QVERIFY(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
             QVERIFY(!form->Document().Save());
@@ -349,7 +352,7 @@ private slots:
         }
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("kept.txt")), qPrintable(messages[0]));
-        QCOMPARE(Memo().Text(), edited);
+        QCOMPARE(CrLf().Text(), edited);
         QVERIFY(form->Document().Modified());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("kept.txt"), true));
         QCOMPARE(form->Document().Path(), path);
@@ -551,7 +554,7 @@ private slots:
             form->klipButton->Click();
             messages.clear();
         }
-        const QString text = Memo().Text();
+        const QString text = CrLf().Text();
         questionAnswer = TSaveAnswer(answer);
         if (saveDialog == QLatin1String("bad"))
             dialogAnswer = dir.filePath(QStringLiteral("nowhere/x.txt"));
@@ -562,7 +565,7 @@ private slots:
         QCOMPARE(form->close(), closed);
         QCOMPARE(questions.size(), asked ? 1 : 0);
         QCOMPARE(form->isVisible(), !closed);
-        QCOMPARE(Memo().Text(), text);
+        QCOMPARE(CrLf().Text(), text);
         if (hasFile)
             QCOMPARE(ReadBytes(path), onDisk);
         if (!saveDialog.isEmpty() && saveDialog != QLatin1String("bad"))
@@ -593,7 +596,7 @@ private slots:
         const QString path = WriteFile(QStringLiteral("next.txt"), "next");
         ShowActive();
         Edit();
-        const QString changed = Memo().Text();
+        const QString changed = CrLf().Text();
         questionAnswer = TSaveAnswer(answer);
         dialogAnswer = path;
         if (drop)
@@ -603,7 +606,7 @@ private slots:
         QCOMPARE(questions.size(), 1);
         // Open asks for a file only once the text may go.
         QCOMPARE(dialogs.size(), !drop && opened ? 1 : 0);
-        QCOMPARE(Memo().Text(), opened ? QStringLiteral("next") : changed);
+        QCOMPARE(CrLf().Text(), opened ? QStringLiteral("next") : changed);
         QCOMPARE(form->Caption(), opened ? TitleFor(QStringLiteral("next.txt"), false) : kChangedNewTitle);
     }
 
@@ -628,7 +631,7 @@ private slots:
             QVERIFY(form->Document().OpenFile(kept, false));
         ShowActive();
         Edit();
-        const QString changed = Memo().Text();
+        const QString changed = CrLf().Text();
         const QString title = form->Caption();
         QVERIFY(title.startsWith(u'*'));
 
@@ -640,7 +643,7 @@ private slots:
             Shortcut(Qt::Key_O);
         QCOMPARE(questions.size(), 1);
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(Memo().Text(), changed);
+        QCOMPARE(CrLf().Text(), changed);
         QCOMPARE(form->Caption(), title);
         QCOMPARE(form->Document().Path(), hasFile ? kept : QString());
 
@@ -660,7 +663,7 @@ private slots:
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("undo.txt"), true));
         QVERIFY(form->CaptionMarked());
         Memo().Undo();
-        QCOMPARE(Memo().Text(), QStringLiteral("ab"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("ab"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("undo.txt"), false));
         QVERIFY(!form->CaptionMarked());
         Memo().Redo();
@@ -674,7 +677,7 @@ private slots:
         Memo().Undo();
         QVERIFY(!form->Document().Modified());
         // In standard Unicode: KA as HA.
-        QCOMPARE(ReadBytes(path), ToStandardUnicode(Memo().Text()).text.toUtf8());
+        QCOMPARE(ReadBytes(path), ToStandardUnicode(CrLf().Text()).text.toUtf8());
     }
 
     // An unchanged text goes without a question; dropped text that is not
@@ -685,9 +688,9 @@ private slots:
         ShowActive();
         Drop(path);
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
-        QCOMPARE(Memo().SelStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelStart(), qsizetype(0));
         QVERIFY(questions.isEmpty());
-        QCOMPARE(Memo().Text(), QStringLiteral("dropped\r\n"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("dropped\r\n"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("dropped.txt"), false));
     }
 
@@ -707,7 +710,7 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &drop);
         QCoreApplication::processEvents();
-        QCOMPARE(Memo().Text(), QStringLiteral("dragged"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("dragged"));
 
         auto* copied = new QMimeData;
         const QString path = WriteFile(QStringLiteral("copied.txt"), "copied\n");
@@ -727,7 +730,7 @@ private slots:
         const QString third = WriteFile(QStringLiteral("third notes.txt"), "third");
         ShowActive();
         Drop({first, second, third});
-        QCOMPARE(Memo().Text(), QStringLiteral("first"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("first"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("first.txt"), false));
         QCOMPARE(messages, QStringList{QStringLiteral("One file opens at a time. Not opened: second.txt, third notes.txt.")});
         QCOMPARE(ReadBytes(second), QByteArray("second"));
@@ -771,7 +774,7 @@ private slots:
             Edit();
         ShowActive();
         form->spaceButton->setFocus();
-        const QString before = Memo().Text();
+        const QString before = CrLf().Text();
         const QString title = form->Caption();
         questionAnswer = TSaveAnswer(answer);
         Shortcut(Qt::Key_N);
@@ -780,11 +783,11 @@ private slots:
         if (hasFile)
             QCOMPARE(ReadBytes(path), onDisk);
         if (!renewed) {
-            QCOMPARE(Memo().Text(), before);
+            QCOMPARE(CrLf().Text(), before);
             QCOMPARE(form->Caption(), title);
             return;
         }
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
         QCOMPARE(form->Document().Path(), QString());
         QVERIFY(!form->Document().Modified());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("Untitled"), false));
@@ -806,7 +809,7 @@ private slots:
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
         // Saved in standard Unicode: the composing font's KA as HA.
-        QCOMPARE(ReadBytes(dialogAnswer), ToStandardUnicode(Memo().Text()).text.toUtf8());
+        QCOMPARE(ReadBytes(dialogAnswer), ToStandardUnicode(CrLf().Text()).text.toUtf8());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("new.txt"), false));
         if (hasFile)
             QCOMPARE(ReadBytes(path), onDisk);
@@ -819,7 +822,7 @@ private slots:
         const QString path = WriteFile(QStringLiteral("lf.txt"), "ab\n");
         QVERIFY(form->Document().OpenFile(path, false));
         form->clearButton->Click();
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("lf.txt"), true));
         Memo().SetSelText(QStringLiteral("catatan baru"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("lf.txt"), true));
@@ -836,7 +839,7 @@ private slots:
         const QString path = WriteFile(QStringLiteral("start.txt"), "from the file\n");
         ScopedArguments arguments({path});
         form = MakeStartedWindow();
-        QCOMPARE(Memo().Text(), QStringLiteral("from the file\r\n"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("from the file\r\n"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("start.txt"), false));
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
         QCOMPARE(Memo().Font.Name(), plain->textArea->Font.Name());
@@ -854,9 +857,9 @@ private slots:
         // The caret waits at the start of the text, and typing goes there.
         ShowActive();
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
-        QCOMPARE(Memo().SelStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelStart(), qsizetype(0));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("horas "));
-        QCOMPARE(Memo().Text(), QStringLiteral("horas from the file\r\n"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("horas from the file\r\n"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("start.txt"), true));
     }
 
@@ -868,7 +871,7 @@ private slots:
         form = MakeStartedWindow();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("broken.txt")), qPrintable(messages[0]));
-        QCOMPARE(Memo().Text(), plain->textArea->Text());
+        QCOMPARE(CrLf().Text(), CrLfMemo(*plain->textArea).Text());
         QCOMPARE(form->Caption(), kDesignedTitle);
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
         // Without a file's text the notice's AGREE keeps the focus.

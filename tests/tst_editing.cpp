@@ -4,6 +4,7 @@
 
 #include "commands/conversion.h"
 #include "core/texts/messages.h"
+#include "crlfmemo.h"
 #include "platform/messagebox.h"
 #include "windowfixture.h"
 
@@ -32,21 +33,23 @@ class TestEditing : public QObject {
     QStringList messages;
 
     TMemo& Memo() { return *form->textArea; }
+    // The text area's text and positions as the cases are written: CR LF.
+    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
 
     // Anchor and caret in text positions (CR LF counted as two); the anchor
     // after the caret makes the backward selection a Shift+Left drag makes.
     void Select(qsizetype anchor, qsizetype caret)
     {
         QTextCursor cursor(Memo().QtView().document());
-        cursor.setPosition(static_cast<int>(Memo().QtView().ToDocument(anchor)));
-        cursor.setPosition(static_cast<int>(Memo().QtView().ToDocument(caret)), QTextCursor::KeepAnchor);
+        cursor.setPosition(static_cast<int>(CrLf().FromCrLf(anchor)));
+        cursor.setPosition(static_cast<int>(CrLf().FromCrLf(caret)), QTextCursor::KeepAnchor);
         Memo().QtView().setTextCursor(cursor);
     }
 
     void ExpectCaret(qsizetype position)
     {
-        QCOMPARE(Memo().SelStart(), position);
-        QCOMPARE(Memo().SelLength(), qsizetype(0));
+        QCOMPARE(CrLf().SelStart(), position);
+        QCOMPARE(CrLf().SelLength(), qsizetype(0));
     }
 
     QStringList Captions() const
@@ -107,7 +110,7 @@ private slots:
         Memo().SetText(text);
         Select(anchor, caret);
         form->spaceButton->Click();
-        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
         ExpectCaret(expectedCaret);
     }
 
@@ -117,7 +120,7 @@ private slots:
         Select(3, 3);
         form->klipButton->Click();
         form->spaceButton->Click();
-        QCOMPARE(Spelled(Memo().Text()), Spelled(QStringLiteral("  ") + kFourLetters + kCrLf + kSixLetters));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(QStringLiteral("  ") + kFourLetters + kCrLf + kSixLetters));
         ExpectCaret(2);
     }
 
@@ -146,7 +149,7 @@ private slots:
         Memo().SetText(text);
         Select(anchor, caret);
         form->enterButton->Click();
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text + kCrLf));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text + kCrLf));
         ExpectCaret(text.size() + 2);
     }
 
@@ -161,7 +164,7 @@ private slots:
         QVERIFY(Memo().Lines().Count() > 1);
         Select(5, 5);
         form->enterButton->Click();
-        QCOMPARE(Memo().Text(), longLine + kCrLf);
+        QCOMPARE(CrLf().Text(), longLine + kCrLf);
         ExpectCaret(longLine.size() + 2);
     }
 
@@ -174,7 +177,7 @@ private slots:
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
 
         form->clearButton->Click();
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
         ExpectCaret(0);
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
         QStringList expectedCaptions = captionsBefore;
@@ -186,7 +189,7 @@ private slots:
 
         Memo().SetText(kFourLetters);
         form->clearButton->Click();
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
         QVERIFY(messages.isEmpty());
     }
@@ -215,9 +218,9 @@ private slots:
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
         QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
         // The whole text stays selected.
-        QCOMPARE(Memo().SelStart(), qsizetype(0));
-        QCOMPARE(Memo().SelLength(), text.size());
-        QCOMPARE(Memo().SelText(), text);
+        QCOMPARE(CrLf().SelStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelLength(), text.size());
+        QCOMPARE(CrLf().SelText(), text);
     }
 
     void klipOnEmptyTextCopiesNothingButConfirms()
@@ -232,7 +235,7 @@ private slots:
 
     void aboutShowsOneMessageOfThreePieces()
     {
-        const QString text = Memo().Text();
+        const QString text = CrLf().Text();
         form->aboutButton->Click();
         QCOMPARE(messages.size(), 1);
         const QString maker = FromView(kAboutMaker);
@@ -243,19 +246,19 @@ private slots:
         QVERIFY(maker.contains(QStringLiteral("issue tracker")));
         QVERIFY(maker.endsWith(u'.'));
         QVERIFY(!maker.startsWith(u' ') && !maker.endsWith(QStringLiteral(" .")));
-        QCOMPARE(Memo().Text(), text);
+        QCOMPARE(CrLf().Text(), text);
     }
 
     void iDoesNothing()
     {
         Select(9, 4);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        const QString text = Memo().Text();
+        const QString text = CrLf().Text();
         const QStringList captions = Captions();
         form->infoButton->Click();
-        QCOMPARE(Memo().Text(), text);
-        QCOMPARE(Memo().QtView().textCursor().anchor(), static_cast<int>(Memo().QtView().ToDocument(9)));
-        QCOMPARE(Memo().QtView().textCursor().position(), static_cast<int>(Memo().QtView().ToDocument(4)));
+        QCOMPARE(CrLf().Text(), text);
+        QCOMPARE(Memo().QtView().textCursor().anchor(), static_cast<int>(CrLf().FromCrLf(9)));
+        QCOMPARE(Memo().QtView().textCursor().position(), static_cast<int>(CrLf().FromCrLf(4)));
         QCOMPARE(Captions(), captions);
         QVERIFY(!form->BatakMode());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
@@ -312,7 +315,7 @@ private slots:
         for (int i = 0; i < 60; ++i)
             lines << line;
         Memo().SetText(lines.join(kCrLf));
-        const qsizetype caret = caretInMiddle ? 30 * (line.size() + 2) + 3 : Memo().Text().size();
+        const qsizetype caret = caretInMiddle ? 30 * (line.size() + 2) + 3 : CrLf().Text().size();
         Select(caret, caret);
         MemoEditor& editor = Memo().QtView();
         if (edit.startsWith(QLatin1String("typed"))) {
@@ -324,7 +327,7 @@ private slots:
         QScrollBar* bar = editor.verticalScrollBar();
         bar->setValue(caretInMiddle ? bar->maximum() : 0);
         QVERIFY(!editor.viewport()->rect().contains(editor.cursorRect()));
-        const QString before = Memo().Text();
+        const QString before = CrLf().Text();
 
         if (edit == QLatin1String("key click"))
             form->Key("btBa")->Click();
@@ -342,7 +345,7 @@ private slots:
             ConvertWholeText(Memo(), UnicodeForm::Standard);
         else
             ConvertWholeText(Memo(), UnicodeForm::Composed);
-        QVERIFY(Memo().Text() != before);
+        QVERIFY(CrLf().Text() != before);
         QApplication::processEvents();
         QVERIFY2(editor.viewport()->rect().contains(editor.cursorRect()),
                  qPrintable(QStringLiteral("caret at %1,%2 in a view of height %3")

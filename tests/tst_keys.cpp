@@ -1,6 +1,7 @@
 // Every character key: the code point it writes in place of the selection,
 // the caption it shows afterwards, and Ka's choice by the text font.
 
+#include "crlfmemo.h"
 #include "windowfixture.h"
 
 #include <QTest>
@@ -93,17 +94,17 @@ private slots:
 
         TMemo& memo = *form->textArea;
         memo.SetText(QStringLiteral("ab\r\ncde"));
-        memo.SetSelStart(1);
-        memo.SetSelLength(5); // "b", the line break, "cd"
+        CrLfMemo(memo).SetSelStart(1);
+        CrLfMemo(memo).SetSelLength(5); // "b", the line break, "cd"
         button->Click();
-        QCOMPARE(Spelled(memo.Text()), Spelled(u'a' + QString(QChar(codePoint)) + u'e'));
-        QCOMPARE(memo.SelStart(), qsizetype(2));
-        QCOMPARE(memo.SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfMemo(memo).Text()), Spelled(u'a' + QString(QChar(codePoint)) + u'e'));
+        QCOMPARE(CrLfMemo(memo).SelStart(), qsizetype(2));
+        QCOMPARE(CrLfMemo(memo).SelLength(), qsizetype(0));
         QCOMPARE(button->Caption(), caption);
 
         // Again: the same character once more, the same caption.
         button->Click();
-        QCOMPARE(Spelled(memo.Text()), Spelled(u'a' + QString(2, QChar(codePoint)) + u'e'));
+        QCOMPARE(Spelled(CrLfMemo(memo).Text()), Spelled(u'a' + QString(2, QChar(codePoint)) + u'e'));
         QCOMPARE(button->Caption(), caption);
     }
 
@@ -123,7 +124,7 @@ private slots:
         QFETCH(int, codePoint);
         form->textArea->Font.SetName(fontName);
         form->Key("btKa")->Click();
-        QCOMPARE(Spelled(form->textArea->Text()), Spelled(QString(QChar(codePoint))));
+        QCOMPARE(Spelled(CrLfMemo(*form->textArea).Text()), Spelled(QString(QChar(codePoint))));
         QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/") + QChar(codePoint));
     }
 
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &form->textArea->QtView());
         // Latin mode: letters and the space bar type into the text.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab  "));
-        QCOMPARE(Spelled(form->textArea->Text()), Spelled(written + QStringLiteral("ab  ")));
+        QCOMPARE(Spelled(CrLfMemo(*form->textArea).Text()), Spelled(written + QStringLiteral("ab  ")));
     }
 
     // Only the left button clicks: a right or middle press on a key writes
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(),
                  movesFocus ? static_cast<QWidget*>(&form->textArea->QtView()) : form->clearButton);
         QTest::mouseRelease(form->Key("btRa"), button);
-        QCOMPARE(form->textArea->Text(), movesFocus ? Units({0x1BD2}) : QString());
+        QCOMPARE(CrLfMemo(*form->textArea).Text(), movesFocus ? Units({0x1BD2}) : QString());
     }
 
     // The caret shows where the text goes: it blinks in the focused text.
@@ -214,7 +215,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Key("btKa"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(Spelled(form->textArea->Text()), Spelled(Units({0x1BCE, 0x1BF4})));
+        QCOMPARE(Spelled(CrLfMemo(*form->textArea).Text()), Spelled(Units({0x1BCE, 0x1BF4})));
         QCOMPARE(QApplication::focusWidget(), form->Key("btKa"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), form->Key("btGa"));
@@ -243,7 +244,7 @@ private slots:
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::mouseClick(form->Key("btQa"), Qt::LeftButton);
-        QCOMPARE(form->textArea->Text(), QString());
+        QCOMPARE(CrLfMemo(*form->textArea).Text(), QString());
         QCOMPARE(form->Key("btQa")->Caption(), QStringLiteral("Qa"));
         QCOMPARE(QApplication::focusWidget(), form->clearButton);
     }

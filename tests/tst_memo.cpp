@@ -1,6 +1,9 @@
-// The text area's operations: CR LF positions over Qt's one-separator
-// document, whole-text reads and writes, Append, and the lines word wrap shows.
+// The text area's operations: the text before a position as the typing rules
+// read it (CR LF counting two), whole-text reads and writes, Append, and the
+// lines word wrap shows. Cases written on CR LF positions reach the text area
+// through CrLfMemo.
 
+#include "crlfmemo.h"
 #include "platform/memo.h"
 #include "windowfixture.h"
 
@@ -56,9 +59,33 @@ private slots:
         QFETCH(qsizetype, position);
         QFETCH(qsizetype, document);
         memo->SetText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
-        QCOMPARE(memo->QtView().ToDocument(position), document);
-        if (position != 3 && position != 50)
-            QCOMPARE(memo->QtView().FromDocument(document), position);
+        // Counted back from the end, as the typing rules count what they replace.
+        QCOMPARE(memo->PositionBefore(9, 12 - position), document);
+        if (position != 3 && position != 50) {
+            QCOMPARE(memo->TextBefore(document, 100).size(), position);
+            QCOMPARE(memo->TextBefore(document, 100), QStringLiteral("ab\r\ncd\r\n\r\nef").left(position));
+        }
+    }
+
+    void textBeforeReadsAtMostTheCountAsCrLf_data()
+    {
+        QTest::addColumn<qsizetype>("position");
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<QString>("before");
+        // "ab" CR LF "cd": a0 b1 break2 c3 d4 end5
+        QTest::newRow("the break and a letter") << qsizetype(3) << qsizetype(3) << QStringLiteral("b\r\n");
+        QTest::newRow("half the break") << qsizetype(3) << qsizetype(1) << QStringLiteral("\n");
+        QTest::newRow("across the break") << qsizetype(4) << qsizetype(4) << QStringLiteral("b\r\nc");
+        QTest::newRow("from the start") << qsizetype(0) << qsizetype(4) << QString();
+        QTest::newRow("past the end") << qsizetype(50) << qsizetype(4) << QStringLiteral("\r\ncd");
+    }
+    void textBeforeReadsAtMostTheCountAsCrLf()
+    {
+        QFETCH(qsizetype, position);
+        QFETCH(qsizetype, count);
+        QFETCH(QString, before);
+        memo->SetText(QStringLiteral("ab\ncd"));
+        QCOMPARE(memo->TextBefore(position, count), before);
     }
 
     void selectionReadsTheSameEitherWay()
@@ -68,9 +95,10 @@ private slots:
         backward.setPosition(5); // after "e"
         backward.setPosition(1, QTextCursor::KeepAnchor);
         memo->QtView().setTextCursor(backward);
-        QCOMPARE(memo->SelStart(), qsizetype(1));
-        QCOMPARE(memo->SelLength(), qsizetype(5));
-        QCOMPARE(memo->SelText(), QStringLiteral("b\r\ncd"));
+        const CrLfMemo crlf(*memo);
+        QCOMPARE(crlf.SelStart(), qsizetype(1));
+        QCOMPARE(crlf.SelLength(), qsizetype(5));
+        QCOMPARE(crlf.SelText(), QStringLiteral("b\r\ncd"));
     }
 
     void selTextReplacesTheSelectionAsAStepOfTheHistory()
@@ -80,8 +108,9 @@ private slots:
         memo->SetSelStart(1);
         memo->SetSelLength(3);
         memo->SetSelText(QStringLiteral("X\r\nY"));
-        QCOMPARE(memo->Text(), QStringLiteral("tX\r\nYd"));
-        QCOMPARE(memo->SelStart(), qsizetype(5));
+        const CrLfMemo crlf(*memo);
+        QCOMPARE(crlf.Text(), QStringLiteral("tX\r\nYd"));
+        QCOMPARE(crlf.SelStart(), qsizetype(5));
         QCOMPARE(memo->SelLength(), qsizetype(0));
         // The older step stays on the history, under this one.
         memo->Undo();
@@ -97,28 +126,38 @@ private slots:
         // export would change; the text must come back as it went in.
         const QString text = Units({0x1BC0, 0x00A0, 0x2028, u'a', u'\r', u'\n', 0xD800, 0xDC00, 0x1C00});
         memo->SetText(text);
-        QCOMPARE(memo->Text(), text);
+        QCOMPARE(CrLfMemo(*memo).Text(), text);
     }
 
     void textWriteReplacesOnlyWhenDifferent()
     {
+        CrLfMemo crlf(*memo);
         memo->SetText(QStringLiteral("abc\r\ndef"));
-        memo->SetSelStart(2);
-        memo->SetSelLength(3);
+        crlf.SetSelStart(2);
+        crlf.SetSelLength(3);
         memo->SetText(QStringLiteral("abc\r\ndef"));
-        QCOMPARE(memo->SelStart(), qsizetype(2));
-        QCOMPARE(memo->SelLength(), qsizetype(3));
+        QCOMPARE(crlf.SelStart(), qsizetype(2));
+        QCOMPARE(crlf.SelLength(), qsizetype(3));
+        // The same text with its break written as the text area holds it, or
+        // as a lone CR, is the same text.
+        const int steps = memo->QtView().document()->availableUndoSteps();
+        for (const QString& same : {QStringLiteral("abc\ndef"), QStringLiteral("abc\rdef")}) {
+            memo->SetText(same);
+            QCOMPARE(crlf.SelStart(), qsizetype(2));
+            QCOMPARE(crlf.SelLength(), qsizetype(3));
+            QCOMPARE(memo->QtView().document()->availableUndoSteps(), steps);
+        }
 
         memo->SetText(QStringLiteral("abc\r\ndefg"));
-        QCOMPARE(memo->Text(), QStringLiteral("abc\r\ndefg"));
-        QCOMPARE(memo->SelStart(), qsizetype(0));
-        QCOMPARE(memo->SelLength(), qsizetype(0));
+        QCOMPARE(crlf.Text(), QStringLiteral("abc\r\ndefg"));
+        QCOMPARE(crlf.SelStart(), qsizetype(0));
+        QCOMPARE(crlf.SelLength(), qsizetype(0));
     }
 
     void loneBreaksBecomeCrLf()
     {
         memo->SetText(QStringLiteral("a\rb\nc"));
-        QCOMPARE(memo->Text(), QStringLiteral("a\r\nb\r\nc"));
+        QCOMPARE(CrLfMemo(*memo).Text(), QStringLiteral("a\r\nb\r\nc"));
     }
 
     void appendAddsALastLine_data()
@@ -142,9 +181,10 @@ private slots:
         memo->SetSelStart(0);
         memo->SetSelLength(before.size() > 1 ? 1 : 0);
         memo->Lines().Append(line);
-        QCOMPARE(memo->Text(), after);
-        QCOMPARE(memo->SelStart(), qsizetype(after.size()));
-        QCOMPARE(memo->SelLength(), qsizetype(0));
+        const CrLfMemo crlf(*memo);
+        QCOMPARE(crlf.Text(), after);
+        QCOMPARE(crlf.SelStart(), qsizetype(after.size()));
+        QCOMPARE(crlf.SelLength(), qsizetype(0));
     }
 
     void countLeavesOutTheLineAfterAFinalBreak_data()
@@ -287,33 +327,34 @@ private slots:
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
         MemoEditor& editor = memo->QtView();
+        CrLfMemo crlf(*memo);
         memo->SetText(before);
-        memo->SetSelStart(before.size());
+        crlf.SetSelStart(before.size());
         QTest::keyClicks(&editor, typed);
         const qsizetype end = before.size() + typed.size();
-        QCOMPARE(memo->SelStart(), end);
-        const qsizetype lastLine = memo->VisualLineAt(end).start;
-        const qsizetype lineAbove = memo->VisualLineAt(lastLine - 1).start;
+        QCOMPARE(crlf.SelStart(), end);
+        const qsizetype lastLine = crlf.VisualLineAt(end).start;
+        const qsizetype lineAbove = crlf.VisualLineAt(lastLine - 1).start;
         QVERIFY2(lineAbove > before.size(), qPrintable(QStringLiteral("%1 %2").arg(lineAbove).arg(lastLine)));
 
         QTest::keyClick(&editor, Qt::Key_Home);
-        QCOMPARE(memo->SelStart(), lastLine);
+        QCOMPARE(crlf.SelStart(), lastLine);
         QTest::keyClicks(&editor, QStringLiteral("X"));
-        QCOMPARE(memo->Text().indexOf(u'X'), lastLine);
+        QCOMPARE(crlf.Text().indexOf(u'X'), lastLine);
         memo->Undo();
-        QCOMPARE(memo->Text(), before + typed);
+        QCOMPARE(crlf.Text(), before + typed);
 
-        memo->SetSelStart(lastLine);
+        crlf.SetSelStart(lastLine);
         QTest::keyClick(&editor, Qt::Key_Up);
-        QCOMPARE(memo->SelStart(), lineAbove);
+        QCOMPARE(crlf.SelStart(), lineAbove);
         QTest::keyClick(&editor, Qt::Key_End);
-        QCOMPARE(memo->VisualLineAt(memo->SelStart() - 1).start, lineAbove);
-        QVERIFY(memo->SelStart() <= lastLine);
+        QCOMPARE(crlf.VisualLineAt(crlf.SelStart() - 1).start, lineAbove);
+        QVERIFY(crlf.SelStart() <= lastLine);
 
-        memo->SetSelStart(end);
+        crlf.SetSelStart(end);
         QTest::keyClick(&editor, Qt::Key_Home, Qt::ShiftModifier);
-        QCOMPARE(memo->SelStart(), lastLine);
-        QCOMPARE(memo->SelLength(), end - lastLine);
+        QCOMPARE(crlf.SelStart(), lastLine);
+        QCOMPARE(crlf.SelLength(), end - lastLine);
     }
 
     // Each paragraph keeps its marks; the editor draws those of the
@@ -321,12 +362,12 @@ private slots:
     void marksAreDrawnForTheParagraphsOnScreen()
     {
         using Spans = std::vector<std::pair<qsizetype, qsizetype>>;
-        const auto drawn = [this] {
+        CrLfMemo crlf(*memo);
+        const auto drawn = [&] {
             QCoreApplication::sendPostedEvents();
             Spans spans;
             for (const QTextEdit::ExtraSelection& mark : memo->QtView().extraSelections())
-                spans.emplace_back(memo->QtView().FromDocument(mark.cursor.selectionStart()),
-                                   memo->QtView().FromDocument(mark.cursor.selectionEnd()));
+                spans.emplace_back(crlf.ToCrLf(mark.cursor.selectionStart()), crlf.ToCrLf(mark.cursor.selectionEnd()));
             return spans;
         };
         // The paragraphs whose top is on screen.
@@ -352,24 +393,24 @@ private slots:
         Spans marked;
         for (qsizetype line = 0; line < 100; ++line)
             marked.emplace_back(10 * line + 3, 10 * line + 5);
-        QCOMPARE(memo->MarkedSpans(), marked);
+        QCOMPARE(crlf.MarkedSpans(), marked);
         const qsizetype shown = onScreen();
         QVERIFY2(shown > 1 && shown < 50, qPrintable(QString::number(shown)));
         QCOMPARE(drawn(), Spans(marked.begin(), marked.begin() + shown));
 
-        memo->SetSelStart(memo->Text().size());
+        crlf.SetSelStart(crlf.Text().size());
         QCOMPARE(drawn(), Spans(marked.end() - onScreen(), marked.end()));
 
         // The last line's mark goes with its text, the one before it moves.
-        memo->SetSelStart(10 * 99 + 3);
-        memo->SetSelLength(2);
+        crlf.SetSelStart(10 * 99 + 3);
+        crlf.SetSelLength(2);
         memo->SetSelText(QStringLiteral("y"));
-        memo->SetSelStart(10 * 98);
+        crlf.SetSelStart(10 * 98);
         memo->SetSelText(QStringLiteral("xx "));
         marked.pop_back();
         marked.back() = {10 * 98 + 0, 10 * 98 + 2};
         marked.emplace_back(10 * 98 + 6, 10 * 98 + 8);
-        QCOMPARE(memo->MarkedSpans(), marked);
+        QCOMPARE(crlf.MarkedSpans(), marked);
         // The last paragraphs are on screen; the lines before 99 are still
         // 10 code units long.
         Spans shownMarks;

@@ -12,6 +12,7 @@
 #include "commands/textfont.h"
 #include "core/script/keytable.h"
 #include "core/script/vowelsignu.h"
+#include "crlfmemo.h"
 #include "model/editormodel.h"
 #include "model/physicalkeys.h"
 #include "platform/composingfont.h"
@@ -575,9 +576,10 @@ class TestModel : public QObject {
             SendKey(form->windowHandle(), *FindPhysicalKey(e->key), e->chord);
         } else if (auto* e = std::get_if<SelectEvent>(&event)) {
             // As a mouse drag leaves it: the anchor where it started.
+            const CrLfMemo crlf(memo);
             QTextCursor cursor(memo.QtView().document());
-            cursor.setPosition(int(memo.QtView().ToDocument(qsizetype(e->anchor))));
-            cursor.setPosition(int(memo.QtView().ToDocument(qsizetype(e->caret))), QTextCursor::KeepAnchor);
+            cursor.setPosition(int(crlf.FromCrLf(qsizetype(e->anchor))));
+            cursor.setPosition(int(crlf.FromCrLf(qsizetype(e->caret))), QTextCursor::KeepAnchor);
             memo.QtView().setTextCursor(cursor);
         } else if (auto* e = std::get_if<SetTextEvent>(&event)) {
             memo.SetText(Q(e->text));
@@ -657,10 +659,12 @@ class TestModel : public QObject {
                 out << "  " << what << ": window " << window << ", model " << expected << '\n';
         };
 
-        text("text", memo.Text(), model.Text());
-        number("SelStart", memo.SelStart(), model.SelStart());
-        number("SelLength", memo.SelLength(), model.SelLength());
-        number("caret", memo.QtView().FromDocument(memo.QtView().textCursor().position()), model.Caret());
+        // The model counts every line break as CR LF.
+        const CrLfMemo crlf(memo);
+        text("text", crlf.Text(), model.Text());
+        number("SelStart", crlf.SelStart(), model.SelStart());
+        number("SelLength", crlf.SelLength(), model.SelLength());
+        number("caret", crlf.ToCrLf(memo.QtView().textCursor().position()), model.Caret());
         number("shown lines", memo.Lines().Count(), model.LineCount());
         for (const auto& [button, caption] : model.Captions())
             text(button + " caption", KeyByName(*form, button)->Caption(), caption);
@@ -698,7 +702,7 @@ class TestModel : public QObject {
         }
         // The mark may stay on over a text that came back by editing rather
         // than by undo, never off over a changed one.
-        if (!form->CaptionMarked() && memo.Text() != view(model.KeptText()))
+        if (!form->CaptionMarked() && crlf.Text() != view(model.KeptText()))
             out << "  no mark, yet the text differs from the one opened or saved\n";
         const std::vector<std::u16string> expected = model.TakeMessages();
         if (messages != expected) {

@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "platform/textdata.h"
 #include "platform/typingstyletext.h"
+#include "crlfmemo.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -62,6 +63,8 @@ class TestPhoneticTyping : public QObject {
     std::unique_ptr<MainWindow> form;
 
     TMemo& Memo() { return *form->textArea; }
+    // The text area's text and positions as the cases are written: CR LF.
+    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
 
     QString ConfigFile() const { return config->filePath(QStringLiteral("mirong/mirong.conf")); }
 
@@ -243,8 +246,8 @@ private slots:
         QFETCH(QString, expected);
         OpenInBatakMode(style);
         Type(keys);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
-        QCOMPARE(Memo().SelStart(), expected.size());
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
+        QCOMPARE(CrLf().SelStart(), expected.size());
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
 
@@ -255,15 +258,15 @@ private slots:
         const QString before = Units({0x1BC2, 0x1BEC});
         const QString after = Units({0x1BD8, 0x1BF2});
         Memo().SetText(before + after);
-        Memo().SetSelStart(2);
+        CrLf().SetSelStart(2);
         Type(QStringLiteral("r a"));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(before + QChar(0x1BD2) + after));
-        QCOMPARE(Memo().SelStart(), qsizetype(3));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(before + QChar(0x1BD2) + after));
+        QCOMPARE(CrLf().SelStart(), qsizetype(3));
         // After a line break the rules see no syllable before the caret.
         Memo().SetText(Units({0x1BC9, 0x1BF2, u'\r', u'\n'}));
-        Memo().SetSelStart(4);
+        CrLf().SetSelStart(4);
         Type(QStringLiteral("g"));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BC9, 0x1BF2, u'\r', u'\n', 0x1BCE, 0x1BF2})));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1BC9, 0x1BF2, u'\r', u'\n', 0x1BCE, 0x1BF2})));
     }
 
     // A syllable the composing font composed reads as the standard code units
@@ -273,11 +276,11 @@ private slots:
         OpenInBatakMode(kToba);
         form->Key("btBa")->Click();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1C13})));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1C13})));
         Memo().SetFocus();
         Type(QStringLiteral("n g"));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1BF0})));
-        QCOMPARE(Memo().SelStart(), qsizetype(3));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1BF0})));
+        QCOMPARE(CrLf().SelStart(), qsizetype(3));
     }
 
     // Delete after a backslash keeps its meaning, as Enter and Backspace do.
@@ -285,16 +288,16 @@ private slots:
     {
         OpenInBatakMode(kToba);
         Memo().SetText(QStringLiteral("abc"));
-        Memo().SetSelStart(1);
+        CrLf().SetSelStart(1);
         Type(QStringLiteral("backslash"));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, 119, 0, 0, QStringLiteral("\x7F"));
         QCoreApplication::sendEvent(form->windowHandle(), &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, 119, 0, 0, QStringLiteral("\x7F"));
         QCoreApplication::sendEvent(form->windowHandle(), &release);
-        QCOMPARE(Memo().Text(), QStringLiteral("ac"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("ac"));
         // The backslash is gone with it: the next letter is Batak.
         Type(QStringLiteral("b"));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({u'a', 0x1BC5, 0x1BF2, u'c'})));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({u'a', 0x1BC5, 0x1BF2, u'c'})));
     }
 
     // Only the last few code units before the caret count, however long the text.
@@ -303,10 +306,10 @@ private slots:
         OpenInBatakMode(kToba);
         const QString longText = QString(20000, QChar(0x1BC0)) + QStringLiteral("\r\n") + Units({0x1BC9, 0x1BF2});
         Memo().SetText(longText);
-        Memo().SetSelStart(longText.size());
+        CrLf().SetSelStart(longText.size());
         Type(QStringLiteral("g"));
-        QCOMPARE(Spelled(Memo().Text().right(3)), Spelled(Units({u'\n', 0x1BDD, 0x1BF2})));
-        QCOMPARE(Memo().Text().size(), longText.size());
+        QCOMPARE(Spelled(CrLf().Text().right(3)), Spelled(Units({u'\n', 0x1BDD, 0x1BF2})));
+        QCOMPARE(CrLf().Text().size(), longText.size());
     }
 
     void selectionIsReplaced_data()
@@ -342,7 +345,7 @@ private slots:
         cursor.setPosition(caret, QTextCursor::KeepAnchor);
         Memo().QtView().setTextCursor(cursor);
         Type(keys);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
     }
 
     // A pending backslash holds only while the caret stays and the style and
@@ -360,10 +363,10 @@ private slots:
         QFETCH(QString, between);
         OpenInBatakMode(kToba);
         Memo().SetText(QStringLiteral("ab"));
-        Memo().SetSelStart(2);
+        CrLf().SetSelStart(2);
         Type(QStringLiteral("backslash"));
         if (between == QLatin1String("caret")) {
-            Memo().SetSelStart(1);
+            CrLf().SetSelStart(1);
         } else if (between == QLatin1String("mode")) {
             form->modeButton->Click();
             form->modeButton->Click();
@@ -373,7 +376,7 @@ private slots:
             QTest::keyClick(form->windowHandle(), Qt::Key_Left);
         }
         Type(QStringLiteral("z"));
-        QCOMPARE(Memo().Text(), QStringLiteral("ab"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("ab"));
     }
 
     // Shift pressed on its own before the escaped key keeps the backslash.
@@ -384,7 +387,7 @@ private slots:
         QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, 0, 0x1);
         QCoreApplication::sendEvent(form->windowHandle(), &shift);
         Type(QStringLiteral("1+shift b"));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({u'!', 0x1BC5, 0x1BF2})));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({u'!', 0x1BC5, 0x1BF2})));
     }
 
     void ctrlASelectsAll_data()
@@ -398,15 +401,15 @@ private slots:
         QFETCH(TypingStyle, style);
         OpenInBatakMode(style);
         Type(QStringLiteral("b a"));
-        const QString text = Memo().Text();
+        const QString text = CrLf().Text();
         Type(QStringLiteral("a+ctrl"));
-        QCOMPARE(Memo().Text(), text);
-        QCOMPARE(Memo().SelStart(), qsizetype(0));
-        QCOMPARE(Memo().SelLength(), text.size());
+        QCOMPARE(CrLf().Text(), text);
+        QCOMPARE(CrLf().SelStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelLength(), text.size());
         // Qt's own key simulation takes the same road.
-        Memo().SetSelStart(text.size());
+        CrLf().SetSelStart(text.size());
         QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(Memo().SelLength(), text.size());
+        QCOMPARE(CrLf().SelLength(), text.size());
     }
 
     // Each key press is one edit, and a word typed at the caret runs into one
@@ -426,12 +429,12 @@ private slots:
             afterEachKey.insert(plain);
         }
         Type(keys);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(plain));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(plain));
         for (int undo = 0; undo < 7 && Memo().CanUndo(); ++undo) {
             Type(QStringLiteral("z+ctrl"));
-            QVERIFY2(afterEachKey.count(Memo().Text()), qPrintable(Spelled(Memo().Text())));
+            QVERIFY2(afterEachKey.count(CrLf().Text()), qPrintable(Spelled(CrLf().Text())));
         }
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
         QVERIFY(Memo().CanRedo());
     }
 
@@ -454,7 +457,7 @@ private slots:
         QCOMPARE(ReadTypingStyleSetting(), QStringLiteral("phonetic-toba"));
         Memo().SetFocus();
         Type(QStringLiteral("h o r a s"));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2})));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2})));
 
         WithContextMenu(*form->modeButton, [&](QMenu& menu) {
             QCOMPARE(StyleItems(menu), ExpectedStyleItems(kToba));
@@ -485,7 +488,7 @@ private slots:
         QVERIFY(form->modeButton->toolTip().endsWith(QStringLiteral("Phonetic: Mandailing")));
         Memo().SetFocus();
         Type(QStringLiteral("s a"));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BDA})));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1BDA})));
     }
 
     // In Latin mode every style types Latin letters.
@@ -494,7 +497,7 @@ private slots:
         OpenInBatakMode(kToba);
         form->modeButton->Click();
         Type(QStringLiteral("h o r a s backslash"));
-        QCOMPARE(Memo().Text(), QStringLiteral("horas\\"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("horas\\"));
     }
 
     // ---- the remembered style ---------------------------------------------------
@@ -543,7 +546,7 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(form->modeButton)->text(QAccessible::Name),
                  QStringLiteral("Batak typing on, ") + MenuTextOf(style));
         Type(QStringLiteral("h o r a s"));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(horas));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(horas));
         if (file == "dir")
             QVERIFY(QDir().rmdir(ConfigFile()));
     }
@@ -577,7 +580,7 @@ private slots:
         form->TypingStyleClick(kMandailing);
         QCOMPARE(form->CurrentTypingStyle(), kMandailing);
         Type(QStringLiteral("s"));
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BDA, 0x1BF2})));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1BDA, 0x1BF2})));
         form.reset();
         form = MakeStartedWindow();
         QCOMPARE(form->CurrentTypingStyle(), kKeys);

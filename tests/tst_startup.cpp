@@ -5,6 +5,7 @@
 #include "commands/textfont.h"
 #include "window/layouttable.h"
 #include "window/startuptext.h"
+#include "crlfmemo.h"
 #include "windowfixture.h"
 
 #include <QPlainTextEdit>
@@ -17,7 +18,7 @@ class TestStartup : public QObject {
 
     std::unique_ptr<MainWindow> form;
 
-    QStringList HardLines() const { return form->textArea->Text().split(QStringLiteral("\r\n")); }
+    QStringList HardLines() const { return CrLfMemo(*form->textArea).Text().split(QStringLiteral("\r\n")); }
 
 private slots:
     void init() { form = MakeStartedWindow(); }
@@ -73,15 +74,15 @@ private slots:
         QVERIFY(piece(21).contains(QStringLiteral("Batak-Unicode")) && piece(21).endsWith(QStringLiteral("  ")));
         QCOMPARE(lines[15], QString());
         QCOMPARE(lines[16], QStringLiteral("Press [AGREE] to Continue."));
-        QVERIFY(form->textArea->Text().endsWith(QStringLiteral("\r\n\r\nPress [AGREE] to Continue.")));
+        QVERIFY(CrLfMemo(*form->textArea).Text().endsWith(QStringLiteral("\r\n\r\nPress [AGREE] to Continue.")));
     }
 
     void theCaretStandsAtTheStart()
     {
-        QCOMPARE(form->textArea->SelStart(), qsizetype(0));
-        QCOMPARE(form->textArea->SelLength(), qsizetype(0));
+        QCOMPARE(CrLfMemo(*form->textArea).SelStart(), qsizetype(0));
+        QCOMPARE(CrLfMemo(*form->textArea).SelLength(), qsizetype(0));
         form->Key("btA")->Click();
-        QCOMPARE(form->textArea->Text().left(2), Units({0x1BC0, 0x1BC0}));
+        QCOMPARE(CrLfMemo(*form->textArea).Text().left(2), Units({0x1BC0, 0x1BC0}));
     }
 
     void theTextFontAndTitleAreSet()
@@ -231,7 +232,7 @@ private slots:
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(form->textArea->Text(), QString());
+        QCOMPARE(CrLfMemo(*form->textArea).Text(), QString());
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
     }
 };

@@ -6,6 +6,7 @@
 
 #include "core/typing/keymaps.h"
 #include "core/typing/typingmode.h"
+#include "crlfmemo.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -132,6 +133,8 @@ class TestTyping : public QObject {
     std::unique_ptr<MainWindow> form;
 
     TMemo& Memo() { return *form->textArea; }
+    // The text area's text and positions as the cases are written: CR LF.
+    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
 
     void SendKey(const PhysicalKey& physical, const Modifiers& m, bool withScanCode, bool autoRepeat = false)
     {
@@ -380,7 +383,7 @@ private slots:
         ShowEmpty(true);
         TypeRow();
         QFETCH(QString, expected);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
 
@@ -404,7 +407,7 @@ private slots:
         const int* spaceClicks = CountClicks(form->spaceButton);
         TypeRow();
         QFETCH(QString, expected);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
         QCOMPARE(*spaceClicks, 0);
     }
 
@@ -416,7 +419,7 @@ private slots:
         QCOMPARE(*spaceClicks, 1);
         Type(QStringLiteral("space"), {false, false, true}, true);
         QCOMPARE(*spaceClicks, 1);
-        QCOMPARE(Memo().Text(), QStringLiteral("  "));
+        QCOMPARE(CrLf().Text(), QStringLiteral("  "));
     }
 
     // Another layout gives other characters; the key codes stay the US ones,
@@ -449,7 +452,7 @@ private slots:
         QFETCH(QString, expected);
         ShowEmpty(true);
         SendKey({static_cast<Qt::Key>(qtKey), text, static_cast<quint32>(evdev) + 8}, {}, true);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
     }
 
     // With a key focused (clicked with the mouse, say) the mapping still
@@ -471,7 +474,7 @@ private slots:
         const int* gaClicks = CountClicks(form->Key("btGa"));
         TypeRow();
         QFETCH(QString, expected);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(expected));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
         QCOMPARE(*gaClicks, 0);
         QCOMPARE(QApplication::focusWidget(), form->Key("btGa"));
     }
@@ -487,7 +490,7 @@ private slots:
         }
         QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, k.scanCode, 0, 0, k.text);
         QCoreApplication::sendEvent(window, &release);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1BF4, 0x1BF4, 0x1BF4})));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1BF4, 0x1BF4, 0x1BF4})));
     }
 
     // Ctrl combinations are the text area's own, in both modes.
@@ -505,14 +508,14 @@ private slots:
         Memo().SetText(text);
         const Modifiers ctrl{false, false, true};
         Type(QStringLiteral("a"), ctrl, true);
-        QCOMPARE(Memo().SelLength(), text.size());
+        QCOMPARE(CrLf().SelLength(), text.size());
         QGuiApplication::clipboard()->clear();
         Type(QStringLiteral("c"), ctrl, true);
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
         QGuiApplication::clipboard()->setText(QStringLiteral("k1 "));
-        Memo().SetSelStart(2);
+        CrLf().SetSelStart(2);
         Type(QStringLiteral("v"), ctrl, true);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(text.left(2) + QStringLiteral("k1 ") + text.mid(2)));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(text.left(2) + QStringLiteral("k1 ") + text.mid(2)));
     }
 
     // Qt's own key simulation goes through the window too (shortcut override
@@ -523,9 +526,9 @@ private slots:
         QTest::keyClick(form->windowHandle(), Qt::Key_K, Qt::NoModifier);
         QTest::keyClick(form->windowHandle(), Qt::Key_U, Qt::NoModifier);
         QTest::keyClick(form->windowHandle(), Qt::Key_Comma, Qt::NoModifier);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(Units({0x1C00, u','})));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1C00, u','})));
         QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(Memo().SelLength(), qsizetype(2));
+        QCOMPARE(CrLf().SelLength(), qsizetype(2));
     }
 
     // ---- the Mode button ------------------------------------------------------
@@ -563,7 +566,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         Type(QStringLiteral("space"), {}, true);
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
     }
 
     // The start-up text stays; KA and then its U go in at the caret.
@@ -573,14 +576,14 @@ private slots:
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->modeButton->Click();
-        Memo().SetSelStart(5);
-        const QString before = Memo().Text();
+        CrLf().SetSelStart(5);
+        const QString before = CrLf().Text();
         Type(QStringLiteral("k"), {}, true);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(before.left(5) + QChar(0x1BF4) + before.mid(5)));
-        QCOMPARE(Memo().SelStart(), qsizetype(6));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(before.left(5) + QChar(0x1BF4) + before.mid(5)));
+        QCOMPARE(CrLf().SelStart(), qsizetype(6));
         Type(QStringLiteral("u"), {}, true);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(before.left(5) + QChar(0x1C00) + before.mid(5)));
-        QCOMPARE(Memo().SelStart(), qsizetype(6));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(before.left(5) + QChar(0x1C00) + before.mid(5)));
+        QCOMPARE(CrLf().SelStart(), qsizetype(6));
         QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/\u1BF4"));
     }
 };

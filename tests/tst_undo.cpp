@@ -3,6 +3,7 @@
 // typing runs into one step, CLEAR and paste stand alone; start-up leaves
 // nothing to undo; the context menu's Undo and Redo follow the history.
 
+#include "crlfmemo.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -32,6 +33,8 @@ class TestUndo : public QObject {
     QStringList messages;
 
     TMemo& Memo() { return *form->textArea; }
+    // The text area's text and positions as the cases are written: CR LF.
+    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
     MemoEditor& View() { return Memo().QtView(); }
 
     // A text of the user's own: written, then the history forgotten.
@@ -40,8 +43,9 @@ class TestUndo : public QObject {
         Memo().SetText(text);
         Memo().ClearUndo();
         QTextCursor cursor(View().document());
-        cursor.setPosition(static_cast<int>(View().ToDocument(anchor)));
-        cursor.setPosition(static_cast<int>(View().ToDocument(caret)), QTextCursor::KeepAnchor);
+        const CrLfMemo crlf(Memo());
+        cursor.setPosition(static_cast<int>(crlf.FromCrLf(anchor)));
+        cursor.setPosition(static_cast<int>(crlf.FromCrLf(caret)), QTextCursor::KeepAnchor);
         View().setTextCursor(cursor);
         Memo().SetFocus();
     }
@@ -107,7 +111,7 @@ private slots:
 
     void startUpLeavesNothingToUndo()
     {
-        const QString startText = Memo().Text();
+        const QString startText = CrLf().Text();
         QVERIFY(!startText.isEmpty());
         QVERIFY(!Memo().CanUndo());
         QVERIFY(!Memo().CanRedo());
@@ -116,7 +120,7 @@ private slots:
         QVERIFY(!MenuAction(*menu, "edit-redo")->isEnabled());
         Memo().SetFocus();
         Undo();
-        QCOMPARE(Memo().Text(), startText);
+        QCOMPARE(CrLf().Text(), startText);
     }
 
     // Each change, then undo, redo with both keys: the text before and after.
@@ -152,16 +156,16 @@ private slots:
 
         Start(kText, anchor, caret);
         Act(action);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(after));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(after));
         QVERIFY(Memo().CanUndo());
         Undo();
-        QCOMPARE(Spelled(Memo().Text()), Spelled(kText));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(kText));
         QVERIFY(!Memo().CanUndo());
         Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(after));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(after));
         Undo();
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(Spelled(Memo().Text()), Spelled(after));
+        QCOMPARE(Spelled(CrLf().Text()), Spelled(after));
         QVERIFY(!Memo().CanRedo());
     }
 
@@ -171,11 +175,11 @@ private slots:
     {
         Start(kText, 2, 2);
         form->klipButton->Click();
-        QCOMPARE(Memo().SelLength(), Memo().Text().size());
+        QCOMPARE(CrLf().SelLength(), CrLf().Text().size());
         form->Key("btKa")->Click();
-        QCOMPARE(Memo().Text(), kKa);
+        QCOMPARE(CrLf().Text(), kKa);
         Undo();
-        QCOMPARE(Memo().Text(), kText);
+        QCOMPARE(CrLf().Text(), kText);
     }
 
     void clearThenUndoThenRedo()
@@ -185,15 +189,15 @@ private slots:
         Memo().SetText(kHa);
         form->clearButton->Click(); // CLEAR
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
         Undo();
-        QCOMPARE(Memo().Text(), kHa);
+        QCOMPARE(CrLf().Text(), kHa);
         Undo();
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
         Undo();
-        QCOMPARE(Memo().Text(), kText);
+        QCOMPARE(CrLf().Text(), kText);
         Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
     }
 
     // Keys, typed letters and the composition run into one step; a paste, a
@@ -205,7 +209,7 @@ private slots:
         form->Key("btPU")->Click();
         QTest::keyClicks(&View(), QStringLiteral("ab"));
         form->spaceButton->Click();
-        QCOMPARE(Memo().Text(), kKaU + "ab  ");
+        QCOMPARE(CrLf().Text(), kKaU + "ab  ");
         QGuiApplication::clipboard()->setText(QStringLiteral("P"));
         Press(Qt::Key_V, Qt::ControlModifier);
         QTest::keyClicks(&View(), QStringLiteral("cd"));
@@ -217,7 +221,7 @@ private slots:
                                       QString()};
         for (const QString& text : expected) {
             Undo();
-            QCOMPARE(Spelled(Memo().Text()), Spelled(text));
+            QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
         }
         QVERIFY(!Memo().CanUndo());
     }
@@ -229,11 +233,11 @@ private slots:
         QTest::keyClicks(&View(), QStringLiteral("ab"));
         Press(Qt::Key_Left);
         QTest::keyClicks(&View(), QStringLiteral("c"));
-        QCOMPARE(Memo().Text(), QStringLiteral("acb"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("acb"));
         Undo();
-        QCOMPARE(Memo().Text(), QStringLiteral("ab"));
+        QCOMPARE(CrLf().Text(), QStringLiteral("ab"));
         Undo();
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
     }
 
     // A new change after an undo drops what redo had.
@@ -246,7 +250,7 @@ private slots:
         form->Key("btKa")->Click();
         QVERIFY(!Memo().CanRedo());
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(Memo().Text(), kKa + kText);
+        QCOMPARE(CrLf().Text(), kKa + kText);
     }
 
     // Qt's own Redo keys differ by platform; every one of them redoes here.
@@ -258,9 +262,9 @@ private slots:
             Start(kText, 0, 0);
             form->enterButton->Click();
             Undo();
-            QCOMPARE(Memo().Text(), kText);
+            QCOMPARE(CrLf().Text(), kText);
             Press(redo[0].key(), redo[0].keyboardModifiers());
-            QVERIFY2(Memo().Text() == kText + kCrLf, qPrintable(redo.toString()));
+            QVERIFY2(CrLf().Text() == kText + kCrLf, qPrintable(redo.toString()));
         }
     }
 
@@ -290,12 +294,12 @@ private slots:
         });
         QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), View().viewport()->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(View().viewport(), &right);
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
         QCOMPARE(enabled(), std::pair(false, true));
         // The key after it starts a step of its own instead of joining the one undone.
         form->Key("btBa")->Click();
         Undo();
-        QCOMPARE(Memo().Text(), QString());
+        QCOMPARE(CrLf().Text(), QString());
     }
 };
 

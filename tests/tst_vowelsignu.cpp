@@ -3,6 +3,7 @@
 // other font U+1BEE goes in at the selection start and the selection stays.
 
 #include "platform/composingfontname.h"
+#include "crlfmemo.h"
 #include "windowfixture.h"
 
 #include <QTest>
@@ -16,7 +17,7 @@ class TestVowelSignU : public QObject {
     void Write(const QString& text, qsizetype caret)
     {
         memo->SetText(text);
-        memo->SetSelStart(caret);
+        CrLfMemo(*memo).SetSelStart(caret);
     }
 
 private slots:
@@ -66,15 +67,15 @@ private slots:
         // Text around it shows that exactly that one code unit was replaced.
         Write(Units({0x1BD6}) + QChar(consonant) + Units({0x1BEA}), 2);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BD6}) + composed + Units({0x1BEA})));
-        QCOMPARE(memo->SelStart(), qsizetype(1 + composed.size()));
-        QCOMPARE(memo->SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1BD6}) + composed + Units({0x1BEA})));
+        QCOMPARE(CrLfMemo(*memo).SelStart(), qsizetype(1 + composed.size()));
+        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
         QCOMPARE(form->Key("btPU")->Caption(), QStringLiteral("$U/  ") + QChar(0x1BEE));
 
         // Right after the composed form a further click changes nothing.
-        const QString once = memo->Text();
+        const QString once = CrLfMemo(*memo).Text();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(once));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(once));
     }
 
     void nothingComposesWithOtherCharacters_data()
@@ -100,19 +101,19 @@ private slots:
         QFETCH(qsizetype, caret);
         Write(text, caret);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(text));
-        QCOMPARE(memo->SelStart(), caret);
-        QCOMPARE(memo->SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(text));
+        QCOMPARE(CrLfMemo(*memo).SelStart(), caret);
+        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
     }
 
     void theSelectionStaysAfterTheComposedForm()
     {
         Write(Units({0x1BD2, 0x1BC0, 0x1BC0, 0x1BC0}), 1);
-        memo->SetSelLength(3);
+        CrLfMemo(*memo).SetSelLength(3);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1C1B, 0x1BC0, 0x1BC0, 0x1BC0})));
-        QCOMPARE(memo->SelStart(), qsizetype(1));
-        QCOMPARE(memo->SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1C1B, 0x1BC0, 0x1BC0, 0x1BC0})));
+        QCOMPARE(CrLfMemo(*memo).SelStart(), qsizetype(1));
+        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
     }
 
     void theStartOfAWrappedPieceHasNothingBefore()
@@ -124,22 +125,22 @@ private slots:
         memo->SetText(paragraph);
         QVERIFY(memo->Lines().Count() > 1);
         const qsizetype wrap = memo->Lines()[0].size();
-        QCOMPARE(memo->Text().at(wrap - 1), QChar(u' '));
-        QCOMPARE(memo->Text().at(wrap), QChar(0x1BD2));
+        QCOMPARE(CrLfMemo(*memo).Text().at(wrap - 1), QChar(u' '));
+        QCOMPARE(CrLfMemo(*memo).Text().at(wrap), QChar(0x1BD2));
 
-        memo->SetSelStart(wrap + 1);
+        CrLfMemo(*memo).SetSelStart(wrap + 1);
         form->Key("btPU")->Click();
-        QCOMPARE(memo->Text().at(wrap), QChar(0x1C1B));
+        QCOMPARE(CrLfMemo(*memo).Text().at(wrap), QChar(0x1C1B));
 
         // At the wrap point itself the line has nothing before the caret.
-        const QString before = memo->Text();
+        const QString before = CrLfMemo(*memo).Text();
         const qsizetype secondWrap = wrap + memo->Lines()[1].size();
         memo->SetText(before.left(secondWrap) + Units({0x1BD2}) + before.mid(secondWrap));
         const qsizetype lineStart = memo->Lines()[0].size() + memo->Lines()[1].size();
-        memo->SetSelStart(lineStart);
-        const QString atWrap = memo->Text();
+        CrLfMemo(*memo).SetSelStart(lineStart);
+        const QString atWrap = CrLfMemo(*memo).Text();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(atWrap));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(atWrap));
     }
 
     void farIntoALongText()
@@ -151,12 +152,12 @@ private slots:
             text += Units({0x1BC0, 0x1BD2, 0x1BEA, 0x1BD6, u'\r', u'\n'});
         text += Units({0x1BC5});
         memo->SetText(text);
-        memo->SetSelStart(text.size());
+        CrLfMemo(*memo).SetSelStart(text.size());
         form->Key("btPU")->Click();
-        QCOMPARE(memo->Text().size(), text.size());
-        QCOMPARE(memo->Text().chopped(1), text.chopped(1));
-        QCOMPARE(memo->Text().back(), QChar(0x1C13));
-        QCOMPARE(memo->SelStart(), qsizetype(text.size()));
+        QCOMPARE(CrLfMemo(*memo).Text().size(), text.size());
+        QCOMPARE(CrLfMemo(*memo).Text().chopped(1), text.chopped(1));
+        QCOMPARE(CrLfMemo(*memo).Text().back(), QChar(0x1C13));
+        QCOMPARE(CrLfMemo(*memo).SelStart(), qsizetype(text.size()));
     }
 
     void farIntoALongLine()
@@ -167,13 +168,13 @@ private slots:
             line += Units({0x1BD1, 0x1BEA, 0x1BD2});
         memo->SetText(QStringLiteral("\r\n") + line);
         const qsizetype caret = 2 + 5002; // after the D of the 1,668th syllable
-        QCOMPARE(memo->Text().at(caret - 1), QChar(0x1BD1));
-        memo->SetSelStart(caret);
+        QCOMPARE(CrLfMemo(*memo).Text().at(caret - 1), QChar(0x1BD1));
+        CrLfMemo(*memo).SetSelStart(caret);
         form->Key("btPU")->Click();
         QString expected = QStringLiteral("\r\n") + line;
         expected[caret - 1] = QChar(0x1C0C);
-        QCOMPARE(memo->Text(), expected);
-        QCOMPARE(memo->SelStart(), caret);
+        QCOMPARE(CrLfMemo(*memo).Text(), expected);
+        QCOMPARE(CrLfMemo(*memo).SelStart(), caret);
     }
 
     void anotherFontInsertsTheVowelSign_data()
@@ -204,11 +205,11 @@ private slots:
         QFETCH(qsizetype, caret);
         memo->Font.SetName(fontName);
         Write(text, selStart);
-        memo->SetSelLength(selLength);
+        CrLfMemo(*memo).SetSelLength(selLength);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(after));
-        QCOMPARE(memo->SelStart(), caret);
-        QCOMPARE(memo->SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(after));
+        QCOMPARE(CrLfMemo(*memo).SelStart(), caret);
+        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
     }
 
     void theCompositionFollowsTheFontOfTheMoment()
@@ -219,7 +220,7 @@ private slots:
         memo->Font.SetName(kComposingFontName);
         form->Key("btBa")->Click();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(memo->Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1C13})));
+        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1C13})));
     }
 };
 

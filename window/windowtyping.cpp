@@ -59,14 +59,16 @@ void ApplyPhoneticEdit(TMemo& memo, const PhoneticEdit& edit)
     const QString insert = ToQString(edit.insert);
     const qsizetype start = memo.SelStart();
     const qsizetype length = memo.SelLength();
+    // The rules count what they replace in the text before as they read it.
+    const qsizetype from = memo.PositionBefore(start, edit.replaceBefore);
     if (length == 0) {
         // At the caret the edit is typing: it runs on with the typing before it.
-        memo.ReplaceBeforeSelection(edit.replaceBefore, insert);
+        memo.ReplaceBeforeSelection(start - from, insert);
         return;
     }
     // Over a selection it replaces it, as typing over a selection does.
-    memo.SetSelStart(start - edit.replaceBefore);
-    memo.SetSelLength(edit.replaceBefore + length);
+    memo.SetSelStart(from);
+    memo.SetSelLength(start - from + length);
     memo.SetSelText(insert);
 }
 
