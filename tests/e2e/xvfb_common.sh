@@ -73,11 +73,13 @@ text_hex() { [ -f "$work/text" ] && od -An -tx1 -v "$work/text" | tr -s ' \n' ' 
 # Two servers started at once by parallel tests can both name the same free
 # display, and the loser's clean-up can leave the winner unreachable; the
 # display counts only once a client has connected to it, else another start.
+# With -noreset the server does not reset when that client leaves, which
+# would turn away the next one (the window manager, the program) meanwhile.
 start_xvfb() {
   local attempt
   for attempt in 1 2 3; do
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     if wait_until 20 test -s "$work/display" &&
        DISPLAY=":$(head -n1 "$work/display")" wait_until 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
