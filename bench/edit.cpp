@@ -33,9 +33,9 @@
 
 #include "benchsupport.h"
 
-#include "platform/composingfont.h"
-#include "platform/memoeditor.h"
-#include "window/mainwindow.h"
+#include "qt/composingfont.h"
+#include "qt/memoeditor.h"
+#include "qt/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

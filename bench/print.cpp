@@ -12,10 +12,10 @@
 
 #include "benchsupport.h"
 
-#include "platform/composingfont.h"
-#include "platform/composingfontname.h"
-#include "platform/printer.h"
-#include "window/mainwindow.h"
+#include "qt/composingfont.h"
+#include "qt/composingfontname.h"
+#include "qt/printer.h"
+#include "qt/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Start-up: from process start to the first paint of the text area.
 //
-//   bench_startup mirong        the program's own entry sequence (as main/main.cpp)
+//   bench_startup mirong        the program's own entry sequence (as qt/main.cpp)
 //   bench_startup dump FILE     writes what the window shows once start-up is
 //                               done (captions, fonts, the text) to FILE
 //   bench_startup floor FILE    plain Qt showing what FILE holds: the 66 buttons
@@ -19,12 +19,12 @@
 
 #include "benchsupport.h"
 
-#include "platform/application.h"
-#include "platform/composingfont.h"
-#include "platform/font.h"
-#include "platform/memoeditor.h"
-#include "window/mainwindow.h"
-#include "window/layouttable.h"
+#include "qt/application.h"
+#include "qt/composingfont.h"
+#include "qt/font.h"
+#include "qt/memoeditor.h"
+#include "qt/mainwindow.h"
+#include "core/script/layouttable.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -80,7 +80,7 @@ private:
 
 int RunProgram(char* argv[])
 {
-    // main/main.cpp, line for line, plus the watcher on the text area. The
+    // qt/main.cpp, line for line, plus the watcher on the text area. The
     // program is given only its own name: any further argument is a file for
     // it to open. The toolkit keeps a reference to the count for its lifetime.
     int argc = 1;
@@ -185,7 +185,7 @@ int RunFloor(int argc, char* argv[], const char* path)
         QWidget* widget = nullptr;
         QFont font;
         if (row.kind == ComponentKind::Memo) {
-            // As the text area sets itself up (platform/memo.cpp).
+            // As the text area sets itself up (qt/memo.cpp).
             text = new QPlainTextEdit(&window);
             text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

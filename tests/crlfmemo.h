@@ -4,8 +4,8 @@
 // test reaches the text area's own positions through this and asserts on the
 // CR LF ones. Between the CR and the LF of a break is the end of the line.
 
-#include "platform/linebreaks.h"
-#include "platform/memo.h"
+#include "qt/linebreaks.h"
+#include "qt/memo.h"
 
 #include <utility>
 #include <vector>

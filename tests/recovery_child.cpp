@@ -9,13 +9,13 @@
 // recovery_child HEX_UNITS [FILE]
 // recovery_child restore
 
-#include "platform/application.h"
-#include "platform/fontdialog.h"
-#include "platform/memoeditor.h"
-#include "platform/messagebox.h"
-#include "platform/recoveryfile.h"
-#include "platform/savequestion.h"
-#include "window/mainwindow.h"
+#include "qt/application.h"
+#include "qt/fontdialog.h"
+#include "qt/memoeditor.h"
+#include "qt/messagebox.h"
+#include "qt/recoveryfile.h"
+#include "qt/savequestion.h"
+#include "qt/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>

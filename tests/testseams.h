@@ -4,11 +4,11 @@
 // that installs it in one function and removes it in another (an empty
 // answer, recorder or path removes it).
 
-#include "platform/filedialogs.h"
-#include "platform/fontdialog.h"
-#include "platform/messagebox.h"
-#include "platform/printer.h"
-#include "platform/savequestion.h"
+#include "qt/filedialogs.h"
+#include "qt/fontdialog.h"
+#include "qt/messagebox.h"
+#include "qt/printer.h"
+#include "qt/savequestion.h"
 
 #include <memory>
 

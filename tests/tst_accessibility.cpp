@@ -6,10 +6,10 @@
 #include "core/script/characternames.h"
 #include "core/typing/typingmode.h"
 #include "core/typing/uskeys.h"
-#include "platform/accessiblekeys.h"
-#include "platform/composingfontname.h"
-#include "platform/fontdialog.h"
-#include "platform/typingstyletext.h"
+#include "qt/accessiblekeys.h"
+#include "qt/composingfontname.h"
+#include "qt/fontdialog.h"
+#include "qt/typingstyletext.h"
 #include "windowfixture.h"
 
 #include <QAccessible>

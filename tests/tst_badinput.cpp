@@ -3,11 +3,11 @@
 // printers that are missing or cannot be opened, and a held-down key. Where
 // something cannot be done the user gets a message saying so.
 
-#include "commands/textfont.h"
+#include "qt/textfont.h"
 #include "model/physicalkeys.h"
-#include "platform/composingfont.h"
-#include "platform/messagebox.h"
-#include "platform/printer.h"
+#include "qt/composingfont.h"
+#include "qt/messagebox.h"
+#include "qt/printer.h"
 #include "crlfmemo.h"
 #include "windowfixture.h"
 

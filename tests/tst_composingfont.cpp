@@ -5,12 +5,12 @@
 #include "core/script/keytable.h"
 #include "core/script/vowelsignu.h"
 #include "core/texts/messages.h"
-#include "platform/composingfont.h"
-#include "platform/composingfontname.h"
-#include "platform/keycaption.h"
-#include "platform/textdata.h"
-#include "window/layouttable.h"
-#include "window/startuptext.h"
+#include "qt/composingfont.h"
+#include "qt/composingfontname.h"
+#include "qt/keycaption.h"
+#include "qt/textdata.h"
+#include "core/script/layouttable.h"
+#include "core/script/startuptext.h"
 #include "windowfixture.h"
 
 #include <QApplication>

@@ -7,10 +7,10 @@
 // form=composed), the code units exactly.
 
 #include "core/texts/messages.h"
-#include "platform/filedialogs.h"
-#include "platform/settings.h"
-#include "platform/standardunicode.h"
-#include "platform/textfile.h"
+#include "qt/filedialogs.h"
+#include "qt/settings.h"
+#include "qt/standardunicode.h"
+#include "qt/textfile.h"
 #include "crlfmemo.h"
 #include "windowfixture.h"
 

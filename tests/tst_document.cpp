@@ -3,12 +3,12 @@
 // question before changed text is lost (on close, before Open, before a
 // dropped file); `mirong FILE`; Save as PDF against Print.
 
-#include "commands/textfont.h"
+#include "qt/textfont.h"
 #include "pdfcheck.h"
-#include "platform/application.h"
-#include "platform/standardunicode.h"
-#include "window/layouttable.h"
-#include "window/startuptext.h"
+#include "qt/application.h"
+#include "qt/standardunicode.h"
+#include "core/script/layouttable.h"
+#include "core/script/startuptext.h"
 #include "crlfmemo.h"
 #include "windowfixture.h"
 

@@ -2,10 +2,10 @@
 // Klip!, About and "i", on the started window, with selections made from
 // either end, and none of them moving the keyboard focus.
 
-#include "commands/conversion.h"
+#include "qt/conversion.h"
 #include "core/texts/messages.h"
 #include "crlfmemo.h"
-#include "platform/messagebox.h"
+#include "qt/messagebox.h"
 #include "windowfixture.h"
 
 #include <QApplication>

@@ -3,12 +3,12 @@
 // rules that follow the composing font's family.
 
 #include "windowfixture.h"
-#include "commands/fontselection.h"
-#include "commands/textfont.h"
-#include "platform/composingfont.h"
-#include "platform/font.h"
-#include "platform/fontdialog.h"
-#include "window/mainwindow.h"
+#include "qt/fontselection.h"
+#include "qt/textfont.h"
+#include "qt/composingfont.h"
+#include "qt/font.h"
+#include "qt/fontdialog.h"
+#include "qt/mainwindow.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -4,7 +4,7 @@
 // through CrLfMemo.
 
 #include "crlfmemo.h"
-#include "platform/memo.h"
+#include "qt/memo.h"
 #include "windowfixture.h"
 
 #include <QApplication>

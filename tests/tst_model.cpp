@@ -9,18 +9,18 @@
 // MIRONG_MODEL_SEED (default 1; sequence i uses seed + i) tune a run;
 // MIRONG_MODEL_REPLAY="click Button4 | key k" runs one replay instead.
 
-#include "commands/textfont.h"
+#include "qt/textfont.h"
 #include "core/script/keytable.h"
 #include "core/script/vowelsignu.h"
 #include "crlfmemo.h"
 #include "model/editormodel.h"
 #include "model/physicalkeys.h"
-#include "platform/composingfont.h"
-#include "platform/messagebox.h"
-#include "platform/savequestion.h"
-#include "platform/textfile.h"
-#include "window/layouttable.h"
-#include "window/startuptext.h"
+#include "qt/composingfont.h"
+#include "qt/messagebox.h"
+#include "qt/savequestion.h"
+#include "qt/textfile.h"
+#include "core/script/layouttable.h"
+#include "core/script/startuptext.h"
 #include "windowfixture.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // with fontconfig knowing no other font, each caption and the text area's
 // text must still find all their glyphs there.
 
-#include "platform/composingfont.h"
+#include "qt/composingfont.h"
 #include "windowfixture.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "core/typing/phoneticrules.h"
 #include "core/typing/phonetictyper.h"
-#include "platform/textdata.h"
+#include "qt/textdata.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

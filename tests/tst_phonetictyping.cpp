@@ -6,9 +6,9 @@
 
 #include "core/typing/phonetictyper.h"
 #include "model/physicalkeys.h"
-#include "platform/settings.h"
-#include "platform/textdata.h"
-#include "platform/typingstyletext.h"
+#include "qt/settings.h"
+#include "qt/textdata.h"
+#include "qt/typingstyletext.h"
 #include "crlfmemo.h"
 #include "windowfixture.h"
 

@@ -3,10 +3,10 @@
 // a time: first with that queue as the default printer, then with no default.
 // MIRONG_CUPS_OUT names the folder cups-pdf writes its PDFs into.
 
-#include "commands/textfont.h"
-#include "platform/fontdialog.h"
-#include "platform/messagebox.h"
-#include "platform/printer.h"
+#include "qt/textfont.h"
+#include "qt/fontdialog.h"
+#include "qt/messagebox.h"
+#include "qt/printer.h"
 #include "pdfcheck.h"
 #include "windowfixture.h"
 

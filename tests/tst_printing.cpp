@@ -2,15 +2,15 @@
 // poppler: where each shown line lands, page breaks, the font and its colour,
 // and the errors when there is nothing to print on.
 
-#include "commands/textfont.h"
+#include "qt/textfont.h"
 #include "core/script/vowelsignu.h"
 #include "pdfcheck.h"
-#include "platform/composingfont.h"
-#include "platform/composingfontname.h"
-#include "platform/font.h"
-#include "platform/fontdialog.h"
-#include "platform/messagebox.h"
-#include "platform/printer.h"
+#include "qt/composingfont.h"
+#include "qt/composingfontname.h"
+#include "qt/font.h"
+#include "qt/fontdialog.h"
+#include "qt/messagebox.h"
+#include "qt/printer.h"
 #include "windowfixture.h"
 
 #include <QDir>

@@ -4,9 +4,9 @@
 // a normal save would. Also: Discard, copies of other files, programs still
 // running, damaged copies, and the copies' permissions.
 
-#include "commands/recovery.h"
-#include "platform/errors.h"
-#include "platform/recoveryfile.h"
+#include "qt/recovery.h"
+#include "qt/errors.h"
+#include "qt/recoveryfile.h"
 #include "crlfmemo.h"
 #include "windowfixture.h"
 

@@ -2,8 +2,8 @@
 // larger: places, sizes and font heights stay in logical pixels, so they grow
 // with the device pixel ratio together. Run once at each scale factor.
 
-#include "platform/windowplacement.h"
-#include "window/layouttable.h"
+#include "qt/windowplacement.h"
+#include "core/script/layouttable.h"
 #include "windowfixture.h"
 
 #include <QFontMetricsF>

@@ -2,9 +2,9 @@
 // damaged file reads as, and the choice surviving a restart. Every test runs
 // with XDG_CONFIG_HOME (and HOME) in a temporary folder of its own.
 
-#include "commands/conversion.h"
-#include "platform/settings.h"
-#include "platform/typingstyletext.h"
+#include "qt/conversion.h"
+#include "qt/settings.h"
+#include "qt/typingstyletext.h"
 
 #include <QDir>
 #include <QFile>

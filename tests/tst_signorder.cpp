@@ -2,7 +2,7 @@
 // fixer puts them in the stored order, text needing no change untouched.
 
 #include "core/script/signorder.h"
-#include "platform/textdata.h"
+#include "qt/textdata.h"
 
 #include <QStringList>
 #include <QTest>

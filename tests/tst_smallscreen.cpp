@@ -2,8 +2,8 @@
 // smaller at one scale: every control whole and in view, in the same
 // proportions, the fonts with it. Run on a 1024 x 768 and an 800 x 600 screen.
 
-#include "platform/windowplacement.h"
-#include "window/layouttable.h"
+#include "qt/windowplacement.h"
+#include "core/script/layouttable.h"
 #include "windowfixture.h"
 
 #include <QScreen>

@@ -4,7 +4,7 @@
 #include "core/script/characternames.h"
 #include "core/script/keytable.h"
 #include "core/script/vowelsignu.h"
-#include "platform/standardunicode.h"
+#include "qt/standardunicode.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

@@ -2,9 +2,9 @@
 // unit, the captions the showcase clicks leave, the fonts start-up gives and
 // those it leaves alone, the layout, the tab order and the focus.
 
-#include "commands/textfont.h"
-#include "window/layouttable.h"
-#include "window/startuptext.h"
+#include "qt/textfont.h"
+#include "core/script/layouttable.h"
+#include "core/script/startuptext.h"
 #include "crlfmemo.h"
 #include "windowfixture.h"
 

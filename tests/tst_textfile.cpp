@@ -2,8 +2,8 @@
 // a read, an edit and a save byte for byte; bad files are refused and failed
 // saves leave the old file whole, each with a message that names the file.
 
-#include "platform/errors.h"
-#include "platform/textfile.h"
+#include "qt/errors.h"
+#include "qt/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>

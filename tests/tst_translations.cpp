@@ -4,13 +4,13 @@
 // and in a language Qt translates itself through Qt's.
 
 #include "core/texts/documenttexts.h"
-#include "platform/accessiblekeys.h"
-#include "platform/coretexts.h"
-#include "platform/filedialogs.h"
-#include "platform/fontdialog.h"
-#include "platform/messagebox.h"
-#include "platform/savequestion.h"
-#include "platform/translations.h"
+#include "qt/accessiblekeys.h"
+#include "qt/coretexts.h"
+#include "qt/filedialogs.h"
+#include "qt/fontdialog.h"
+#include "qt/messagebox.h"
+#include "qt/savequestion.h"
+#include "qt/translations.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>

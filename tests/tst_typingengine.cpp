@@ -8,7 +8,7 @@
 #include "core/typing/preedittyping.h"
 #include "core/typing/typingengine.h"
 #include "core/typing/typingmode.h"
-#include "platform/textdata.h"
+#include "qt/textdata.h"
 
 #include <QTest>
 #include <optional>

@@ -2,7 +2,7 @@
 // selection start, on its own shown line, becomes its composed form; under any
 // other font U+1BEE goes in at the selection start and the selection stays.
 
-#include "platform/composingfontname.h"
+#include "qt/composingfontname.h"
 #include "crlfmemo.h"
 #include "windowfixture.h"
 

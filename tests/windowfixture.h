@@ -2,10 +2,10 @@
 // A main window made the way the program makes it, and helpers to spell
 // expected text as code units.
 
-#include "platform/application.h"
-#include "platform/memoeditor.h"
+#include "qt/application.h"
+#include "qt/memoeditor.h"
 #include "testseams.h"
-#include "window/mainwindow.h"
+#include "qt/mainwindow.h"
 
 #include <QByteArray>
 #include <QFile>

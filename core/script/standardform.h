@@ -1,5 +1,5 @@
 #pragma once
-// The conversions of platform/standardunicode.h one code unit at a time, in
+// The conversions of qt/standardunicode.h one code unit at a time, in
 // standard C++ for the typing engine and the input methods: what a code unit
 // of the composed form stands for in standard Unicode, and what a consonant
 // and U+1BEE compose into. Driven by kComposeTable and the key table's
@@ -112,7 +112,7 @@ constexpr ConversionStep NextConversionStep(std::u16string_view text, std::size_
 }
 
 // What one code unit stands for in standard Unicode: itself, or one of the
-// replacements of platform/standardunicode.h (one or two code units).
+// replacements of qt/standardunicode.h (one or two code units).
 struct StandardUnits {
     std::array<char16_t, 2> units{};
     std::size_t count = 1;

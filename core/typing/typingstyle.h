@@ -4,7 +4,7 @@
 // letters of one of the five varieties with an orthography of their own. The
 // setting text is what the configuration file holds and what names the input
 // methods; the menu text is what the style's menu item shows, in English here
-// and translated by the window (platform/typingstyletext.h).
+// and translated by the window (qt/typingstyletext.h).
 
 #include "core/texts/translatable.h"
 

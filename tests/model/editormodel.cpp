@@ -7,13 +7,13 @@
 // standard form among them) and the window's tab order. What the events do is written
 // here afresh, but for the phonetic styles' rules, which the program's engine
 // applies to the model's plain text.
-#include "commands/fontselection.h"
+#include "qt/fontselection.h"
 #include "core/script/keytable.h"
 #include "core/script/vowelsignu.h"
 #include "core/texts/messages.h"
 #include "core/typing/keymaps.h"
-#include "platform/standardunicode.h"
-#include "window/layouttable.h"
+#include "qt/standardunicode.h"
+#include "core/script/layouttable.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -32,7 +32,7 @@
 
 #include "core/typing/keystroke.h"
 #include "core/typing/phonetictyper.h"
-#include "platform/typingstyletext.h"
+#include "qt/typingstyletext.h"
 
 #include <cstddef>
 #include <cstdint>

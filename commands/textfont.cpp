@@ -1,4 +1,0 @@
-#include "commands/textfont.h"
-
-QString TextFontName;
-int TextFontSize = 0;

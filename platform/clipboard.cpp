@@ -1,9 +1,0 @@
-#include "platform/clipboard.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
-
-void SetClipboardText(const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text);
-}

@@ -1,0 +1,75 @@
+#include "qt/button.h"
+
+#include "qt/errors.h"
+#include "qt/form.h"
+#include "qt/keyboardstate.h"
+#include "qt/keytyping.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TButton::SetCaption(const QString& caption)
+{
+    if (text() != caption)
+        setText(caption);
+}
+
+void TButton::SetAccessibleName(const QString& name)
+{
+    if (accessibleName() != name)
+        setAccessibleName(name);
+}
+
+void TButton::SetAccessibleDescription(const QString& description)
+{
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+void TButton::SetHint(const QString& hint)
+{
+    if (toolTip() != hint)
+        setToolTip(hint);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    if (keyTyping_) {
+        bool taken = false;
+        RunHandler([&] { taken = keyTyping_->TypeKey(KeystrokeOf(*event)).taken; });
+        if (taken) {
+            event->accept();
+            return;
+        }
+    }
+    // A focused push button answers Enter as well as the space bar.
+    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        animateClick();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void TButton::ApplyLayoutScale()
+{
+    TControl::ApplyLayoutScale();
+    setFont(Font.ToQFont(LayoutScale()));
+}
+
+void TButton::mousePressEvent(QMouseEvent* event)
+{
+    // The window says where the focus goes (the text, where the click writes)
+    // before the click runs, so a dialog the click opens gives it back there.
+    if (event->button() == Qt::LeftButton) {
+        if (auto* form = qobject_cast<TForm*>(window()))
+            form->ButtonPressedByMouse();
+    }
+    QPushButton::mousePressEvent(event);
+}

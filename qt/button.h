@@ -1,0 +1,47 @@
+#pragma once
+// A push button of the window: its caption, its own font, what it tells
+// assistive technology, and a click that code can make exactly as a mouse
+// click would, enabled or not. Like a key of an on-screen keyboard it never takes the
+// focus from a mouse click; Tab still reaches it.
+
+#include "qt/control.h"
+#include "qt/font.h"
+
+#include <QPushButton>
+
+class KeyTyping;
+
+class TButton : public QPushButton, public TControl {
+    Q_OBJECT
+public:
+    TButton(QWidget* parent, const QString& name);
+
+    TFont Font{[this] { setFont(Font.ToQFont(LayoutScale())); }};
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+
+    // Asked first about every key pressed while the button has the focus
+    // (Batak mode's keys write into the text from anywhere in the window).
+    void SetKeyTyping(KeyTyping* typing) { keyTyping_ = typing; }
+
+    // What a screen reader says for the button, and the tooltip (a write of
+    // the same text changes nothing, so no change is announced).
+    void SetAccessibleName(const QString& name);
+    void SetAccessibleDescription(const QString& description);
+    void SetHint(const QString& hint);
+
+    // Emits clicked() at once, enabled or not, and moves no focus.
+    void Click() { emit clicked(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QWidget& ControlWidget() override { return *this; }
+    void ApplyLayoutScale() override;
+
+private:
+    KeyTyping* keyTyping_ = nullptr;
+};

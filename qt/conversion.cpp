@@ -1,0 +1,78 @@
+#include "qt/conversion.h"
+
+#include "core/editing/wholetext.h"
+#include "core/script/signorder.h"
+#include "qt/clipboard.h"
+#include "qt/linebreaks.h"
+#include "qt/memo.h"
+#include "qt/messagebox.h"
+#include "qt/settings.h"
+#include "qt/textdata.h"
+#include "qt/translations.h"
+
+// The core decides what the copy form setting means, as for every front end.
+bool OutputKeepsComposedForm()
+{
+    return ReadProgramSettings().copyKeepsComposedForm;
+}
+
+void SetOutputKeepsComposedForm(bool composed)
+{
+    WriteCopyFormSetting(composed ? ToQString(kComposedCopyForm) : QStringLiteral("standard"));
+}
+
+QString TextAsItLeaves(const QString& text)
+{
+    return OutputKeepsComposedForm() ? text : ToStandardUnicode(text).text;
+}
+
+void CopyAsStandardUnicode(TMemo& memo)
+{
+    const StandardText standard = ToStandardUnicode(WithCrLf(memo.SelLength() > 0 ? memo.SelText() : memo.Text()));
+    SetClipboardText(standard.text);
+    if (standard.withoutStandardForm > 0)
+        ShowMessage(NoStandardFormMessage(standard));
+}
+
+void ConvertWholeText(TMemo& memo, UnicodeForm to)
+{
+    const QString old = memo.Text();
+    if (const std::optional<RewrittenText> converted = WholeTextConverted(ViewOf(old), std::size_t(memo.SelStart()), to))
+        memo.ReplaceAll(ToQString(converted->text), qsizetype(converted->caret));
+}
+
+void FixSignOrder(TMemo& memo)
+{
+    const QString old = memo.Text();
+    if (const std::optional<RewrittenText> fixed = SignOrderFixed(ViewOf(old), std::size_t(memo.SelStart())))
+        memo.ReplaceAll(ToQString(fixed->text), qsizetype(fixed->caret));
+}
+
+void MarkMisorderedSigns(TMemo& memo)
+{
+    memo.MarkSpans([](QStringView paragraph) {
+        std::vector<TMarkedSpan> spans;
+        for (const SignOrderSpan& span : MisorderedSigns(ViewOf(paragraph)))
+            spans.push_back({qsizetype(span.start), qsizetype(span.length)});
+        return spans;
+    });
+}
+
+std::vector<TMenuItem> ConversionMenuItems(TMemo& memo)
+{
+    std::vector<TMenuItem> items;
+    items.push_back({.caption = Translated("Conversion", "Copy as &standard Unicode"),
+                     .shortCut = QStringLiteral("Ctrl+Shift+C"),
+                     .onClick = [&memo] { CopyAsStandardUnicode(memo); }});
+    items.push_back({.caption = Translated("Conversion", "Convert to standard &Unicode"),
+                     .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Standard); }});
+    items.push_back({.caption = Translated("Conversion", "Convert to &composed form"),
+                     .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Composed); }});
+    items.push_back({.caption = Translated("Conversion", "Fix the order of Batak signs"),
+                     .onClick = [&memo] { FixSignOrder(memo); }});
+    items.push_back({.caption = Translated("Conversion", "Copies and files keep the composing font's own form"),
+                     .onClick = [] { SetOutputKeepsComposedForm(!OutputKeepsComposedForm()); },
+                     .checked = [] { return OutputKeepsComposedForm(); },
+                     .radio = false});
+    return items;
+}

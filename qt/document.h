@@ -1,0 +1,91 @@
+#pragma once
+// The file commands, the title and the recovery copy carried out in the
+// window: the document (core/document/document.h) decides, this asks the
+// user, reads and writes the files and the text area. It also keeps how the
+// file is written (encoding, mark, line breaks).
+
+#include "core/document/document.h"
+#include "qt/menuitem.h"
+#include "qt/recoveryfile.h"
+#include "qt/textfile.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TForm;
+class TMemo;
+
+// Save as PDF prints at this resolution; the pages are the same at any.
+inline constexpr int kPdfDotsPerInch = 600;
+
+class TDocument {
+public:
+    TDocument(TMemo& memo, TForm& form, const QString& designedTitle);
+    ~TDocument();
+    TDocument(const TDocument&) = delete;
+    TDocument& operator=(const TDocument&) = delete;
+
+    QString Path() const;
+    const TextFileFormat& Format() const { return format_; }
+    bool Modified() const;
+
+    // Runs after a file's text, a restored text or a new empty text has
+    // replaced the window's.
+    std::function<void()> OnOpened;
+
+    // The text area's text changed: while it differs from what was opened or
+    // saved, a recovery copy follows it.
+    void TextChanged();
+    // Puts the text a program that ended without saving left behind in the
+    // window, unsaved, with the file and format it belonged to.
+    void Restore(const TRecoveryCopy& copy);
+    // The window closes with its text saved or given up: no copy stays.
+    void Closing();
+    // This window's recovery copy.
+    TRecoveryKeeper& Recovery() { return *recovery_; }
+    // The text as it stands is kept: the start-up text, an opened or a
+    // saved file. Copying it anywhere else keeps nothing.
+    void MarkKept();
+
+    // Changed text offered for saving first, then an empty text with no
+    // file, which a later Save asks a name for; false when the user kept the
+    // old text.
+    bool New();
+    // Asks for a file and opens it; false when nothing was opened.
+    bool Open();
+    // Opens that file; with `ask`, changed text is offered for saving first.
+    // A file that cannot be read is reported and leaves the text as it was.
+    bool OpenFile(const QString& path, bool ask);
+    // Files dropped on the window: the first opens as OpenFile with `ask`
+    // does; a message names the others, which are not opened.
+    void OpenDropped(const QStringList& paths);
+    // Writes to the current file, or asks for one when there is none.
+    bool Save();
+    // Asks for a file name and writes there; it becomes the current file.
+    bool SaveAs();
+    // Asks for a PDF file name and prints the pages there.
+    bool SaveAsPdf();
+    // True when the text may go: unchanged, saved, or discarded (a new text
+    // that is empty goes without a question). Discarding marks nothing: the
+    // text stays changed until something replaces it.
+    bool MaybeSave();
+
+private:
+    bool WriteTo(const QString& path);
+    void ShowTitle();
+    void ModifiedChanged();
+
+    TMemo& memo_;
+    TForm& form_;
+    Document document_;
+    TextFileFormat format_;
+    QMetaObject::Connection modifiedChanged_;
+    std::unique_ptr<TRecoveryKeeper> recovery_;
+};
+
+// New, Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.
+std::vector<TMenuItem> FileMenuItems(TDocument& document);

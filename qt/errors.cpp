@@ -1,0 +1,13 @@
+#include "qt/errors.h"
+
+#include "qt/messagebox.h"
+
+EPlatformError::EPlatformError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+void ReportHandlerError(const std::exception& error)
+{
+    ShowMessage(QString::fromUtf8(error.what()));
+}

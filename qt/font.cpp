@@ -1,0 +1,107 @@
+#include "qt/font.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+#include <cmath>
+#include <cstdlib>
+
+int MulDiv(int a, int b, int c)
+{
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = std::llabs(static_cast<long long>(c)) / 2;
+    const bool negative = (product < 0) != (c < 0);
+    const long long magnitude = (std::llabs(product) + half) / std::llabs(static_cast<long long>(c));
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+TFont::TFont(QString name, int height, bool bold)
+    : name_(std::move(name)), height_(height), bold_(bold)
+{
+}
+
+TFont::TFont(const TFont& other)
+    : name_(other.name_), height_(other.height_), bold_(other.bold_), color_(other.color_),
+      pixelsPerInch_(other.pixelsPerInch_)
+{
+}
+
+TFont& TFont::operator=(const TFont& other)
+{
+    if (this == &other)
+        return *this;
+    name_ = other.name_;
+    height_ = other.height_;
+    bold_ = other.bold_;
+    color_ = other.color_;
+    pixelsPerInch_ = other.pixelsPerInch_;
+    Changed();
+    return *this;
+}
+
+void TFont::SetName(const QString& name)
+{
+    if (name_ == name)
+        return;
+    name_ = name;
+    Changed();
+}
+
+void TFont::SetHeight(int height)
+{
+    if (height_ == height)
+        return;
+    height_ = height;
+    Changed();
+}
+
+int TFont::Size() const
+{
+    return -MulDiv(height_, 72, pixelsPerInch_);
+}
+
+void TFont::SetSize(int points)
+{
+    SetHeight(-MulDiv(points, pixelsPerInch_, 72));
+}
+
+void TFont::SetBold(bool bold)
+{
+    if (bold_ == bold)
+        return;
+    bold_ = bold;
+    Changed();
+}
+
+void TFont::SetColor(const QColor& color)
+{
+    if (color_ == color)
+        return;
+    color_ = color;
+    Changed();
+}
+
+QFont TFont::ToQFont(double scale) const
+{
+    QFont font;
+    font.setFamilies({name_});
+    font.setBold(bold_);
+    const int height = scale == 1.0 ? height_ : static_cast<int>(std::lround(height_ * scale));
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else if (height > 0) {
+        // A cell height: scale the em so that ascent + descent fill the cell.
+        QFont probe = font;
+        probe.setPixelSize(100);
+        const QFontMetricsF metrics(probe);
+        const qreal cell = metrics.ascent() + metrics.descent();
+        const int em = cell > 0 ? qMax(1, qRound(height * 100.0 / cell)) : height;
+        font.setPixelSize(em);
+    }
+    return font;
+}
+
+void TFont::Changed()
+{
+    if (onChange_)
+        onChange_();
+}

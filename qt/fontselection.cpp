@@ -1,0 +1,51 @@
+#include "qt/fontselection.h"
+
+#include "qt/conversion.h"
+#include "qt/textfont.h"
+#include "core/editing/fontchoice.h"
+#include "core/texts/messages.h"
+#include "qt/button.h"
+#include "qt/coretexts.h"
+#include "qt/fontdialog.h"
+#include "qt/memo.h"
+#include "qt/messagebox.h"
+#include "qt/textdata.h"
+#include "qt/translations.h"
+
+namespace {
+void AskToConvertToStandard(TMemo& memo)
+{
+    if (AskYesNo(Translated(kConvertToStandardQuestion)))
+        ConvertWholeText(memo, UnicodeForm::Standard);
+}
+} // namespace
+
+void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TMemo& memo)
+{
+    // The dialog opens at the text's own font, so OK without a change changes nothing.
+    dialog.Font.SetName(TextFontName);
+    dialog.Font.SetSize(TextFontSize);
+    const bool confirmed = dialog.Execute();
+    if (confirmed) {
+        TextFontName = dialog.Font.Name();
+        TextFontSize = dialog.Font.Size();
+    }
+    fontButton.SetCaption(QStringLiteral("Font:") + TextFontName + u'(' + QString::number(TextFontSize) + u')');
+    ApplyTextFont(keys, memo);
+    if (OffersStandardUnicodeAfterFontDialog(confirmed, ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
+        AskToConvertToStandard(memo);
+}
+
+void OfferStandardUnicode(TMemo& memo)
+{
+    if (OffersStandardUnicode(ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
+        AskToConvertToStandard(memo);
+}
+
+void ApplyTextFont(const KeyLookup& keys, TMemo& memo)
+{
+    for (ComponentId key : kFontSelectionKeys)
+        keys(key).Font.SetName(TextFontName);
+    memo.Font.SetName(TextFontName);
+    memo.Font.SetSize(TextFontSize);
+}

@@ -1,0 +1,18 @@
+#include "qt/keycaption.h"
+
+#include "qt/composingfontname.h"
+#include "qt/textdata.h"
+
+char16_t CodePointFor(const KeyRow& row, const QString& textFontName)
+{
+    if (row.composingCodePoint != 0 && IsComposingFont(textFontName))
+        return row.composingCodePoint;
+    return row.codePoint;
+}
+
+QString CaptionFor(const KeyRow& row, char16_t codePoint)
+{
+    const QString label = ToQString(row.label);
+    const QString character(QChar{codePoint});
+    return row.labelAfter ? character + label : label + character;
+}

@@ -1,0 +1,44 @@
+#include "qt/keyclick.h"
+
+#include "core/script/keytable.h"
+#include "core/script/vowelsignu.h"
+#include "qt/button.h"
+#include "qt/caretline.h"
+#include "qt/composingfontname.h"
+#include "qt/keycaption.h"
+#include "qt/memo.h"
+#include "qt/textdata.h"
+
+void WriteVowelSignU(TMemo& memo)
+{
+    if (!IsComposingFont(memo.Font.Name())) {
+        // Insert at the selection start and keep the selected text after it.
+        memo.SetSelStart(memo.SelStart());
+        memo.SetSelLength(0);
+        memo.SetSelText(QString(QChar{kVowelSignU}));
+        return;
+    }
+    // The code unit just before the selection start, on its own shown line.
+    const CaretLineColumn caret = GetCaretLineColumn(memo);
+    const std::optional<std::u16string_view> replacement =
+        VowelSignUJoining(ViewOf(caret.line.text.left(caret.column)));
+    if (!replacement)
+        return;
+    // One replacement, so that undo takes the composition back with the keys
+    // typed just before it.
+    memo.ReplaceBeforeSelection(1, ToQString(*replacement));
+}
+
+void WriteCharacterKey(ComponentId id, TButton& key, TMemo& memo)
+{
+    const KeyRow* row = FindKeyRow(id);
+    if (!row)
+        return;
+    const char16_t codePoint = CodePointFor(*row, memo.Font.Name());
+    key.SetCaption(CaptionFor(*row, codePoint));
+    if (codePoint == kVowelSignU) {
+        WriteVowelSignU(memo);
+        return;
+    }
+    memo.SetSelText(QString(QChar{codePoint}));
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The multi-line, word-wrapping text area. Positions are Qt's: UTF-16 code
+// units, one for each hard line break, and its text reads every line break as
+// LF. Text takes CR LF only where it leaves the program (the clipboard, a
+// drag) and where a rule reads it so (TextBefore).
+
+#include "qt/control.h"
+#include "qt/events.h"
+#include "qt/font.h"
+#include "qt/spanmarks.h"
+
+#include <QObject>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class KeyTyping;
+class MemoEditor;
+class QAction;
+class TMemo;
+
+// One line as the text area shows it: a piece of a paragraph that word wrap
+// put on a line of its own, or a whole short paragraph.
+struct TVisualLine {
+    qsizetype start = 0; // position of its first code unit
+    QString text;        // its code units, without the line break
+};
+
+// The text area's lines as it shows them.
+class TMemoLines {
+public:
+    explicit TMemoLines(TMemo& memo) : memo_(memo) {}
+
+    // Lines shown, not counting an empty last line after a final line break.
+    qsizetype Count() const;
+    // Line i, whole; past the last line, the empty string.
+    QString operator[](qsizetype i) const;
+    // Adds s as a new last line at the very end of the text.
+    void Append(const QString& s);
+
+private:
+    // Where the last walk through the visual lines stopped, so that reading
+    // lines one after another does not start from the top every time.
+    struct Walk {
+        int revision = -1; // the editor's content revision when the walk was made
+        qreal width = -1;
+        QFont font;
+        int blockNumber = 0;
+        qsizetype firstLine = 0;
+    };
+
+    TMemo& memo_;
+    mutable Walk walk_;
+};
+
+class TMemo : public QObject, public TControl {
+    Q_OBJECT
+public:
+    // The text area lives as long as the parent widget that shows it.
+    explicit TMemo(QWidget* parent, const QString& name);
+
+    TFont Font{[this] { ApplyFont(); }};
+    // Asked first about every key pressed in the text area (Batak mode's
+    // typing); none: every key is Qt's.
+    void SetKeyTyping(KeyTyping* typing) { keyTyping_ = typing; }
+    // Any change of the text's code units, by the user or by the program.
+    TNotifyEvent OnChange;
+    // What copy, cut and a drag give other programs, made from the selected
+    // text with its line breaks as CR LF; unset, that text as it is. Pasted or
+    // dropped back into a text area, they bring their exact code units.
+    std::function<QString(const QString&)> OutgoingText;
+
+    qsizetype SelStart() const;
+    void SetSelStart(qsizetype position);
+    qsizetype SelLength() const;
+    void SetSelLength(qsizetype length);
+    QString SelText() const;
+    // Replaces the selection, as typing does: joins the step before it on the
+    // undo history when that was typing too and the caret, with nothing
+    // selected, is where that typing left it.
+    void SetSelText(const QString& text);
+    // Replaces the `length` code units just before the selection start; the
+    // selection goes and the caret ends after the new text. Typing, as
+    // SetSelText: a composition joins the keys typed just before it.
+    void ReplaceBeforeSelection(qsizetype length, const QString& text);
+
+    // The whole text, every line break as LF.
+    QString Text() const;
+    // The whole text, as a step of its own; the caret goes to the start. A
+    // text the same as Text() changes nothing. CR LF and a lone CR break the
+    // line as LF does.
+    void SetText(const QString& text);
+
+    TMemoLines& Lines() { return lines_; }
+
+    // At most `count` code units just before the position, as the typing
+    // rules read them: each line break as CR LF, two units. Reads only those,
+    // however long the text.
+    QString TextBefore(qsizetype position, qsizetype count) const;
+    // The position `count` code units before the position, counted as
+    // TextBefore counts them; a count that ends between the CR and the LF of
+    // a line break takes the whole break.
+    qsizetype PositionBefore(qsizetype position, qsizetype count) const;
+
+    // Empties the text, as a step of its own.
+    void Clear();
+    void SelectAll();
+    void CopyToClipboard();
+
+    // The whole text replaced by another as one edit, which one undo takes
+    // back; then the caret at that position of the new text.
+    void ReplaceAll(const QString& text, qsizetype caret);
+
+    // Between these, a change lays nothing out (VisualLineAt and Lines still
+    // lay out the paragraphs they read); EndUpdate lays the text out once.
+    // For writing a text in many steps while the window is hidden.
+    void BeginUpdate();
+    void EndUpdate();
+    void SetFocus();
+
+    // What a screen reader calls the text area.
+    void SetAccessibleName(const QString& name);
+
+    // The undo history: every change of the text is a step on it; typing
+    // merges into runs (see SetSelText), everything else is a step of its own.
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // Forgets every step, as when the text is new (after start-up).
+    void ClearUndo();
+    // Whether the text has changed since it was last marked kept; undo or
+    // redo back to that text clears it again.
+    bool Modified() const;
+    // Marks the text as it stands kept (false) or changed (true). Typing
+    // after it starts a step of its own, so that undo comes back to it.
+    void SetModified(bool modified);
+
+    // The visual line that holds the position; a position exactly at a wrap
+    // point belongs to the line that starts there. Lays out only that
+    // position's own paragraph.
+    TVisualLine VisualLineAt(qsizetype position) const;
+
+    // Actions shown at the top of the text area's context menu, above Qt's
+    // own entries (their checked states read again as it opens); their
+    // shortcuts work anywhere in the window. The caller owns them.
+    void SetContextMenuActions(QList<QAction*> actions);
+
+    // Underlines, wavy, the spans of each paragraph that the finder names,
+    // now and after every change of the text.
+    void MarkSpans(TSpanFinder finder);
+    // The marked spans, as positions (start, end), in text order.
+    std::vector<std::pair<qsizetype, qsizetype>> MarkedSpans() const;
+
+    // Qt's editor, for tests and benchmarks that look at what Qt itself shows.
+    MemoEditor& QtView() const { return *editor_; }
+
+signals:
+    // The font changed (family, height, style): what the keys write may follow it.
+    void FontChanged();
+    // Modified() turned.
+    void ModifiedChanged(bool modified);
+
+protected:
+    QWidget& ControlWidget() override;
+    void ApplyLayoutScale() override;
+
+private:
+    friend class MemoEditor;
+    friend class TMemoLines;
+
+    void ApplyFont();
+    // Runs an edit of the text as one step of the undo history; a typing
+    // edit joins the open typing run when the caret is where it ended.
+    template <class Edit>
+    void EditAsStep(bool typing, Edit&& edit);
+    bool JoinsTypingRun() const;
+    // The position, within the text.
+    qsizetype InDocument(qsizetype position) const;
+    void PlaceCaret(qsizetype anchor, qsizetype position);
+
+    MemoEditor* editor_ = nullptr;
+    KeyTyping* keyTyping_ = nullptr;
+    int updateDepth_ = 0;
+    TMemoLines lines_{*this};
+    QList<QAction*> contextActions_;
+    SpanMarks* spanMarks_ = nullptr;
+    // The typing run that the next typing edit may join: open after a typing
+    // edit, closed by any other step, undo, redo or a cleared history.
+    bool runOpen_ = false;
+    qsizetype runCaret_ = 0; // where the run left the caret
+    bool typingNow_ = false;  // a typing edit is running
+    bool typingStep_ = false; // and it put a step on the history
+};

@@ -1,0 +1,62 @@
+#include "qt/startup.h"
+
+#include "qt/textfont.h"
+#include "qt/button.h"
+#include "qt/composingfontname.h"
+#include "qt/form.h"
+#include "qt/memo.h"
+#include "qt/textdata.h"
+#include "core/script/startuptext.h"
+
+namespace {
+template <std::size_t N>
+void ClickKeys(const KeyLookup& keys, const std::array<ComponentId, N>& list)
+{
+    for (ComponentId key : list)
+        keys(key).Click();
+}
+
+// Adds the start-up notice to the end of the text in one write.
+void AppendStartupNotice(TMemo& memo)
+{
+    QString notice;
+    for (std::u16string_view piece : kStartupNotice)
+        notice += ToQString(piece);
+    memo.SetText(memo.Text() + notice);
+}
+} // namespace
+
+void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys)
+{
+    TextFontName = kComposingFontName;
+    TextFontSize = 18;
+
+    form.SetCaption(ToQString(kWindowTitle));
+
+    // The font comes first: Ka and vowel sign U follow the text area's font.
+    for (ComponentId key : kStartupFontKeys)
+        keys(key).Font.SetName(TextFontName);
+    memo.Font.SetName(TextFontName);
+    memo.Font.SetSize(TextFontSize);
+
+    // The text is written in many steps but laid out once, at the end; the
+    // vowel sign U still reads its own line as it is laid out at that moment.
+    memo.BeginUpdate();
+    ClickKeys(keys, kShowcaseKeys);
+    memo.Lines().Append(QString());
+
+    ClickKeys(keys, kDemonstrationWord);
+    memo.SetText(memo.Text() + ToQString(kTitleText));
+
+    TMemoLines& lines = memo.Lines();
+    lines.Append(QString());
+    lines.Append(QString());
+    lines.Append(ToQString(kNoticeSentence));
+    lines.Append(QString());
+
+    AppendStartupNotice(memo);
+    memo.EndUpdate();
+
+    // The text the window opens with is where the user's history begins.
+    memo.ClearUndo();
+}

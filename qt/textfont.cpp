@@ -1,0 +1,4 @@
+#include "qt/textfont.h"
+
+QString TextFontName;
+int TextFontSize = 0;
