@@ -46,9 +46,8 @@ enum TextMenuCommand : UINT {
     kCopyFormCommand,
 };
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
-// The recovery copy is written this long after the last change.
+// Runs out when the recovery copy may be due (RecoverySchedule says when).
 constexpr UINT_PTR kRecoveryTimer = 1;
-constexpr UINT kRecoveryDelayMilliseconds = 1000;
 
 int Scaled(int pixels, UINT dpi)
 {
@@ -649,7 +648,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (HIWORD(wParam) == EN_CHANGE && textArea_ && reinterpret_cast<HWND>(lParam) == textArea_->Handle()) {
             document_->TextChanged();
-            SetTimer(window_, kRecoveryTimer, kRecoveryDelayMilliseconds, nullptr);
+            if (const std::optional<std::int64_t> wait = recoverySchedule_.Changed(std::int64_t(GetTickCount64())))
+                SetTimer(window_, kRecoveryTimer, UINT(*wait), nullptr);
             return 0;
         }
         if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
@@ -696,6 +696,11 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         if (wParam == kRecoveryTimer) {
             KillTimer(window_, kRecoveryTimer);
+            if (const std::optional<std::int64_t> wait = recoverySchedule_.TimerRanOut(std::int64_t(GetTickCount64()))) {
+                SetTimer(window_, kRecoveryTimer, UINT(*wait), nullptr);
+                return 0;
+            }
+            recoverySchedule_.Done();
             document_->UpdateRecoveryCopy();
             return 0;
         }

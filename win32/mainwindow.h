@@ -3,6 +3,7 @@
 // the character keys and command buttons, the text area, and Batak mode's
 // key path through the core's typing engine.
 
+#include "core/document/recoverypolicy.h"
 #include "core/script/components.h"
 #include "core/script/standardform.h"
 #include "core/typing/typingengine.h"
@@ -74,6 +75,9 @@ private:
     std::array<std::wstring, kComponentCount> fontNames_{};
     std::optional<TextArea> textArea_;
     std::optional<WindowDocument> document_;
+    // When the recovery copy is written: a second after the last change, at
+    // least every few seconds while changes go on.
+    RecoverySchedule recoverySchedule_;
     FontCache fonts_;
     UINT dpi_ = 96;
     std::u16string textFontName_;

@@ -1,5 +1,6 @@
 #include "win32/recovery.h"
 
+#include "win32/userfolder.h"
 #include "win32/widetext.h"
 
 #include <shlobj.h>
@@ -13,12 +14,7 @@ constexpr wchar_t kCopySuffix[] = L".mirong-recovery";
 
 std::wstring RecoveryFolder()
 {
-    PWSTR local = nullptr;
-    std::wstring folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &local)))
-        folder = std::wstring(local) + L"\\Mirong";
-    CoTaskMemFree(local);
-    return folder;
+    return MirongFolderIn(FOLDERID_LocalAppData);
 }
 
 std::wstring LockOf(const std::wstring& file)

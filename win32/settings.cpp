@@ -1,5 +1,6 @@
 #include "win32/settings.h"
 
+#include "win32/userfolder.h"
 #include "win32/widetext.h"
 
 #include <windows.h>
@@ -12,12 +13,7 @@
 namespace {
 std::wstring SettingsFolder()
 {
-    PWSTR roaming = nullptr;
-    std::wstring folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming)))
-        folder = std::wstring(roaming) + L"\\Mirong";
-    CoTaskMemFree(roaming);
-    return folder;
+    return MirongFolderIn(FOLDERID_RoamingAppData);
 }
 
 std::wstring SettingsPath()

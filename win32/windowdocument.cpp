@@ -1,5 +1,6 @@
 #include "win32/windowdocument.h"
 
+#include "core/document/recoverypolicy.h"
 #include "core/script/textconversion.h"
 #include "core/texts/documenttexts.h"
 #include "win32/filedialogs.h"
@@ -161,23 +162,9 @@ void WindowDocument::UpdateRecoveryCopy()
 }
 
 namespace {
-// Characters as a reader counts them: a surrogate pair or a line break is one.
-std::size_t CharacterCount(const std::u16string& text)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i, ++count) {
-        const char16_t unit = text[i];
-        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00
-                          && text[i + 1] < 0xE000;
-        if (pair || (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
-            ++i;
-    }
-    return count;
-}
-
 std::u16string RestoreQuestion(const RecoveryCopyData& copy)
 {
-    const std::size_t count = CharacterCount(copy.text);
+    const std::size_t count = RestoredCharacterCount(copy.text);
     const std::wstring digits = std::to_wstring(count);
     const std::size_t slash = copy.path.rfind(u'/');
     const std::u16string name = copy.path.empty() ? Tr(kNewTextName)
@@ -190,14 +177,23 @@ std::u16string RestoreQuestion(const RecoveryCopyData& copy)
 
 bool WindowDocument::OfferLeftText(const std::wstring& commandLineFile)
 {
-    std::u16string wanted = commandLineFile.empty() ? std::u16string() : DocumentPath(commandLineFile);
-    std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](char16_t c) { return std::towlower(c); });
-    std::vector<LeftCopy> copies = FindLeftCopies();
-    bool restored = false;
-    for (LeftCopy& left : copies) {
-        std::u16string path = left.copy.path;
+    // Windows names the same file in any case of its letters.
+    const auto identity = [](std::u16string path) {
         std::transform(path.begin(), path.end(), path.begin(), [](char16_t c) { return std::towlower(c); });
-        if (restored || (!wanted.empty() && path != wanted)) {
+        return path;
+    };
+    const std::u16string wanted = commandLineFile.empty() ? std::u16string() : identity(DocumentPath(commandLineFile));
+    std::vector<LeftCopy> copies = FindLeftCopies();
+    std::vector<LeftCopyEntry> entries;
+    entries.reserve(copies.size());
+    for (const LeftCopy& left : copies)
+        entries.push_back({identity(left.copy.path), left.copy.written.time_since_epoch().count()});
+    std::vector<bool> offered(copies.size(), false);
+    bool restored = false;
+    for (const std::size_t index : CopiesToOffer(entries, wanted)) {
+        LeftCopy& left = copies[index];
+        offered[index] = true;
+        if (restored) {
             ReleaseLeftCopy(left);
             continue;
         }
@@ -213,6 +209,11 @@ bool WindowDocument::OfferLeftText(const std::wstring& commandLineFile)
             UpdateRecoveryCopy();
         }
         DeleteLeftCopy(left);
+    }
+    // The others wait for a start that offers them.
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (!offered[i])
+            ReleaseLeftCopy(copies[i]);
     }
     return restored;
 }
