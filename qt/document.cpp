@@ -218,15 +218,7 @@ bool TDocument::MaybeSave()
 {
     if (!document_.AsksBeforeReplacing(memo_.Text().isEmpty()))
         return true;
-    switch (Document::AfterAnswer(AnswerOf(AskSaveChanges(Translated(kSaveChangesQuestion))))) {
-    case BeforeReplacing::SaveThenGo:
-        return Save();
-    case BeforeReplacing::Go:
-        return true;
-    case BeforeReplacing::Stay:
-        break;
-    }
-    return false;
+    return Document::MayGoAfter(AnswerOf(AskSaveChanges(Translated(kSaveChangesQuestion))), [this] { return Save(); });
 }
 
 bool TDocument::WriteTo(const QString& path)

@@ -115,15 +115,7 @@ bool WindowDocument::MaybeSave()
     const SaveAnswer saveAnswer = answer == IDYES  ? SaveAnswer::Save
                                   : answer == IDNO ? SaveAnswer::Discard
                                                    : SaveAnswer::Cancel;
-    switch (Document::AfterAnswer(saveAnswer)) {
-    case BeforeReplacing::SaveThenGo:
-        return Save();
-    case BeforeReplacing::Go:
-        return true;
-    case BeforeReplacing::Stay:
-        break;
-    }
-    return false;
+    return Document::MayGoAfter(saveAnswer, [this] { return Save(); });
 }
 
 bool WindowDocument::WriteTo(const std::wstring& path)

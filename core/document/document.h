@@ -37,6 +37,21 @@ public:
     // Discard goes without saving and marks nothing: the text stays changed
     // until something replaces it, so that a failed Open still asks on close.
     static BeforeReplacing AfterAnswer(SaveAnswer answer);
+    // Carries that out: true when the text may go, after `save` (which says
+    // whether it saved) when the answer was Save.
+    template <class Save>
+    static bool MayGoAfter(SaveAnswer answer, Save&& save)
+    {
+        switch (AfterAnswer(answer)) {
+        case BeforeReplacing::SaveThenGo:
+            return save();
+        case BeforeReplacing::Go:
+            return true;
+        case BeforeReplacing::Stay:
+            break;
+        }
+        return false;
+    }
     // Save asks for a file only when the text has none.
     bool SaveAsksForPath() const { return path_.empty(); }
     // Save as PDF suggests the file's own path with ".pdf" for its suffix;
