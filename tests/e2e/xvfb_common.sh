@@ -48,6 +48,8 @@ check_soon() {
     echo "not ok - $name"
     failed=$((failed + 1))
     cat "$work/mirong.log" >&2 || true
+    echo "  windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
+    echo "  in $work: $(ls "$work" | tr '\n' ' ')" >&2
     local shot
     shot="$PWD/$(basename "$0" .sh)-failure-$failed.png"
     if command -v import >/dev/null; then

@@ -25,8 +25,9 @@ echo "Xvfb on $DISPLAY"
 
 window=
 # Starts the program on the file and waits for its window, titled by the file.
+# It runs in the work folder, where the save dialog of an untitled text opens.
 start() { # file
-  "$mirong" "$1" >"$work/mirong.log" 2>&1 &
+  (cd "$work" && exec "$mirong" "$1") >"$work/mirong.log" 2>&1 &
   mirong_pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$(basename "$1") " | head -n1) || true
   if [ -z "$window" ]; then
@@ -41,7 +42,7 @@ type_text() { xdotool type --delay 20 "$@"; }
 # The text area, below its text: a click there puts the caret in it.
 click_text_area() { xdotool mousemove --window "$window" 360 250 click 1; }
 
-file_hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+file_hex() { od -An -tx1 -v "$1" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 file_is() { [ "$(file_hex "$1")" = "$2" ]; }
 title_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
 title_starts() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "$1"* ]]; }
@@ -54,6 +55,24 @@ window_shown() { xdotool search --onlyvisible --name "^$1 " >/dev/null 2>&1; }
 title_is_untitled() { title_starts "Untitled — "; }
 save_dialog() { xdotool search --onlyvisible --name '^Save the text as$' 2>/dev/null | head -n1; }
 save_dialog_shown() { [ -n "$(save_dialog)" ]; }
+save_dialog_gone() { [ -z "$(save_dialog)" ]; }
+# Types a name into the save dialog and accepts it. A dialog just shown may
+# not have given its name field the focus yet (slow under the sanitizers, on
+# a first start): if the dialog is still open, the name goes in once more
+# over the whole field, and the output says so.
+name_in_save_dialog() { # name
+  local dialog
+  dialog=$(save_dialog)
+  xdotool windowfocus --sync "$dialog"
+  type_text "$1"
+  key Return
+  wait_until 10 save_dialog_gone && return
+  echo "# the save dialog stayed open: the name typed again" >&2
+  xdotool windowfocus --sync "$dialog"
+  key ctrl+a
+  type_text "$1"
+  key Return
+}
 # Answers the question with a key once it shows.
 answer() {
   wait_until 15 has_question || { echo "no question came" >&2; return 1; }
@@ -123,9 +142,7 @@ type_text "neu"
 check "New: typing marks the new text" title_starts "*Untitled — "
 key ctrl+s
 check "New, Ctrl+S: the save dialog asks for a name" save_dialog_shown
-xdotool windowfocus --sync "$(save_dialog)"
-type_text "$work/neu.txt"
-key Return
+name_in_save_dialog neu.txt
 check "New, Ctrl+S: the new text goes to the new file" file_is "$work/neu.txt" "6e 65 75"
 check "New, Ctrl+S: the old file stays" file_is "$notes" "61 62 0d 0a 63 64 0d 0a 78 79 21"
 check "New, Ctrl+S: the title names the new file" title_starts "neu.txt — "
