@@ -73,12 +73,11 @@ class Session:
                 for copy in glob.glob(os.path.join(folder, "*.mirong-recovery"))]
 
     def start(self):
-        # The prefix serves every test of the run: each starts without
-        # settings or recovery copies (each test's end kills the program).
-        wiped = ([] if self.keep_settings else self.settings_folders()) + \
-            ([] if self.keep_copies else self.settings_folders("Local"))
-        for folder in wiped:
-            shutil.rmtree(folder, ignore_errors=True)
+        self.start_display()
+        return self.start_program()
+
+    def start_display(self):
+        """Xvfb and Openbox, for the program or an installer."""
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1400x900x24",
                                  "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
@@ -89,6 +88,14 @@ class Session:
             self.env["DISPLAY"] = ":" + display.readline().strip()
         self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL))
+
+    def start_program(self):
+        # The prefix serves every test of the run: each starts without
+        # settings or recovery copies (each test's end kills the program).
+        wiped = ([] if self.keep_settings else self.settings_folders()) + \
+            ([] if self.keep_copies else self.settings_folders("Local"))
+        for folder in wiped:
+            shutil.rmtree(folder, ignore_errors=True)
         # The report's path as the program sees it: Wine maps / to drive Z:.
         self.env["MIRONG_FONT_REPORT"] = "Z:" + self.font_report.replace("/", "\\")
         self.log = open(os.path.join(self.work, "mirong.log"), "w")
@@ -372,12 +379,109 @@ def case_print_without_printer(s):
     expect_code_points(s.klip(), [0x1BC2], "the text after a failed print")
 
 
+def user_folders(s, *parts):
+    return glob.glob(os.path.join(s.env["WINEPREFIX"], "drive_c", "users", "*", *parts))
+
+
+def installed_files(s):
+    """What the installer leaves in the prefix: the files in the user's
+    programs folder, the Start menu entry, and the uninstall entry in the
+    user's registry."""
+    folders = user_folders(s, "AppData", "Local", "Programs", "Mirong")
+    files = sorted(os.path.relpath(os.path.join(root, name), folders[0])
+                   for root, _, names in os.walk(folders[0]) for name in names) if folders else []
+    shortcuts = user_folders(s, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                             "Mirong.lnk")
+    query = subprocess.run([s.wine, "reg", "query", UNINSTALL_KEY], env=s.env, capture_output=True,
+                           text=True, errors="replace")
+    registry = query.stdout if query.returncode == 0 else ""
+    return folders, files, shortcuts, registry
+
+
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Mirong"
+
+
+def package_installer(s, installer):
+    """The installer asks for no administrator rights (its manifest runs it
+    as the user who started it), installs silently into the user's own
+    programs folder with a Start menu entry and an uninstall entry under
+    HKCU; the installed program starts; the uninstaller, silent too, takes
+    all of that away again."""
+    with open(installer, "rb") as made:
+        manifest = re.search(rb"<requestedExecutionLevel[^>]*>", made.read())
+    if not manifest or b'level="asInvoker"' not in manifest.group(0):
+        raise AssertionError(f"the installer asks to run as {manifest and manifest.group(0)!r}")
+    s.start_display()
+    # What an earlier run that failed halfway left in the run's prefix goes first.
+    subprocess.run([s.wine, "reg", "delete", UNINSTALL_KEY, "/f"], env=s.env, capture_output=True)
+    for left in user_folders(s, "AppData", "Local", "Programs", "Mirong"):
+        shutil.rmtree(left)
+    subprocess.run([s.wine, installer, "/S"], env=s.env, check=True, timeout=120)
+    folders, files, shortcuts, registry = installed_files(s)
+    if not folders:
+        raise AssertionError("nothing was installed in the user's programs folder: "
+                             + " ".join(glob.glob(os.path.join(s.env["WINEPREFIX"], "drive_c", "Program*", "*"))))
+    expected = ["fonts/KelimantraFreeSerif.ttf", "fonts/KelimantraFreeSerifMedium.ttf", "fonts/OFL.txt",
+                "mirong.exe", "uninstall.exe"]
+    if files != expected:
+        raise AssertionError(f"installed {files}, expected {expected}")
+    if not shortcuts:
+        raise AssertionError("no Start menu entry")
+    quiet = re.search(r"QuietUninstallString\s+REG_SZ\s+(.*)", registry)
+    if not quiet or "uninstall.exe\" /S" not in quiet.group(1):
+        raise AssertionError(f"the uninstall entry: {registry!r}")
+    # The installed program, started from where it was installed, shows its
+    # window with the fonts that came along.
+    s.exe = os.path.join(folders[0], "mirong.exe")
+    s.start_program()
+    case_fonts(s)
+    subprocess.run([s.wineserver, "-k"], env=s.env, check=False)
+    s.program.wait(30)
+    subprocess.run([s.wine, os.path.join(folders[0], "uninstall.exe"), "/S"], env=s.env, check=True, timeout=120)
+    # The uninstaller runs on from a copy of itself in the temporary folder.
+    try:
+        wait_for("the uninstaller", lambda: installed_files(s) == ([], [], [], ""), 60)
+    except AssertionError:
+        raise AssertionError(f"left after uninstalling: {installed_files(s)}") from None
+
+
+def package_portable(s, archive):
+    """The portable zip holds the program and its fonts in one folder; the
+    program started from there shows its window with those fonts."""
+    folder = os.path.join(s.work, "portable")
+    subprocess.run(["unzip", "-q", archive, "-d", folder], check=True)
+    names = sorted(os.path.relpath(os.path.join(root, name), folder)
+                   for root, _, found in os.walk(folder) for name in found)
+    expected = ["Mirong/fonts/KelimantraFreeSerif.ttf", "Mirong/fonts/KelimantraFreeSerifMedium.ttf",
+                "Mirong/fonts/OFL.txt", "Mirong/mirong.exe"]
+    if names != expected:
+        raise AssertionError(f"the zip holds {names}, expected {expected}")
+    s.exe = os.path.join(folder, "Mirong", "mirong.exe")
+    s.start()
+    case_fonts(s)
+
+
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+# These take the built package (the installer, the zip) and start what they need.
+PACKAGE_CASES = {name[len("package_"):]: f for name, f in globals().items() if name.startswith("package_")}
 
 
 def main():
+    if len(sys.argv) == 5 and sys.argv[3] in PACKAGE_CASES:
+        source_dir, exe, case, package = sys.argv[1:]
+        session = Session(source_dir, exe)
+        try:
+            PACKAGE_CASES[case](session, package)
+        except BaseException:
+            session.dump()
+            raise
+        finally:
+            session.stop()
+        print(f"ok - {case}")
+        return
     if len(sys.argv) != 4 or sys.argv[3] not in CASES:
-        sys.exit(f"usage: {sys.argv[0]} SOURCE_DIR MIRONG_EXE {'|'.join(CASES)}")
+        sys.exit(f"usage: {sys.argv[0]} SOURCE_DIR MIRONG_EXE {'|'.join(CASES)}\n"
+                 f"       {sys.argv[0]} SOURCE_DIR MIRONG_EXE {'|'.join(PACKAGE_CASES)} PACKAGE")
     source_dir, exe, case = sys.argv[1:]
     with Session(source_dir, exe) as session:
         CASES[case](session)
