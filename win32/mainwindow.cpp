@@ -37,6 +37,7 @@ enum TextMenuCommand : UINT {
     kOpenCommand,
     kSaveCommand,
     kSaveAsCommand,
+    kSavePdfCommand,
     kUndoCommand,
     kCutCommand,
     kCopyCommand,
@@ -418,6 +419,7 @@ void MainWindow::ShowTextMenu(POINT at)
     item(menu, kOpenCommand, Tr("Document", "&Open\u2026"), L"Ctrl+O", true);
     item(menu, kSaveCommand, Tr("Document", "&Save"), L"Ctrl+S", true);
     item(menu, kSaveAsCommand, Tr("Document", "Save &As\u2026"), L"Ctrl+Shift+S", true);
+    item(menu, kSavePdfCommand, Tr("Document", "Save as &PDF\u2026"), nullptr, true);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     item(menu, kUndoCommand, Tr("QWidgetTextControl", "&Undo"), L"Ctrl+Z", SendMessageW(edit, EM_CANUNDO, 0, 0) != 0);
     item(menu, kCutCommand, Tr("QWidgetTextControl", "Cu&t"), L"Ctrl+X", selected);
@@ -463,6 +465,9 @@ bool MainWindow::RunMenuCommand(UINT command)
     case kOpenCommand: document_->Open(); break;
     case kSaveCommand: document_->Save(); break;
     case kSaveAsCommand: document_->SaveAs(); break;
+    case kSavePdfCommand:
+        SaveLinesAsPdf(window_, *textArea_, textFontName_, textFontSize_, document_->SuggestedPdfPath());
+        break;
     case kUndoCommand: SendMessageW(edit, EM_UNDO, 0, 0); break;
     case kCutCommand: CopySelection(true); break;
     case kCopyCommand: CopySelection(false); break;

@@ -47,6 +47,13 @@ std::wstring WindowDocument::Path() const
     return path;
 }
 
+std::wstring WindowDocument::SuggestedPdfPath() const
+{
+    std::wstring path = WideString(document_.SuggestedPdfPath());
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
 bool WindowDocument::New()
 {
     if (!MaybeSave())

@@ -40,6 +40,8 @@ public:
     void MarkKept();
     void ShowTitle();
     bool Modified() const { return document_.Modified(); }
+    // The text's file with ".pdf" for its suffix; empty for a text with no file.
+    std::wstring SuggestedPdfPath() const;
 
     // Whether what leaves the program keeps the composing font's form.
     bool keepsComposedForm = false;

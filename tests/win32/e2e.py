@@ -186,6 +186,14 @@ class Session:
         self.xdotool("key", key)
         wait_for("the message box to close", lambda: not self.find_window("^Mirong$"))
 
+    def probe(self, *arguments):
+        """What tests/win32/probe.cpp reads of the program's windows."""
+        found = subprocess.run([self.wine, os.environ["MIRONG_PROBE"], *arguments], env=self.env,
+                               capture_output=True, timeout=60)
+        if found.returncode != 0:
+            raise AssertionError(f"probe {' '.join(arguments)} found nothing")
+        return found.stdout.decode("utf-8").replace("\r\n", "\n").rstrip("\n")
+
     def fonts(self):
         with open(self.font_report, encoding="ascii") as report:
             return dict(line.rstrip("\n").split("\t", 1) for line in report if "\t" in line)
@@ -459,6 +467,46 @@ def package_portable(s, archive):
     s.exe = os.path.join(folder, "Mirong", "mirong.exe")
     s.start()
     case_fonts(s)
+
+
+NO_PDF_PRINTER = {
+    "en": "Save as PDF prints through Windows' own PDF printer, \"Microsoft Print to PDF\", which this computer "
+          "does not have. Turn it on among the Windows features in the Control Panel, then try again.",
+    "id": "Simpan sebagai PDF mencetak melalui pencetak PDF milik Windows, \"Microsoft Print to PDF\", yang tidak "
+          "ada di komputer ini. Aktifkan pencetak itu di antara fitur Windows di Panel Kontrol, lalu coba lagi.",
+}
+
+
+def case_save_as_pdf_without_pdf_printer(s):
+    """Save as PDF where Windows has no PDF printer (Wine has none): the item
+    says what to do, in the user's language, asks for no file and leaves the
+    text as it was."""
+    for language in ["en", "id"]:
+        if language == "id":
+            s.stop()
+            s = Session(s.source_dir, s.exe)
+            s.env.update(LANG="id_ID.UTF-8", LC_ALL="id_ID.UTF-8")
+            s.start()
+        try:
+            s.click("Button3")
+            s.click("btKa")
+            s.click("TntMemo1", button=3)
+            time.sleep(1)
+            s.xdotool("key", "--delay", "80", *["Down"] * 5, "Return")
+            wait_for("a message box", lambda: s.find_window("^Mirong$"))
+            shown = s.probe("message")
+            if shown != NO_PDF_PRINTER[language]:
+                raise AssertionError(f"Save as PDF ({language}) says {shown!r}")
+            s.answer("Return")
+            if s.find_window("PDF"):
+                raise AssertionError("a file dialog opened")
+            expect_code_points(s.klip(), [0x1BC2], "the text after Save as PDF")
+        except BaseException:
+            s.dump()
+            raise
+        finally:
+            if language == "id":
+                s.stop()
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
