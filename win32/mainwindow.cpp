@@ -11,6 +11,7 @@
 #include "core/texts/messages.h"
 #include "core/typing/phoneticrules.h"
 #include "core/texts/documenttexts.h"
+#include "win32/accessiblekeys.h"
 #include "win32/clipboard.h"
 #include "win32/keystrokes.h"
 #include "win32/printing.h"
@@ -125,6 +126,7 @@ MainWindow* MainWindow::Create(HINSTANCE instance)
     SetWindowPos(window, nullptr, Scaled(kWindowLayout.left, dpi), Scaled(kWindowLayout.top, dpi),
                  bounds.right - bounds.left, bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
     mainWindow->RunStartup();
+    mainWindow->DescribeButtons();
     // The start-up text counts as unchanged.
     mainWindow->document_->MarkKept();
     return mainWindow;
@@ -179,6 +181,63 @@ void MainWindow::CreateComponents()
     // A component later in the table lies above an earlier one where they overlap.
     for (HWND control : controls_)
         SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    // One tooltip control serves every button; it shows even while the
+    // window is not active, as the Qt window's do.
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                instance, nullptr);
+    for (const ComponentLayout& row : kComponentLayout) {
+        if (row.kind != ComponentKind::Button)
+            continue;
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(row.id));
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&accessibility_))))
+        accessibility_ = nullptr;
+}
+
+void MainWindow::Describe(ComponentId id, const std::u16string& name, const std::u16string& description)
+{
+    HWND control = Control(id);
+    if (accessibility_) {
+        if (!name.empty())
+            accessibility_->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, Wide(name));
+        if (!description.empty())
+            accessibility_->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                                           Wide(description));
+    }
+    if (LayoutOf(id).kind != ComponentKind::Button)
+        return;
+    const std::wstring tip = WideString(description);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = const_cast<wchar_t*>(tip.c_str());
+    SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void MainWindow::DescribeButtons()
+{
+    // Long descriptions wrap rather than run across the screen.
+    SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dpi_));
+    Describe("TntMemo1", Tr("Form1", "Text"), u"");
+    const bool composingFont = ComposingFontInForce();
+    for (const KeyRow& row : kKeyTable)
+        Describe(row.key, KeyAccessibleName(row, composingFont), KeyDescription(row, composingFont));
+    // A command button's caption is its name.
+    for (const ComponentLayout& row : kComponentLayout) {
+        if (row.kind == ComponentKind::Button && !FindKeyRow(row.id) && row.id != ComponentId("Button4"))
+            Describe(row.id, u"", CommandDescription(row.id));
+    }
+    Describe("Button4", ModeButtonName(typing_.BatakMode(), typing_.Style()), ModeButtonDescription(typing_.Style()));
 }
 
 void MainWindow::ApplyDpi(UINT dpi)
@@ -352,6 +411,7 @@ void MainWindow::ChooseTextFont()
     for (ComponentId key : kFontSelectionKeys)
         fontNames_[key.Index()] = WideString(textFontName_);
     ApplyFonts();
+    DescribeButtons();
     if (OffersStandardUnicodeAfterFontDialog(confirmed, textFontName_, textArea_->Text())
         && MessageBoxW(window_, Wide(Tr(kConvertToStandardQuestion)), kMessageTitle, MB_YESNO | MB_ICONQUESTION)
                == IDYES)
@@ -381,6 +441,7 @@ void MainWindow::SwitchTypingMode()
 {
     typing_.SetBatakMode(!typing_.BatakMode());
     SetCaption("Button4", ModeCaption(typing_.BatakMode()));
+    DescribeButtons();
     SetFocus(textArea_->Handle());
 }
 
@@ -453,6 +514,7 @@ bool MainWindow::RunMenuCommand(UINT command)
         const TypingStyleRow& row = kTypingStyles[command - kFirstStyleCommand];
         typing_.SetStyle(row.style);
         WriteSetting(kTypingStyleKey, row.setting);
+        DescribeButtons();
         return true;
     }
     if (command == kCopyFormCommand) {
@@ -711,6 +773,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_DESTROY:
+        if (accessibility_) {
+            accessibility_->Release();
+            accessibility_ = nullptr;
+        }
         document_->DiscardRecoveryCopy();
         PostQuitMessage(0);
         return 0;

@@ -509,6 +509,52 @@ def case_save_as_pdf_without_pdf_printer(s):
                 s.stop()
 
 
+# The tooltips the Qt window gives the same buttons, under the composing font.
+TOOLTIPS = {
+    "en": [
+        ("btKa", "U+1BF4 (unassigned; the composing font draws KA). Batak mode: K"),
+        ("btPU", "U+1BEE BATAK VOWEL SIGN U, joined to the consonant before the caret. Batak mode: U"),
+        ("btKlip", "Copies the whole text to the clipboard"),
+        ("Button4", "Switches the keyboard between Latin and Batak typing. Batak typing: Keys as on the keyboard"),
+    ],
+    "id": [
+        ("btPU", "U+1BEE BATAK VOWEL SIGN U, bergabung dengan konsonan sebelum kursor. Mode Batak: U"),
+        ("btKlip", "Menyalin seluruh teks ke papan klip"),
+    ],
+}
+
+
+def case_tooltips(s):
+    """Resting the mouse on a key or a command button shows what it writes
+    or does, as the Qt window says it, in the user's language."""
+    for language in ["en", "id"]:
+        if language == "id":
+            s.stop()
+            s = Session(s.source_dir, s.exe)
+            s.env.update(LANG="id_ID.UTF-8", LC_ALL="id_ID.UTF-8")
+            s.start()
+        try:
+            for name, expected in TOOLTIPS[language]:
+                left, top, width, height = s.places[name]
+                s.xdotool("mousemove", "--window", s.window, left + width // 2, top + height // 2)
+                shown = ""
+                end = time.monotonic() + 10
+                while shown != expected and time.monotonic() < end:
+                    time.sleep(0.3)
+                    try:
+                        shown = s.probe("tooltip")
+                    except AssertionError:  # none on the screen yet
+                        shown = ""
+                if shown != expected:
+                    raise AssertionError(f"{name}'s tooltip ({language}): {shown!r}")
+        except BaseException:
+            s.dump()
+            raise
+        finally:
+            if language == "id":
+                s.stop()
+
+
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
 # These take the built package (the installer, the zip) and start what they need.
 PACKAGE_CASES = {name[len("package_"):]: f for name, f in globals().items() if name.startswith("package_")}

@@ -3,10 +3,13 @@
 // beside the program and compare what it prints (UTF-8, one item a line).
 //
 //   probe message   the text of the open message box titled "Mirong"
+//   probe tooltip   the text of the tooltip on the screen
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 void Print(const std::wstring& line)
@@ -38,6 +41,56 @@ int PrintMessageBoxText()
     Print(WindowText(text));
     return 0;
 }
+// The tooltip control's messages carry pointers into the program's own
+// memory: the TOOLINFOW and the text buffer are placed there.
+int PrintShownTooltip()
+{
+    HWND shown = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM found) {
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (IsWindowVisible(window) && lstrcmpiW(name, TOOLTIPS_CLASSW) == 0) {
+                *reinterpret_cast<HWND*>(found) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    if (!shown)
+        return 1;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(shown, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process)
+        return 1;
+    constexpr std::size_t kTextSize = 4096;
+    auto* remote = static_cast<BYTE*>(
+        VirtualAllocEx(process, nullptr, sizeof(TOOLINFOW) + kTextSize * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+    int result = 1;
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    SIZE_T moved = 0;
+    if (remote && WriteProcessMemory(process, remote, &tool, sizeof(tool), &moved)
+        && SendMessageW(shown, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(remote))
+        && ReadProcessMemory(process, remote, &tool, sizeof(tool), &moved)) {
+        auto* remoteText = reinterpret_cast<wchar_t*>(remote + sizeof(TOOLINFOW));
+        tool.lpszText = remoteText;
+        std::vector<wchar_t> text(kTextSize, L'\0');
+        if (WriteProcessMemory(process, remote, &tool, sizeof(tool), &moved)
+            && WriteProcessMemory(process, remoteText, text.data(), sizeof(wchar_t), &moved)) {
+            SendMessageW(shown, TTM_GETTEXTW, kTextSize, reinterpret_cast<LPARAM>(remote));
+            if (ReadProcessMemory(process, remoteText, text.data(), (kTextSize - 1) * sizeof(wchar_t), &moved)) {
+                Print(text.data());
+                result = 0;
+            }
+        }
+    }
+    if (remote)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return result;
+}
 } // namespace
 
 int wmain(int count, wchar_t** arguments)
@@ -45,6 +98,8 @@ int wmain(int count, wchar_t** arguments)
     const std::wstring command = count > 1 ? arguments[1] : L"";
     if (command == L"message")
         return PrintMessageBoxText();
-    Print(L"usage: probe message");
+    if (command == L"tooltip")
+        return PrintShownTooltip();
+    Print(L"usage: probe message|tooltip");
     return 2;
 }
