@@ -21,6 +21,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -127,6 +128,8 @@ MainWindow* MainWindow::Create(HINSTANCE instance)
                  bounds.right - bounds.left, bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
     mainWindow->RunStartup();
     mainWindow->DescribeButtons();
+    // Files dragged in from Explorer open as File > Open would open them.
+    DragAcceptFiles(window, TRUE);
     // The start-up text counts as unchanged.
     mainWindow->document_->MarkKept();
     return mainWindow;
@@ -751,6 +754,20 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_DROPFILES: {
+        HDROP drop = reinterpret_cast<HDROP>(wParam);
+        std::vector<std::wstring> paths;
+        const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < count; ++i) {
+            std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+            path.resize(DragQueryFileW(drop, i, path.data(), UINT(path.size())));
+            paths.push_back(std::move(path));
+        }
+        // Released before the close question, which waits for the user.
+        DragFinish(drop);
+        document_->OpenDropped(paths);
         return 0;
     }
     case WM_CLOSE:

@@ -102,6 +102,23 @@ bool WindowDocument::OpenFile(const std::wstring& path, bool ask)
     return true;
 }
 
+void WindowDocument::OpenDropped(const std::vector<std::wstring>& paths)
+{
+    if (paths.empty())
+        return;
+    OpenFile(paths.front(), true);
+    if (paths.size() == 1)
+        return;
+    std::u16string others;
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        const std::size_t slash = paths[i].find_last_of(L"\\/");
+        if (!others.empty())
+            others += u", ";
+        others += U16(slash == std::wstring::npos ? paths[i] : paths[i].substr(slash + 1));
+    }
+    ShowMessage(window_, Args(Tr(kDroppedNotOpened), {others}));
+}
+
 bool WindowDocument::Save()
 {
     return document_.SaveAsksForPath() ? SaveAs() : WriteTo(Path());

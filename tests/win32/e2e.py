@@ -509,6 +509,44 @@ def case_save_as_pdf_without_pdf_printer(s):
                 s.stop()
 
 
+def case_dropped_files(s):
+    """Files dropped on the window (posted as Explorer's drop ends, by the
+    probe): with a changed text the close question comes first, and Cancel
+    keeps the text; No opens the first file, and the others are named as not
+    opened."""
+    folder = os.path.join(s.work, "dropped")
+    os.makedirs(folder)
+    first, second = os.path.join(folder, "first.txt"), os.path.join(folder, "second.txt")
+    with open(first, "wb") as text:
+        text.write("\u1BC5\u1BC2".encode("utf-8"))
+    with open(second, "wb") as text:
+        text.write(b"x")
+    s.click("Button3")
+    s.click("btKa")
+    changed_title = s.title()
+    s.probe("drop", windows_path(first), windows_path(second))
+    wait_for("the close question", lambda: s.find_window("^Mirong$"))
+    asked = s.probe("message")
+    if "Save it before it is lost?" not in asked:
+        raise AssertionError(f"asked {asked!r} before opening a dropped file")
+    s.answer("Escape")
+    # Cancel: nothing opens; the others are still named as not opened.
+    s.answer("Return")
+    if s.title() != changed_title:
+        raise AssertionError(f"the title after Cancel: {s.title()!r}")
+    expect_code_points(s.klip(), [0x1BC2], "the text after Cancel")
+    s.probe("drop", windows_path(first), windows_path(second))
+    s.answer("n")
+    wait_for("the message about the other file", lambda: s.find_window("^Mirong$"))
+    told = s.probe("message")
+    if told != "One file opens at a time. Not opened: second.txt.":
+        raise AssertionError(f"told {told!r} about the other file")
+    s.answer("Return")
+    if not s.title().startswith("first.txt \u2014 "):
+        raise AssertionError(f"the dropped file's title: {s.title()!r}")
+    expect_code_points(s.klip(), [0x1BC5, 0x1BC2], "the dropped file's text")
+
+
 # The tooltips the Qt window gives the same buttons, under the composing font.
 TOOLTIPS = {
     "en": [

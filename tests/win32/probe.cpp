@@ -4,10 +4,16 @@
 //
 //   probe message   the text of the open message box titled "Mirong"
 //   probe tooltip   the text of the tooltip on the screen
+//   probe drop FILE…  drops the files on the main window, as Explorer's
+//                   drag and drop ends: a WM_DROPFILES whose DROPFILES
+//                   block lies in the program's memory (xdotool cannot drag
+//                   files into a Wine window)
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,6 +97,36 @@ int PrintShownTooltip()
     CloseHandle(process);
     return result;
 }
+int DropFiles(int count, wchar_t** paths)
+{
+    HWND window = FindWindowW(L"MirongMainWindow", nullptr);
+    // Explorer drops files only on a window that said it takes them.
+    if (!window || !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES))
+        return 1;
+    // DROPFILES, then each wide path with its NUL, then one more NUL.
+    std::vector<BYTE> block(sizeof(DROPFILES));
+    DROPFILES header{};
+    header.pFiles = sizeof(DROPFILES);
+    header.fWide = TRUE;
+    std::memcpy(block.data(), &header, sizeof(header));
+    for (int i = 0; i < count; ++i) {
+        const auto* bytes = reinterpret_cast<const BYTE*>(paths[i]);
+        block.insert(block.end(), bytes, bytes + (wcslen(paths[i]) + 1) * sizeof(wchar_t));
+    }
+    block.insert(block.end(), sizeof(wchar_t), 0);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process)
+        return 1;
+    // The program frees the block with DragFinish; a fixed block is its own handle.
+    void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT, PAGE_READWRITE);
+    SIZE_T written = 0;
+    const bool posted = remote && WriteProcessMemory(process, remote, block.data(), block.size(), &written)
+                        && PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+    CloseHandle(process);
+    return posted ? 0 : 1;
+}
 } // namespace
 
 int wmain(int count, wchar_t** arguments)
@@ -100,6 +136,8 @@ int wmain(int count, wchar_t** arguments)
         return PrintMessageBoxText();
     if (command == L"tooltip")
         return PrintShownTooltip();
-    Print(L"usage: probe message|tooltip");
+    if (command == L"drop")
+        return DropFiles(count - 2, arguments + 2);
+    Print(L"usage: probe message|tooltip|drop FILE…");
     return 2;
 }
