@@ -16,6 +16,7 @@
 #include "win32/keystrokes.h"
 #include "win32/printing.h"
 #include "win32/settings.h"
+#include "win32/standardformtexts.h"
 #include "win32/translator.h"
 #include "win32/widetext.h"
 
@@ -386,6 +387,8 @@ void MainWindow::CopyWholeText()
     if (copy.setsClipboard)
         SetClipboardUnicodeText(window_, copy.standardText);
     MessageBoxW(window_, Wide(kCopiedMessage), kMessageTitle, MB_OK);
+    if (copy.withoutStandardForm > 0)
+        MessageBoxW(window_, Wide(NoStandardFormMessage(copy.standardText)), kMessageTitle, MB_OK);
 }
 
 void MainWindow::ChooseTextFont()

@@ -199,7 +199,10 @@ bool WindowDocument::OfferLeftText(const std::wstring& commandLineFile)
         return path;
     };
     const std::u16string wanted = commandLineFile.empty() ? std::u16string() : identity(DocumentPath(commandLineFile));
-    std::vector<LeftCopy> copies = FindLeftCopies();
+    std::vector<std::u16string> damaged;
+    std::vector<LeftCopy> copies = FindLeftCopies(damaged);
+    for (const std::u16string& message : damaged)
+        ShowMessage(window_, message);
     std::vector<LeftCopyEntry> entries;
     entries.reserve(copies.size());
     for (const LeftCopy& left : copies)

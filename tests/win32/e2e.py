@@ -377,6 +377,53 @@ def case_restore(s):
         expect_code_points(again.klip(), [0x1BC2, 0x1BC5], "the restored text")
 
 
+def case_klip_without_standard_form(s):
+    """Klip! on a text with a character that has no standard form confirms
+    the copy, then names that character and its keys, as the Qt window
+    does; a second Klip! on the unchanged text says both again."""
+    s.click("Button3")
+    s.click("btRiak")
+    for attempt in ["first", "second"]:
+        s.click("btKlip")
+        for expected in ["sudah dicopy ke Klipboard",
+                         "1 character has no standard Unicode form and was left as it is: U+1BF9, written by the "
+                         "keys Riak and (X)Riak. Other programs may show it as an empty box or not at all."]:
+            wait_for("a message box", lambda: s.find_window("^Mirong$"))
+            told = s.probe("message")
+            if told != expected:
+                raise AssertionError(f"the {attempt} Klip! says {told!r}, expected {expected!r}")
+            s.answer("Return")
+    copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                            env=s.env, capture_output=True).stdout.decode("utf-8", errors="replace")
+    expect_code_points([ord(c) for c in copied], [0x1BF9], "the copy")
+
+
+def case_damaged_recovery_copy(s):
+    """A recovery copy that cannot be read is set aside at the next start,
+    and the user is told which, why and where it went, as the Qt window
+    tells it."""
+    local = [folder for folder in user_folders(s, "AppData", "Local") if os.sep + "Public" + os.sep not in folder]
+    folder = os.path.join(local[0], "Mirong")
+    os.makedirs(folder, exist_ok=True)
+    damaged = os.path.join(folder, "left.mirong-recovery")
+    with open(damaged, "wb") as copy:
+        copy.write(b"not a copy at all\n")
+    s.stop()
+    with Session(s.source_dir, s.exe, keep_copies=True) as again:
+        wait_for("a message box", lambda: again.find_window("^Mirong$"))
+        told = again.probe("message")
+        expected = re.compile(r'The recovery copy "C:\\users\\[^"\\]+\\AppData\\Local\\Mirong\\left\.mirong-recovery" '
+                              r'cannot be read: it is not a recovery copy\. It was set aside as '
+                              r'"C:\\users\\[^"\\]+\\AppData\\Local\\Mirong\\left\.mirong-recovery\.damaged"\.$')
+        if not expected.match(told):
+            raise AssertionError(f"told {told!r} about a damaged copy")
+        again.answer("Return")
+        if os.path.exists(damaged) or not os.path.exists(damaged + ".damaged"):
+            raise AssertionError("the damaged copy was not set aside")
+        if again.find_window("^Mirong$"):
+            raise AssertionError("a damaged copy was offered")
+
+
 def case_print_without_printer(s):
     """Print with no printer to be had (the printing service out of reach):
     the error is shown in a message box and the program goes on."""
