@@ -282,6 +282,10 @@
         <source>&quot;Save as PDF…&quot; in the text&apos;s context menu (a right click on the text) writes the same pages to a PDF file.</source>
         <translation>&quot;Simpan sebagai PDF…&quot; di menu konteks teks (klik kanan pada teks) menulis halaman yang sama ke berkas PDF.</translation>
     </message>
+    <message>
+        <source>Save as PDF prints through Windows&apos; own PDF printer, &quot;Microsoft Print to PDF&quot;, which this computer does not have. Turn it on among the Windows features in the Control Panel, then try again.</source>
+        <translation>Simpan sebagai PDF mencetak melalui pencetak PDF milik Windows, &quot;Microsoft Print to PDF&quot;, yang tidak ada di komputer ini. Aktifkan pencetak itu di antara fitur Windows di Panel Kontrol, lalu coba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>

@@ -34,12 +34,18 @@ std::wstring DialogFilter(const std::u16string& filter)
     return out + L'\0';
 }
 
-std::wstring Ask(HWND owner, const std::wstring& current, bool save)
+struct DialogTexts {
+    TextId title;
+    TextId filter;
+    const wchar_t* suffix;
+};
+
+std::wstring Ask(HWND owner, const std::wstring& current, bool save, const DialogTexts& texts)
 {
     std::array<wchar_t, 32768> path{};
     current.copy(path.data(), std::min(current.size(), path.size() - 1));
-    const std::wstring filter = DialogFilter(Tr(kTextFileFilter));
-    const std::wstring title = WideString(Tr(save ? kSaveCaption : kOpenCaption));
+    const std::wstring filter = DialogFilter(Tr(texts.filter));
+    const std::wstring title = WideString(Tr(texts.title));
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
     dialog.hwndOwner = owner;
@@ -50,7 +56,7 @@ std::wstring Ask(HWND owner, const std::wstring& current, bool save)
     dialog.lpstrTitle = title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST
                    | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    dialog.lpstrDefExt = save ? L"txt" : nullptr;
+    dialog.lpstrDefExt = save ? texts.suffix : nullptr;
     const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
     return chosen ? std::wstring(path.data()) : std::wstring();
 }
@@ -58,10 +64,15 @@ std::wstring Ask(HWND owner, const std::wstring& current, bool save)
 
 std::wstring AskOpenPath(HWND owner, const std::wstring& current)
 {
-    return Ask(owner, current, false);
+    return Ask(owner, current, false, {kOpenCaption, kTextFileFilter, nullptr});
 }
 
 std::wstring AskSavePath(HWND owner, const std::wstring& current)
 {
-    return Ask(owner, current, true);
+    return Ask(owner, current, true, {kSaveCaption, kTextFileFilter, L"txt"});
+}
+
+std::wstring AskPdfPath(HWND owner, const std::wstring& suggested)
+{
+    return Ask(owner, suggested, true, {kSavePdfCaption, kPdfFileFilter, L"pdf"});
 }

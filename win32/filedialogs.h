@@ -10,3 +10,5 @@
 std::wstring AskOpenPath(HWND owner, const std::wstring& current);
 // Asks before replacing an existing file; adds ".txt" to a name without a suffix.
 std::wstring AskSavePath(HWND owner, const std::wstring& current);
+// Where Save as PDF writes: as AskSavePath, with ".pdf".
+std::wstring AskPdfPath(HWND owner, const std::wstring& suggested);

@@ -4,12 +4,15 @@
 #include "win32/mainwindow.h"
 
 #include <windows.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <string>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
+    // The accessible names go through COM; the common dialogs want it too.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     LoadBundledFonts();
     // The first argument is a file to open.
     std::wstring file;

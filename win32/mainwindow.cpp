@@ -11,15 +11,18 @@
 #include "core/texts/messages.h"
 #include "core/typing/phoneticrules.h"
 #include "core/texts/documenttexts.h"
+#include "win32/accessiblekeys.h"
 #include "win32/clipboard.h"
 #include "win32/keystrokes.h"
 #include "win32/printing.h"
 #include "win32/settings.h"
+#include "win32/standardformtexts.h"
 #include "win32/translator.h"
 #include "win32/widetext.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -37,6 +40,7 @@ enum TextMenuCommand : UINT {
     kOpenCommand,
     kSaveCommand,
     kSaveAsCommand,
+    kSavePdfCommand,
     kUndoCommand,
     kCutCommand,
     kCopyCommand,
@@ -124,6 +128,9 @@ MainWindow* MainWindow::Create(HINSTANCE instance)
     SetWindowPos(window, nullptr, Scaled(kWindowLayout.left, dpi), Scaled(kWindowLayout.top, dpi),
                  bounds.right - bounds.left, bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
     mainWindow->RunStartup();
+    mainWindow->DescribeButtons();
+    // Files dragged in from Explorer open as File > Open would open them.
+    DragAcceptFiles(window, TRUE);
     // The start-up text counts as unchanged.
     mainWindow->document_->MarkKept();
     return mainWindow;
@@ -178,6 +185,63 @@ void MainWindow::CreateComponents()
     // A component later in the table lies above an earlier one where they overlap.
     for (HWND control : controls_)
         SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    // One tooltip control serves every button; it shows even while the
+    // window is not active, as the Qt window's do.
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                instance, nullptr);
+    for (const ComponentLayout& row : kComponentLayout) {
+        if (row.kind != ComponentKind::Button)
+            continue;
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(row.id));
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&accessibility_))))
+        accessibility_ = nullptr;
+}
+
+void MainWindow::Describe(ComponentId id, const std::u16string& name, const std::u16string& description)
+{
+    HWND control = Control(id);
+    if (accessibility_) {
+        if (!name.empty())
+            accessibility_->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, Wide(name));
+        if (!description.empty())
+            accessibility_->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                                           Wide(description));
+    }
+    if (LayoutOf(id).kind != ComponentKind::Button)
+        return;
+    const std::wstring tip = WideString(description);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = const_cast<wchar_t*>(tip.c_str());
+    SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void MainWindow::DescribeButtons()
+{
+    // Long descriptions wrap rather than run across the screen.
+    SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Scaled(400, dpi_));
+    Describe("TntMemo1", Tr("Form1", "Text"), u"");
+    const bool composingFont = ComposingFontInForce();
+    for (const KeyRow& row : kKeyTable)
+        Describe(row.key, KeyAccessibleName(row, composingFont), KeyDescription(row, composingFont));
+    // A command button's caption is its name.
+    for (const ComponentLayout& row : kComponentLayout) {
+        if (row.kind == ComponentKind::Button && !FindKeyRow(row.id) && row.id != ComponentId("Button4"))
+            Describe(row.id, u"", CommandDescription(row.id));
+    }
+    Describe("Button4", ModeButtonName(typing_.BatakMode(), typing_.Style()), ModeButtonDescription(typing_.Style()));
 }
 
 void MainWindow::ApplyDpi(UINT dpi)
@@ -323,6 +387,8 @@ void MainWindow::CopyWholeText()
     if (copy.setsClipboard)
         SetClipboardUnicodeText(window_, copy.standardText);
     MessageBoxW(window_, Wide(kCopiedMessage), kMessageTitle, MB_OK);
+    if (copy.withoutStandardForm > 0)
+        MessageBoxW(window_, Wide(NoStandardFormMessage(copy.standardText)), kMessageTitle, MB_OK);
 }
 
 void MainWindow::ChooseTextFont()
@@ -351,6 +417,7 @@ void MainWindow::ChooseTextFont()
     for (ComponentId key : kFontSelectionKeys)
         fontNames_[key.Index()] = WideString(textFontName_);
     ApplyFonts();
+    DescribeButtons();
     if (OffersStandardUnicodeAfterFontDialog(confirmed, textFontName_, textArea_->Text())
         && MessageBoxW(window_, Wide(Tr(kConvertToStandardQuestion)), kMessageTitle, MB_YESNO | MB_ICONQUESTION)
                == IDYES)
@@ -380,6 +447,7 @@ void MainWindow::SwitchTypingMode()
 {
     typing_.SetBatakMode(!typing_.BatakMode());
     SetCaption("Button4", ModeCaption(typing_.BatakMode()));
+    DescribeButtons();
     SetFocus(textArea_->Handle());
 }
 
@@ -418,6 +486,7 @@ void MainWindow::ShowTextMenu(POINT at)
     item(menu, kOpenCommand, Tr("Document", "&Open\u2026"), L"Ctrl+O", true);
     item(menu, kSaveCommand, Tr("Document", "&Save"), L"Ctrl+S", true);
     item(menu, kSaveAsCommand, Tr("Document", "Save &As\u2026"), L"Ctrl+Shift+S", true);
+    item(menu, kSavePdfCommand, Tr("Document", "Save as &PDF\u2026"), nullptr, true);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     item(menu, kUndoCommand, Tr("QWidgetTextControl", "&Undo"), L"Ctrl+Z", SendMessageW(edit, EM_CANUNDO, 0, 0) != 0);
     item(menu, kCutCommand, Tr("QWidgetTextControl", "Cu&t"), L"Ctrl+X", selected);
@@ -451,6 +520,7 @@ bool MainWindow::RunMenuCommand(UINT command)
         const TypingStyleRow& row = kTypingStyles[command - kFirstStyleCommand];
         typing_.SetStyle(row.style);
         WriteSetting(kTypingStyleKey, row.setting);
+        DescribeButtons();
         return true;
     }
     if (command == kCopyFormCommand) {
@@ -463,6 +533,9 @@ bool MainWindow::RunMenuCommand(UINT command)
     case kOpenCommand: document_->Open(); break;
     case kSaveCommand: document_->Save(); break;
     case kSaveAsCommand: document_->SaveAs(); break;
+    case kSavePdfCommand:
+        SaveLinesAsPdf(window_, *textArea_, textFontName_, textFontSize_, document_->SuggestedPdfPath());
+        break;
     case kUndoCommand: SendMessageW(edit, EM_UNDO, 0, 0); break;
     case kCutCommand: CopySelection(true); break;
     case kCopyCommand: CopySelection(false); break;
@@ -686,6 +759,20 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_DROPFILES: {
+        HDROP drop = reinterpret_cast<HDROP>(wParam);
+        std::vector<std::wstring> paths;
+        const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < count; ++i) {
+            std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+            path.resize(DragQueryFileW(drop, i, path.data(), UINT(path.size())));
+            paths.push_back(std::move(path));
+        }
+        // Released before the close question, which waits for the user.
+        DragFinish(drop);
+        document_->OpenDropped(paths);
+        return 0;
+    }
     case WM_CLOSE:
         // A changed text is offered for saving first; Cancel keeps the window.
         if (document_->MaybeSave())
@@ -706,6 +793,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_DESTROY:
+        if (accessibility_) {
+            accessibility_->Release();
+            accessibility_ = nullptr;
+        }
         document_->DiscardRecoveryCopy();
         PostQuitMessage(0);
         return 0;

@@ -12,6 +12,7 @@
 #include "win32/windowdocument.h"
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <array>
 #include <optional>
@@ -69,8 +70,15 @@ private:
     bool KeyDown(const MSG& message);
     void ApplyPhoneticEdit(const PhoneticEdit& edit);
     void ReportFonts() const;
+    // The accessible names, descriptions and tooltips, which follow the
+    // text's font (for Ka and vowel sign U), the mode and the typing style.
+    void DescribeButtons();
+    void Describe(ComponentId id, const std::u16string& name, const std::u16string& description);
 
     HWND window_;
+    HWND tooltips_ = nullptr;
+    // Gives the controls their accessible names (null where COM has none).
+    IAccPropServices* accessibility_ = nullptr;
     std::array<HWND, kComponentCount> controls_{};
     std::array<std::wstring, kComponentCount> fontNames_{};
     std::optional<TextArea> textArea_;

@@ -1,5 +1,6 @@
 #include "win32/recovery.h"
 
+#include "win32/translator.h"
 #include "win32/userfolder.h"
 #include "win32/widetext.h"
 
@@ -110,7 +111,24 @@ void OwnRecoveryCopy::Remove()
     lock_ = INVALID_HANDLE_VALUE;
 }
 
-std::vector<LeftCopy> FindLeftCopies()
+namespace {
+// As the Qt window says it: the copy, why it cannot be read, where it went.
+std::u16string DamagedCopyMessage(const std::wstring& file, RecoveryReadError error, const std::wstring& aside)
+{
+    const char* why = "its text is damaged";
+    switch (error) {
+    case RecoveryReadError::NotACopy: why = "it is not a recovery copy"; break;
+    case RecoveryReadError::HeadingDamaged: why = "its heading is damaged"; break;
+    case RecoveryReadError::TooLarge: why = "it is too large"; break;
+    case RecoveryReadError::WrongSize: why = "it is cut short or too long"; break;
+    case RecoveryReadError::TextDamaged: why = "its text is damaged"; break;
+    }
+    return Args(Tr("RecoveryFile", "The recovery copy \"%1\" cannot be read: %2."), {U16(file), Tr("RecoveryFile", why)})
+           + Args(Tr("RecoveryFile", " It was set aside as \"%1\"."), {U16(aside)});
+}
+} // namespace
+
+std::vector<LeftCopy> FindLeftCopies(std::vector<std::u16string>& damaged)
 {
     std::vector<LeftCopy> copies;
     const std::wstring folder = RecoveryFolder();
@@ -132,8 +150,10 @@ std::vector<LeftCopy> FindLeftCopies()
         }
         RecoveryReading reading = ReadRecoveryCopy(*bytes);
         if (reading.error) {
-            MoveFileExW(file.c_str(), (file + L".damaged").c_str(), MOVEFILE_REPLACE_EXISTING);
+            const std::wstring aside = file + L".damaged";
+            MoveFileExW(file.c_str(), aside.c_str(), MOVEFILE_REPLACE_EXISTING);
             CloseHandle(lock);
+            damaged.push_back(DamagedCopyMessage(file, *reading.error, aside));
             continue;
         }
         copies.push_back({file, std::move(reading.copy), lock});

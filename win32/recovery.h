@@ -42,8 +42,9 @@ struct LeftCopy {
 };
 
 // The copies left by programs that ended without saving, newest first. A
-// copy that cannot be read is set aside (renamed to end in ".damaged").
-std::vector<LeftCopy> FindLeftCopies();
+// copy that cannot be read is set aside (renamed to end in ".damaged"), and
+// what the user is told about it added to `damaged`.
+std::vector<LeftCopy> FindLeftCopies(std::vector<std::u16string>& damaged);
 // Deletes the copy and lets its lock go.
 void DeleteLeftCopy(LeftCopy& left);
 // Lets the lock go and keeps the copy.

@@ -47,6 +47,13 @@ std::wstring WindowDocument::Path() const
     return path;
 }
 
+std::wstring WindowDocument::SuggestedPdfPath() const
+{
+    std::wstring path = WideString(document_.SuggestedPdfPath());
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
 bool WindowDocument::New()
 {
     if (!MaybeSave())
@@ -93,6 +100,23 @@ bool WindowDocument::OpenFile(const std::wstring& path, bool ask)
     ShowTitle();
     UpdateRecoveryCopy();
     return true;
+}
+
+void WindowDocument::OpenDropped(const std::vector<std::wstring>& paths)
+{
+    if (paths.empty())
+        return;
+    OpenFile(paths.front(), true);
+    if (paths.size() == 1)
+        return;
+    std::u16string others;
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        const std::size_t slash = paths[i].find_last_of(L"\\/");
+        if (!others.empty())
+            others += u", ";
+        others += U16(slash == std::wstring::npos ? paths[i] : paths[i].substr(slash + 1));
+    }
+    ShowMessage(window_, Args(Tr(kDroppedNotOpened), {others}));
 }
 
 bool WindowDocument::Save()
@@ -175,7 +199,10 @@ bool WindowDocument::OfferLeftText(const std::wstring& commandLineFile)
         return path;
     };
     const std::u16string wanted = commandLineFile.empty() ? std::u16string() : identity(DocumentPath(commandLineFile));
-    std::vector<LeftCopy> copies = FindLeftCopies();
+    std::vector<std::u16string> damaged;
+    std::vector<LeftCopy> copies = FindLeftCopies(damaged);
+    for (const std::u16string& message : damaged)
+        ShowMessage(window_, message);
     std::vector<LeftCopyEntry> entries;
     entries.reserve(copies.size());
     for (const LeftCopy& left : copies)

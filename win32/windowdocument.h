@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class WindowDocument {
 public:
@@ -20,6 +21,9 @@ public:
     bool Open();
     // Opens the file; asks first about a changed text when `ask` is set.
     bool OpenFile(const std::wstring& path, bool ask);
+    // Files dropped on the window: the first opens (after the question about
+    // a changed text), the others are named as not opened.
+    void OpenDropped(const std::vector<std::wstring>& paths);
     bool Save();
     bool SaveAs();
     // Whether the text may go (closing, New, Open): asks about a changed text
@@ -40,6 +44,8 @@ public:
     void MarkKept();
     void ShowTitle();
     bool Modified() const { return document_.Modified(); }
+    // The text's file with ".pdf" for its suffix; empty for a text with no file.
+    std::wstring SuggestedPdfPath() const;
 
     // Whether what leaves the program keeps the composing font's form.
     bool keepsComposedForm = false;

@@ -15,6 +15,12 @@ inline constexpr TextId kNoPrinterSaveAsPdf = {
     "Printer", TRANSLATABLE("Printer", "\"Save as PDF…\" in the text's context menu (a right click on the text) "
                                        "writes the same pages to a PDF file.")};
 
+// Save as PDF on a Windows without its own PDF printer.
+inline constexpr TextId kNoPdfPrinter = {
+    "Printer", TRANSLATABLE("Printer", "Save as PDF prints through Windows' own PDF printer, \"Microsoft Print to "
+                                       "PDF\", which this computer does not have. Turn it on among the Windows "
+                                       "features in the Control Panel, then try again.")};
+
 inline constexpr std::u16string_view kAboutProduct = u"Mirong Editor versi 1.1 Beta";
 inline constexpr std::u16string_view kAboutMaker =
     u"Made by the Mirong developers; reach them through the project's issue tracker.";

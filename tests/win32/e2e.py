@@ -73,12 +73,11 @@ class Session:
                 for copy in glob.glob(os.path.join(folder, "*.mirong-recovery"))]
 
     def start(self):
-        # The prefix serves every test of the run: each starts without
-        # settings or recovery copies (each test's end kills the program).
-        wiped = ([] if self.keep_settings else self.settings_folders()) + \
-            ([] if self.keep_copies else self.settings_folders("Local"))
-        for folder in wiped:
-            shutil.rmtree(folder, ignore_errors=True)
+        self.start_display()
+        return self.start_program()
+
+    def start_display(self):
+        """Xvfb and Openbox, for the program or an installer."""
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1400x900x24",
                                  "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
@@ -89,6 +88,14 @@ class Session:
             self.env["DISPLAY"] = ":" + display.readline().strip()
         self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL))
+
+    def start_program(self):
+        # The prefix serves every test of the run: each starts without
+        # settings or recovery copies (each test's end kills the program).
+        wiped = ([] if self.keep_settings else self.settings_folders()) + \
+            ([] if self.keep_copies else self.settings_folders("Local"))
+        for folder in wiped:
+            shutil.rmtree(folder, ignore_errors=True)
         # The report's path as the program sees it: Wine maps / to drive Z:.
         self.env["MIRONG_FONT_REPORT"] = "Z:" + self.font_report.replace("/", "\\")
         self.log = open(os.path.join(self.work, "mirong.log"), "w")
@@ -178,6 +185,14 @@ class Session:
         self.xdotool("windowactivate", "--sync", box)
         self.xdotool("key", key)
         wait_for("the message box to close", lambda: not self.find_window("^Mirong$"))
+
+    def probe(self, *arguments):
+        """What tests/win32/probe.cpp reads of the program's windows."""
+        found = subprocess.run([self.wine, os.environ["MIRONG_PROBE"], *arguments], env=self.env,
+                               capture_output=True, timeout=60)
+        if found.returncode != 0:
+            raise AssertionError(f"probe {' '.join(arguments)} found nothing")
+        return found.stdout.decode("utf-8").replace("\r\n", "\n").rstrip("\n")
 
     def fonts(self):
         with open(self.font_report, encoding="ascii") as report:
@@ -362,6 +377,53 @@ def case_restore(s):
         expect_code_points(again.klip(), [0x1BC2, 0x1BC5], "the restored text")
 
 
+def case_klip_without_standard_form(s):
+    """Klip! on a text with a character that has no standard form confirms
+    the copy, then names that character and its keys, as the Qt window
+    does; a second Klip! on the unchanged text says both again."""
+    s.click("Button3")
+    s.click("btRiak")
+    for attempt in ["first", "second"]:
+        s.click("btKlip")
+        for expected in ["sudah dicopy ke Klipboard",
+                         "1 character has no standard Unicode form and was left as it is: U+1BF9, written by the "
+                         "keys Riak and (X)Riak. Other programs may show it as an empty box or not at all."]:
+            wait_for("a message box", lambda: s.find_window("^Mirong$"))
+            told = s.probe("message")
+            if told != expected:
+                raise AssertionError(f"the {attempt} Klip! says {told!r}, expected {expected!r}")
+            s.answer("Return")
+    copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                            env=s.env, capture_output=True).stdout.decode("utf-8", errors="replace")
+    expect_code_points([ord(c) for c in copied], [0x1BF9], "the copy")
+
+
+def case_damaged_recovery_copy(s):
+    """A recovery copy that cannot be read is set aside at the next start,
+    and the user is told which, why and where it went, as the Qt window
+    tells it."""
+    local = [folder for folder in user_folders(s, "AppData", "Local") if os.sep + "Public" + os.sep not in folder]
+    folder = os.path.join(local[0], "Mirong")
+    os.makedirs(folder, exist_ok=True)
+    damaged = os.path.join(folder, "left.mirong-recovery")
+    with open(damaged, "wb") as copy:
+        copy.write(b"not a copy at all\n")
+    s.stop()
+    with Session(s.source_dir, s.exe, keep_copies=True) as again:
+        wait_for("a message box", lambda: again.find_window("^Mirong$"))
+        told = again.probe("message")
+        expected = re.compile(r'The recovery copy "C:\\users\\[^"\\]+\\AppData\\Local\\Mirong\\left\.mirong-recovery" '
+                              r'cannot be read: it is not a recovery copy\. It was set aside as '
+                              r'"C:\\users\\[^"\\]+\\AppData\\Local\\Mirong\\left\.mirong-recovery\.damaged"\.$')
+        if not expected.match(told):
+            raise AssertionError(f"told {told!r} about a damaged copy")
+        again.answer("Return")
+        if os.path.exists(damaged) or not os.path.exists(damaged + ".damaged"):
+            raise AssertionError("the damaged copy was not set aside")
+        if again.find_window("^Mirong$"):
+            raise AssertionError("a damaged copy was offered")
+
+
 def case_print_without_printer(s):
     """Print with no printer to be had (the printing service out of reach):
     the error is shown in a message box and the program goes on."""
@@ -372,12 +434,233 @@ def case_print_without_printer(s):
     expect_code_points(s.klip(), [0x1BC2], "the text after a failed print")
 
 
+def user_folders(s, *parts):
+    return glob.glob(os.path.join(s.env["WINEPREFIX"], "drive_c", "users", "*", *parts))
+
+
+def installed_files(s):
+    """What the installer leaves in the prefix: the files in the user's
+    programs folder, the Start menu entry, and the uninstall entry in the
+    user's registry."""
+    folders = user_folders(s, "AppData", "Local", "Programs", "Mirong")
+    files = sorted(os.path.relpath(os.path.join(root, name), folders[0])
+                   for root, _, names in os.walk(folders[0]) for name in names) if folders else []
+    shortcuts = user_folders(s, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                             "Mirong.lnk")
+    query = subprocess.run([s.wine, "reg", "query", UNINSTALL_KEY], env=s.env, capture_output=True,
+                           text=True, errors="replace")
+    registry = query.stdout if query.returncode == 0 else ""
+    return folders, files, shortcuts, registry
+
+
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Mirong"
+
+
+def package_installer(s, installer):
+    """The installer asks for no administrator rights (its manifest runs it
+    as the user who started it), installs silently into the user's own
+    programs folder with a Start menu entry and an uninstall entry under
+    HKCU; the installed program starts; the uninstaller, silent too, takes
+    all of that away again."""
+    with open(installer, "rb") as made:
+        manifest = re.search(rb"<requestedExecutionLevel[^>]*>", made.read())
+    if not manifest or b'level="asInvoker"' not in manifest.group(0):
+        raise AssertionError(f"the installer asks to run as {manifest and manifest.group(0)!r}")
+    s.start_display()
+    # What an earlier run that failed halfway left in the run's prefix goes first.
+    subprocess.run([s.wine, "reg", "delete", UNINSTALL_KEY, "/f"], env=s.env, capture_output=True)
+    for left in user_folders(s, "AppData", "Local", "Programs", "Mirong"):
+        shutil.rmtree(left)
+    subprocess.run([s.wine, installer, "/S"], env=s.env, check=True, timeout=120)
+    folders, files, shortcuts, registry = installed_files(s)
+    if not folders:
+        raise AssertionError("nothing was installed in the user's programs folder: "
+                             + " ".join(glob.glob(os.path.join(s.env["WINEPREFIX"], "drive_c", "Program*", "*"))))
+    expected = ["fonts/KelimantraFreeSerif.ttf", "fonts/KelimantraFreeSerifMedium.ttf", "fonts/OFL.txt",
+                "mirong.exe", "uninstall.exe"]
+    if files != expected:
+        raise AssertionError(f"installed {files}, expected {expected}")
+    if not shortcuts:
+        raise AssertionError("no Start menu entry")
+    quiet = re.search(r"QuietUninstallString\s+REG_SZ\s+(.*)", registry)
+    if not quiet or "uninstall.exe\" /S" not in quiet.group(1):
+        raise AssertionError(f"the uninstall entry: {registry!r}")
+    # The installed program, started from where it was installed, shows its
+    # window with the fonts that came along.
+    s.exe = os.path.join(folders[0], "mirong.exe")
+    s.start_program()
+    case_fonts(s)
+    subprocess.run([s.wineserver, "-k"], env=s.env, check=False)
+    s.program.wait(30)
+    subprocess.run([s.wine, os.path.join(folders[0], "uninstall.exe"), "/S"], env=s.env, check=True, timeout=120)
+    # The uninstaller runs on from a copy of itself in the temporary folder.
+    try:
+        wait_for("the uninstaller", lambda: installed_files(s) == ([], [], [], ""), 60)
+    except AssertionError:
+        raise AssertionError(f"left after uninstalling: {installed_files(s)}") from None
+
+
+def package_portable(s, archive):
+    """The portable zip holds the program and its fonts in one folder; the
+    program started from there shows its window with those fonts."""
+    folder = os.path.join(s.work, "portable")
+    subprocess.run(["unzip", "-q", archive, "-d", folder], check=True)
+    names = sorted(os.path.relpath(os.path.join(root, name), folder)
+                   for root, _, found in os.walk(folder) for name in found)
+    expected = ["Mirong/fonts/KelimantraFreeSerif.ttf", "Mirong/fonts/KelimantraFreeSerifMedium.ttf",
+                "Mirong/fonts/OFL.txt", "Mirong/mirong.exe"]
+    if names != expected:
+        raise AssertionError(f"the zip holds {names}, expected {expected}")
+    s.exe = os.path.join(folder, "Mirong", "mirong.exe")
+    s.start()
+    case_fonts(s)
+
+
+NO_PDF_PRINTER = {
+    "en": "Save as PDF prints through Windows' own PDF printer, \"Microsoft Print to PDF\", which this computer "
+          "does not have. Turn it on among the Windows features in the Control Panel, then try again.",
+    "id": "Simpan sebagai PDF mencetak melalui pencetak PDF milik Windows, \"Microsoft Print to PDF\", yang tidak "
+          "ada di komputer ini. Aktifkan pencetak itu di antara fitur Windows di Panel Kontrol, lalu coba lagi.",
+}
+
+
+def case_save_as_pdf_without_pdf_printer(s):
+    """Save as PDF where Windows has no PDF printer (Wine has none): the item
+    says what to do, in the user's language, asks for no file and leaves the
+    text as it was."""
+    for language in ["en", "id"]:
+        if language == "id":
+            s.stop()
+            s = Session(s.source_dir, s.exe)
+            s.env.update(LANG="id_ID.UTF-8", LC_ALL="id_ID.UTF-8")
+            s.start()
+        try:
+            s.click("Button3")
+            s.click("btKa")
+            s.click("TntMemo1", button=3)
+            time.sleep(1)
+            s.xdotool("key", "--delay", "80", *["Down"] * 5, "Return")
+            wait_for("a message box", lambda: s.find_window("^Mirong$"))
+            shown = s.probe("message")
+            if shown != NO_PDF_PRINTER[language]:
+                raise AssertionError(f"Save as PDF ({language}) says {shown!r}")
+            s.answer("Return")
+            if s.find_window("PDF"):
+                raise AssertionError("a file dialog opened")
+            expect_code_points(s.klip(), [0x1BC2], "the text after Save as PDF")
+        except BaseException:
+            s.dump()
+            raise
+        finally:
+            if language == "id":
+                s.stop()
+
+
+def case_dropped_files(s):
+    """Files dropped on the window (posted as Explorer's drop ends, by the
+    probe): with a changed text the close question comes first, and Cancel
+    keeps the text; No opens the first file, and the others are named as not
+    opened."""
+    folder = os.path.join(s.work, "dropped")
+    os.makedirs(folder)
+    first, second = os.path.join(folder, "first.txt"), os.path.join(folder, "second.txt")
+    with open(first, "wb") as text:
+        text.write("\u1BC5\u1BC2".encode("utf-8"))
+    with open(second, "wb") as text:
+        text.write(b"x")
+    s.click("Button3")
+    s.click("btKa")
+    changed_title = s.title()
+    s.probe("drop", windows_path(first), windows_path(second))
+    wait_for("the close question", lambda: s.find_window("^Mirong$"))
+    asked = s.probe("message")
+    if "Save it before it is lost?" not in asked:
+        raise AssertionError(f"asked {asked!r} before opening a dropped file")
+    s.answer("Escape")
+    # Cancel: nothing opens; the others are still named as not opened.
+    s.answer("Return")
+    if s.title() != changed_title:
+        raise AssertionError(f"the title after Cancel: {s.title()!r}")
+    expect_code_points(s.klip(), [0x1BC2], "the text after Cancel")
+    s.probe("drop", windows_path(first), windows_path(second))
+    s.answer("n")
+    wait_for("the message about the other file", lambda: s.find_window("^Mirong$"))
+    told = s.probe("message")
+    if told != "One file opens at a time. Not opened: second.txt.":
+        raise AssertionError(f"told {told!r} about the other file")
+    s.answer("Return")
+    if not s.title().startswith("first.txt \u2014 "):
+        raise AssertionError(f"the dropped file's title: {s.title()!r}")
+    expect_code_points(s.klip(), [0x1BC5, 0x1BC2], "the dropped file's text")
+
+
+# The tooltips the Qt window gives the same buttons, under the composing font.
+TOOLTIPS = {
+    "en": [
+        ("btKa", "U+1BF4 (unassigned; the composing font draws KA). Batak mode: K"),
+        ("btPU", "U+1BEE BATAK VOWEL SIGN U, joined to the consonant before the caret. Batak mode: U"),
+        ("btKlip", "Copies the whole text to the clipboard"),
+        ("Button4", "Switches the keyboard between Latin and Batak typing. Batak typing: Keys as on the keyboard"),
+    ],
+    "id": [
+        ("btPU", "U+1BEE BATAK VOWEL SIGN U, bergabung dengan konsonan sebelum kursor. Mode Batak: U"),
+        ("btKlip", "Menyalin seluruh teks ke papan klip"),
+    ],
+}
+
+
+def case_tooltips(s):
+    """Resting the mouse on a key or a command button shows what it writes
+    or does, as the Qt window says it, in the user's language."""
+    for language in ["en", "id"]:
+        if language == "id":
+            s.stop()
+            s = Session(s.source_dir, s.exe)
+            s.env.update(LANG="id_ID.UTF-8", LC_ALL="id_ID.UTF-8")
+            s.start()
+        try:
+            for name, expected in TOOLTIPS[language]:
+                left, top, width, height = s.places[name]
+                s.xdotool("mousemove", "--window", s.window, left + width // 2, top + height // 2)
+                shown = ""
+                end = time.monotonic() + 10
+                while shown != expected and time.monotonic() < end:
+                    time.sleep(0.3)
+                    try:
+                        shown = s.probe("tooltip")
+                    except AssertionError:  # none on the screen yet
+                        shown = ""
+                if shown != expected:
+                    raise AssertionError(f"{name}'s tooltip ({language}): {shown!r}")
+        except BaseException:
+            s.dump()
+            raise
+        finally:
+            if language == "id":
+                s.stop()
+
+
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+# These take the built package (the installer, the zip) and start what they need.
+PACKAGE_CASES = {name[len("package_"):]: f for name, f in globals().items() if name.startswith("package_")}
 
 
 def main():
+    if len(sys.argv) == 5 and sys.argv[3] in PACKAGE_CASES:
+        source_dir, exe, case, package = sys.argv[1:]
+        session = Session(source_dir, exe)
+        try:
+            PACKAGE_CASES[case](session, package)
+        except BaseException:
+            session.dump()
+            raise
+        finally:
+            session.stop()
+        print(f"ok - {case}")
+        return
     if len(sys.argv) != 4 or sys.argv[3] not in CASES:
-        sys.exit(f"usage: {sys.argv[0]} SOURCE_DIR MIRONG_EXE {'|'.join(CASES)}")
+        sys.exit(f"usage: {sys.argv[0]} SOURCE_DIR MIRONG_EXE {'|'.join(CASES)}\n"
+                 f"       {sys.argv[0]} SOURCE_DIR MIRONG_EXE {'|'.join(PACKAGE_CASES)} PACKAGE")
     source_dir, exe, case = sys.argv[1:]
     with Session(source_dir, exe) as session:
         CASES[case](session)

@@ -1,0 +1,75 @@
+#include "win32/standardformtexts.h"
+
+#include "core/script/keytable.h"
+#include "core/script/standardform.h"
+#include "win32/accessiblekeys.h"
+#include "win32/translator.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+std::u16string Decimal(std::size_t value)
+{
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string Hex(char16_t codePoint)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::u16string out;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const char16_t digit = char16_t(kDigits[(codePoint >> shift) & 0xF]);
+        if (!out.empty() || digit != u'0' || shift == 0)
+            out += digit;
+    }
+    return out;
+}
+
+std::u16string KeysWriting(char16_t codePoint)
+{
+    std::vector<std::u16string> names;
+    for (const KeyRow& key : kKeyTable) {
+        if (key.codePoint == codePoint || key.composingCodePoint == codePoint)
+            names.push_back(KeyLabel(key));
+    }
+    if (names.empty())
+        return {};
+    if (names.size() == 1)
+        return Args(Tr("StandardUnicode", "the key %1"), {names.front()});
+    std::u16string first;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        first += (i > 0 ? u", " : u"") + names[i];
+    return Args(Tr("StandardUnicode", "the keys %1 and %2"), {first, names.back()});
+}
+} // namespace
+
+std::u16string NoStandardFormMessage(const std::u16string& standardText)
+{
+    std::u16string list;
+    std::size_t total = 0;
+    for (char16_t codePoint : kWithoutStandardForm) {
+        const auto count = std::size_t(std::count(standardText.begin(), standardText.end(), codePoint));
+        if (count == 0)
+            continue;
+        total += count;
+        std::u16string kind = u"U+" + Hex(codePoint);
+        if (count > 1)
+            kind += u" (" + Decimal(count) + u"\u00D7)";
+        const std::u16string keys = KeysWriting(codePoint);
+        if (!keys.empty())
+            kind += Args(Tr("StandardUnicode", ", written by %1"), {keys});
+        list += (list.empty() ? u"" : u"; ") + kind;
+    }
+    if (total == 0)
+        return {};
+    if (total == 1) {
+        return Args(Tr("StandardUnicode", "1 character has no standard Unicode form and was left as it is: %1. "
+                                          "Other programs may show it as an empty box or not at all."),
+                    {list});
+    }
+    return Args(Tr("StandardUnicode", "%1 characters have no standard Unicode form and were left as they are: %2. "
+                                      "Other programs may show them as empty boxes or not at all."),
+                {Decimal(total), list});
+}
