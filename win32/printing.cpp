@@ -1,5 +1,6 @@
 #include "win32/printing.h"
 
+#include "core/editing/wholetext.h"
 #include "core/texts/documenttexts.h"
 #include "core/texts/messages.h"
 #include "win32/filedialogs.h"
@@ -77,7 +78,8 @@ bool PrintPages(const std::wstring& printer, const wchar_t* outputFile, const Te
 
     const std::vector<std::u16string> lines = textArea.ShownLines();
     int y = kFirstLineTop;
-    for (const std::u16string& line : lines) {
+    for (const std::u16string& shown : lines) {
+        const std::u16string line = PrintedLine(shown, fontName);
         TextOutW(dc, kLineLeft, y, Wide(line), static_cast<int>(line.size()));
         y += std::abs(height);
         if (y >= pageHeight) {

@@ -1,5 +1,6 @@
 #include "core/editing/wholetext.h"
 
+#include "core/script/composingfontname.h"
 #include "core/script/signorder.h"
 #include "core/script/textconversion.h"
 
@@ -17,4 +18,9 @@ std::optional<RewrittenText> SignOrderFixed(std::u16string_view text, std::size_
     if (fixed == text)
         return std::nullopt;
     return RewrittenText{std::move(fixed), caret};
+}
+
+std::u16string PrintedLine(std::u16string_view line, std::u16string_view fontName)
+{
+    return IsComposingFontName(fontName) ? ConvertedText(line, UnicodeForm::Standard) : std::u16string(line);
 }

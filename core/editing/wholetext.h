@@ -23,3 +23,9 @@ std::optional<RewrittenText> WholeTextConverted(std::u16string_view text, std::s
 
 // Signs only change places: the caret keeps its position.
 std::optional<RewrittenText> SignOrderFixed(std::u16string_view text, std::size_t caret);
+
+// A line as it goes to the printer. The composing font shapes the standard
+// form of a syllable into the glyphs of its composed code point, and a PDF's
+// text layer (search, copy, screen readers) then reads Batak in place of
+// Lepcha letters; under other fonts a line prints as it stands.
+std::u16string PrintedLine(std::u16string_view line, std::u16string_view fontName);

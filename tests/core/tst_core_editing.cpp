@@ -80,6 +80,27 @@ void WholeTextRewrites()
         CHECK_CASE(c.name, got == c.expected, shown);
     }
 }
+void PrintedLines()
+{
+    struct Case {
+        const char* name;
+        std::u16string_view line;
+        std::u16string_view font;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {"composing font: BU and KA in standard Unicode", u"\u1C13 \u1BF4", kComposingFontFamilyName,
+         u"\u1BC5\u1BEE \u1BC2"},
+        {"another font: the line as it stands", u"\u1C13 \u1BF4", u"Noto Sans Batak", u"\u1C13 \u1BF4"},
+        {"a name that only starts like the composing font's", u"\u1C13", u"Kelimantra FreeSerif Medium Italic",
+         u"\u1C13"},
+    };
+    for (const Case& c : cases) {
+        const std::u16string got = PrintedLine(c.line, c.font);
+        CHECK_CASE(c.name, got == c.expected, check::Shown(got));
+    }
+}
+
 void KlipCopies()
 {
     struct Case {
@@ -108,6 +129,7 @@ void KlipCopies()
 int main()
 {
     FontDialogQuestion();
+    PrintedLines();
     WholeTextRewrites();
     KlipCopies();
     return check::Result();
