@@ -156,9 +156,12 @@ class Session:
         return subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True,
                               capture_output=True, text=True).stdout
 
+    def find_windows(self, name):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=self.env,
+                              capture_output=True, text=True).stdout.split()
+
     def find_window(self, name):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=self.env,
-                               capture_output=True, text=True).stdout.split()
+        found = self.find_windows(name)
         return found[0] if found else None
 
     def click(self, name, button=1):
@@ -184,7 +187,8 @@ class Session:
         box = wait_for("a message box", lambda: self.find_window("^Mirong$"))
         self.xdotool("windowactivate", "--sync", box)
         self.xdotool("key", key)
-        wait_for("the message box to close", lambda: not self.find_window("^Mirong$"))
+        # That box: the next message may already be showing under the same title.
+        wait_for("the message box to close", lambda: box not in self.find_windows("^Mirong$"))
 
     def probe(self, *arguments):
         """What tests/win32/probe.cpp reads of the program's windows."""
@@ -207,7 +211,7 @@ class Session:
                                 env=self.env, capture_output=True).stdout.decode("utf-8", errors="replace")
         self.xdotool("windowactivate", "--sync", message)
         self.xdotool("key", "Return")
-        wait_for("the confirmation to close", lambda: not self.find_window("^Mirong$"))
+        wait_for("the confirmation to close", lambda: message not in self.find_windows("^Mirong$"))
         return [ord(c) for c in copied]
 
 
