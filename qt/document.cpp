@@ -8,7 +8,7 @@
 #include "qt/filedialogs.h"
 #include "qt/form.h"
 #include "qt/linebreaks.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/messagebox.h"
 #include "qt/printer.h"
 #include "qt/savequestion.h"
@@ -40,25 +40,29 @@ QString FileName(const QString& path)
 }
 } // namespace
 
-TDocument::TDocument(TMemo& memo, TForm& form, const QString& designedTitle)
-    : memo_(memo), form_(form), document_(std::u16string(ViewOf(designedTitle)))
+TDocument::TDocument(TextArea& textArea, TForm& form, const QString& designedTitle)
+    : textArea_(textArea), form_(form), document_(std::u16string(ViewOf(designedTitle)))
 {
     recovery_ = std::make_unique<TRecoveryKeeper>([this]() -> std::optional<TRecoveryCopy> {
         if (!document_.KeepsRecoveryCopy())
             return std::nullopt;
         const QString path = Path().isEmpty() ? QString() : QFileInfo(Path()).absoluteFilePath();
-        return TRecoveryCopy{WithCrLf(memo_.Text()), path, format_, {}};
+        return TRecoveryCopy{WithCrLf(textArea_.Text()), path, format_, {}};
     });
     recovery_->OnProblemChanged = [this](const QString& problem) {
         document_.SetRecoveryProblem(!problem.isEmpty());
         ShowTitle();
     };
-    modifiedChanged_ = QObject::connect(&memo_, &TMemo::ModifiedChanged, &memo_, [this] { ModifiedChanged(); });
+    modifiedChanged_ = QObject::connect(&textArea_, &TextArea::ModifiedChanged, &textArea_, [this] { ModifiedChanged(); });
+    textChanged_ = QObject::connect(&textArea_, &TextArea::TextChanged, &textArea_,
+                                    [this] { RunHandler([this] { TextChanged(); }); });
 }
 
 TDocument::~TDocument()
 {
+    // The text area outlives the document.
     QObject::disconnect(modifiedChanged_);
+    QObject::disconnect(textChanged_);
 }
 
 QString TDocument::Path() const
@@ -80,7 +84,7 @@ void TDocument::ModifiedChanged()
 {
     // The text area does not report its undo history's moves: the mark
     // takes the text area's own answer, which undo back to the kept text clears.
-    if (memo_.Modified())
+    if (textArea_.Modified())
         document_.Mark().MarkChanged();
     else
         document_.Mark().Kept();
@@ -93,13 +97,13 @@ void TDocument::ModifiedChanged()
 
 void TDocument::Restore(const TRecoveryCopy& copy)
 {
-    memo_.SetText(WithLf(copy.text));
-    memo_.SetSelStart(0);
+    textArea_.SetText(WithLf(copy.text));
+    textArea_.SetCaret(0);
     // Undo does not go back past the restored text.
-    memo_.ClearUndo();
+    textArea_.ClearUndo();
     document_.Restored(std::u16string(ViewOf(copy.path)));
     format_ = copy.format;
-    memo_.SetModified(true);
+    textArea_.SetModified(true);
     ShowTitle();
     if (OnOpened)
         OnOpened();
@@ -115,7 +119,7 @@ void TDocument::Closing()
 void TDocument::MarkKept()
 {
     document_.Kept();
-    memo_.SetModified(false);
+    textArea_.SetModified(false);
     ShowTitle();
 }
 
@@ -125,9 +129,9 @@ bool TDocument::New()
         return false;
     document_.NewText();
     format_ = TextFileFormat{};
-    memo_.Clear();
+    textArea_.Clear();
     // A new text: undo does not bring the old one back.
-    memo_.ClearUndo();
+    textArea_.ClearUndo();
     MarkKept();
     if (OnOpened)
         OnOpened();
@@ -162,8 +166,8 @@ bool TDocument::OpenFile(const QString& path, bool ask)
         ReportHandlerError(error);
         return false;
     }
-    memo_.SetText(WithLf(contents.text));
-    memo_.SetSelStart(0);
+    textArea_.SetText(WithLf(contents.text));
+    textArea_.SetCaret(0);
     document_.Opened(std::u16string(ViewOf(path)), fromWindows1252);
     format_ = contents.format;
     MarkKept();
@@ -205,7 +209,7 @@ bool TDocument::SaveAsPdf()
     if (path.isEmpty())
         return false;
     try {
-        PrintLines(memo_, PrintTarget{path, kPdfDotsPerInch});
+        PrintLines(textArea_, PrintTarget{path, kPdfDotsPerInch});
     } catch (const EPlatformError&) {
         // The printer's own words speak of printers; this is a file.
         ShowMessage(Translated(kPdfNotWritten) + path + u'.');
@@ -216,7 +220,7 @@ bool TDocument::SaveAsPdf()
 
 bool TDocument::MaybeSave()
 {
-    if (!document_.AsksBeforeReplacing(memo_.Text().isEmpty()))
+    if (!document_.AsksBeforeReplacing(textArea_.Text().isEmpty()))
         return true;
     return Document::MayGoAfter(AnswerOf(AskSaveChanges(Translated(kSaveChangesQuestion))), [this] { return Save(); });
 }
@@ -225,13 +229,13 @@ bool TDocument::WriteTo(const QString& path)
 {
     try {
         // Other programs read the file: standard Unicode unless the user chose otherwise.
-        WriteTextFile(path, TextAsItLeaves(WithCrLf(memo_.Text())), format_);
+        WriteTextFile(path, TextAsItLeaves(WithCrLf(textArea_.Text())), format_);
     } catch (const EPlatformError& error) {
         ReportHandlerError(error);
         return false;
     }
     const bool toldUtf8 = document_.Saved(std::u16string(ViewOf(path)));
-    memo_.SetModified(false);
+    textArea_.SetModified(false);
     ShowTitle();
     if (toldUtf8)
         ShowMessage(Translated(kSavedAsUtf8) + FileName(path) + u'.');

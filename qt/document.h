@@ -17,14 +17,14 @@
 #include <vector>
 
 class TForm;
-class TMemo;
+class TextArea;
 
 // Save as PDF prints at this resolution; the pages are the same at any.
 inline constexpr int kPdfDotsPerInch = 600;
 
 class TDocument {
 public:
-    TDocument(TMemo& memo, TForm& form, const QString& designedTitle);
+    TDocument(TextArea& textArea, TForm& form, const QString& designedTitle);
     ~TDocument();
     TDocument(const TDocument&) = delete;
     TDocument& operator=(const TDocument&) = delete;
@@ -79,11 +79,12 @@ private:
     void ShowTitle();
     void ModifiedChanged();
 
-    TMemo& memo_;
+    TextArea& textArea_;
     TForm& form_;
     Document document_;
     TextFileFormat format_;
     QMetaObject::Connection modifiedChanged_;
+    QMetaObject::Connection textChanged_;
     std::unique_ptr<TRecoveryKeeper> recovery_;
 };
 

@@ -8,7 +8,7 @@
 #include "qt/button.h"
 #include "qt/fontdialog.h"
 #include "qt/form.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/windowtyping.h"
 
 #include <QList>
@@ -28,7 +28,7 @@ public:
     // given (`mirong FILE`: arguments {FILE}).
     void Start(const QStringList& arguments);
 
-    TMemo* textArea = nullptr;
+    TextArea* textArea = nullptr;
     // Shows AGREE under the start-up notice; once agreed to, CLEAR empties the text.
     TButton* clearButton = nullptr;
     // Switches between Latin and Batak typing; its right-click menu chooses the typing style.
