@@ -91,7 +91,7 @@ void MainWindow::CreateComponents()
     fontDialog = new TFontDialog(this, TFont(ToQString(kFontDialogFontName), kFontDialogFontHeight));
     fontDialog->setObjectName(QStringLiteral("FontDialog1"));
 
-    document_ = std::make_unique<TDocument>(*textArea, *this, ToQString(kWindowTitle));
+    document_ = std::make_unique<DocumentFiles>(*textArea, *this, ToQString(kWindowTitle));
 }
 
 void MainWindow::BindEvents()

@@ -22,7 +22,6 @@
 #include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -82,7 +81,8 @@ void TextArea::EditAsStep(bool typing, Edit&& edit)
     // joining the last block. The block starts at the caret, which is where
     // undo puts the caret back unless the edit began right there.
     QTextCursor cursor = editor_->textCursor();
-    if (typing && JoinsTypingRun())
+    joiningRun_ = typing && JoinsTypingRun();
+    if (joiningRun_)
         cursor.joinPreviousEditBlock();
     else
         cursor.beginEditBlock();
@@ -91,6 +91,7 @@ void TextArea::EditAsStep(bool typing, Edit&& edit)
     edit(cursor);
     cursor.endEditBlock();
     typingNow_ = false;
+    joiningRun_ = false;
     // Qt lays the text out again only when the block ends; the caret may be
     // placed (and its line found) only then.
     editor_->setTextCursor(cursor);
@@ -120,7 +121,6 @@ TextAreaEditor::TextAreaEditor(QWidget* parent, TextArea& owner) : QPlainTextEdi
         if (removed != 0 || added != 0)
             emit owner_.TextChanged();
     });
-    connect(document(), &QTextDocument::modificationChanged, &owner_, &TextArea::ModifiedChanged);
     // A step that no typing edit made (ours or Qt's own: a cut, a paste, a
     // drop from the context menu or the mouse) ends the typing run.
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
@@ -128,6 +128,9 @@ TextAreaEditor::TextAreaEditor(QWidget* parent, TextArea& owner) : QPlainTextEdi
             owner_.typingStep_ = true;
         else
             owner_.runOpen_ = false;
+        // Qt reports a joined edit block again as it closes; undo still
+        // takes the whole run back in one step.
+        emit owner_.HistoryMoved(owner_.joiningRun_ ? HistoryMove::MergedIntoStep : HistoryMove::NewStep);
     });
 }
 
@@ -469,13 +472,19 @@ void TextArea::Clear()
 void TextArea::Undo()
 {
     runOpen_ = false;
+    if (!CanUndo())
+        return;
     editor_->undo();
+    emit HistoryMoved(HistoryMove::Undo);
 }
 
 void TextArea::Redo()
 {
     runOpen_ = false;
+    if (!CanRedo())
+        return;
     editor_->redo();
+    emit HistoryMoved(HistoryMove::Redo);
 }
 
 bool TextArea::CanUndo() const
@@ -490,33 +499,14 @@ bool TextArea::CanRedo() const
 
 void TextArea::ClearUndo()
 {
-    const bool modified = Modified();
+    runOpen_ = false;
     editor_->document()->clearUndoRedoStacks();
-    // Qt ties "unchanged" to a place in the history it just forgot.
-    SetModified(modified);
+    emit HistoryCleared();
 }
 
-bool TextArea::Modified() const
-{
-    return editor_->document()->isModified();
-}
-
-void TextArea::SetModified(bool modified)
+void TextArea::StartNewStep()
 {
     runOpen_ = false;
-    QTextDocument* document = editor_->document();
-    const bool was = document->isModified();
-    {
-        // Qt ties the flag to the current place in the undo history only
-        // when it turns: set to what it already is, it keeps an older place,
-        // and the next edit block (an input method's reset at a caret move
-        // is one) can turn it off under a text that was never kept.
-        const QSignalBlocker quiet(document);
-        document->setModified(!modified);
-        document->setModified(modified);
-    }
-    if (was != modified)
-        emit ModifiedChanged(modified);
 }
 
 bool TextArea::JoinsTypingRun() const

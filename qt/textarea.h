@@ -4,6 +4,7 @@
 // LF. Text takes CR LF only where it leaves the program (the clipboard, a
 // drag) and where a rule reads it so (TextBefore).
 
+#include "core/document/modifiedmark.h"
 #include "qt/control.h"
 #include "qt/font.h"
 #include "qt/spanmarks.h"
@@ -131,12 +132,9 @@ public:
     bool CanRedo() const;
     // Forgets every step, as when the text is new (after start-up).
     void ClearUndo();
-    // Whether the text has changed since it was last marked kept; undo or
-    // redo back to that text clears it again.
-    bool Modified() const;
-    // Marks the text as it stands kept (false) or changed (true). Typing
-    // after it starts a step of its own, so that undo comes back to it.
-    void SetModified(bool modified);
+    // The next typing starts a step of its own, so that undo comes back to
+    // the text as it stands (a text just opened or saved).
+    void StartNewStep();
 
     // The visual line that holds the position; a position exactly at a wrap
     // point belongs to the line that starts there. Lays out only that
@@ -162,8 +160,11 @@ signals:
     void TextChanged();
     // The font changed (family, height, style): what the keys write may follow it.
     void FontChanged();
-    // Modified() turned.
-    void ModifiedChanged(bool modified);
+    // How the undo history moved with a change, an undo or a redo: what
+    // the document's modified mark follows.
+    void HistoryMoved(HistoryMove move);
+    // Every step was forgotten.
+    void HistoryCleared();
 
 protected:
     QWidget& ControlWidget() override;
@@ -195,4 +196,5 @@ private:
     qsizetype runCaret_ = 0; // where the run left the caret
     bool typingNow_ = false;  // a typing edit is running
     bool typingStep_ = false; // and it put a step on the history
+    bool joiningRun_ = false; // the edit running joins the typing run's step
 };

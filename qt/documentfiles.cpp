@@ -1,4 +1,4 @@
-#include "qt/document.h"
+#include "qt/documentfiles.h"
 
 #include "qt/conversion.h"
 #include "qt/printing.h"
@@ -6,7 +6,6 @@
 #include "qt/coretexts.h"
 #include "qt/errors.h"
 #include "qt/filedialogs.h"
-#include "qt/form.h"
 #include "qt/linebreaks.h"
 #include "qt/textarea.h"
 #include "qt/messagebox.h"
@@ -16,6 +15,7 @@
 #include "qt/translations.h"
 
 #include <QFileInfo>
+#include <QWidget>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,8 +40,22 @@ QString FileName(const QString& path)
 }
 } // namespace
 
-TDocument::TDocument(TextArea& textArea, TForm& form, const QString& designedTitle)
-    : textArea_(textArea), form_(form), document_(std::u16string(ViewOf(designedTitle)))
+template <class Change>
+void DocumentFiles::ChangeMark(Change&& change)
+{
+    const bool was = Modified();
+    change();
+    if (Modified() == was)
+        return;
+    ShowTitle();
+    if (document_.KeepsRecoveryCopy())
+        recovery_->Changed();
+    else
+        recovery_->Remove();
+}
+
+DocumentFiles::DocumentFiles(TextArea& textArea, QWidget& window, const QString& designedTitle)
+    : textArea_(textArea), window_(window), document_(std::u16string(ViewOf(designedTitle)))
 {
     recovery_ = std::make_unique<TRecoveryKeeper>([this]() -> std::optional<TRecoveryCopy> {
         if (!document_.KeepsRecoveryCopy())
@@ -53,57 +67,49 @@ TDocument::TDocument(TextArea& textArea, TForm& form, const QString& designedTit
         document_.SetRecoveryProblem(!problem.isEmpty());
         ShowTitle();
     };
-    modifiedChanged_ = QObject::connect(&textArea_, &TextArea::ModifiedChanged, &textArea_, [this] { ModifiedChanged(); });
+    // The modified mark is the document's: it follows the text area's undo
+    // history, so that undo back to the kept text clears it.
+    historyMoved_ = QObject::connect(&textArea_, &TextArea::HistoryMoved, &textArea_, [this](HistoryMove move) {
+        ChangeMark([this, move] { document_.Mark().Moved(move); });
+    });
+    historyCleared_ = QObject::connect(&textArea_, &TextArea::HistoryCleared, &textArea_,
+                                       [this] { ChangeMark([this] { document_.Mark().HistoryCleared(); }); });
     textChanged_ = QObject::connect(&textArea_, &TextArea::TextChanged, &textArea_,
                                     [this] { RunHandler([this] { TextChanged(); }); });
 }
 
-TDocument::~TDocument()
+DocumentFiles::~DocumentFiles()
 {
     // The text area outlives the document.
-    QObject::disconnect(modifiedChanged_);
+    QObject::disconnect(historyMoved_);
+    QObject::disconnect(historyCleared_);
     QObject::disconnect(textChanged_);
 }
 
-QString TDocument::Path() const
+QString DocumentFiles::Path() const
 {
     return ToQString(document_.Path());
 }
 
-bool TDocument::Modified() const
+bool DocumentFiles::Modified() const
 {
     return document_.Modified();
 }
 
-void TDocument::TextChanged()
+void DocumentFiles::TextChanged()
 {
     recovery_->Changed();
 }
 
-void TDocument::ModifiedChanged()
-{
-    // The text area does not report its undo history's moves: the mark
-    // takes the text area's own answer, which undo back to the kept text clears.
-    if (textArea_.Modified())
-        document_.Mark().MarkChanged();
-    else
-        document_.Mark().Kept();
-    ShowTitle();
-    if (document_.KeepsRecoveryCopy())
-        recovery_->Changed();
-    else
-        recovery_->Remove();
-}
-
-void TDocument::Restore(const TRecoveryCopy& copy)
+void DocumentFiles::Restore(const TRecoveryCopy& copy)
 {
     textArea_.SetText(WithLf(copy.text));
     textArea_.SetCaret(0);
     // Undo does not go back past the restored text.
     textArea_.ClearUndo();
-    document_.Restored(std::u16string(ViewOf(copy.path)));
+    ChangeMark([&] { document_.Restored(std::u16string(ViewOf(copy.path))); });
     format_ = copy.format;
-    textArea_.SetModified(true);
+    textArea_.StartNewStep();
     ShowTitle();
     if (OnOpened)
         OnOpened();
@@ -111,23 +117,23 @@ void TDocument::Restore(const TRecoveryCopy& copy)
     recovery_->WriteNow();
 }
 
-void TDocument::Closing()
+void DocumentFiles::Closing()
 {
     recovery_->Remove();
 }
 
-void TDocument::MarkKept()
+void DocumentFiles::MarkKept()
 {
-    document_.Kept();
-    textArea_.SetModified(false);
+    ChangeMark([this] { document_.Kept(); });
+    textArea_.StartNewStep();
     ShowTitle();
 }
 
-bool TDocument::New()
+bool DocumentFiles::New()
 {
     if (!MaybeSave())
         return false;
-    document_.NewText();
+    ChangeMark([this] { document_.NewText(); });
     format_ = TextFileFormat{};
     textArea_.Clear();
     // A new text: undo does not bring the old one back.
@@ -138,7 +144,7 @@ bool TDocument::New()
     return true;
 }
 
-bool TDocument::Open()
+bool DocumentFiles::Open()
 {
     if (!MaybeSave())
         return false;
@@ -147,7 +153,7 @@ bool TDocument::Open()
     return !path.isEmpty() && OpenFile(path, false);
 }
 
-bool TDocument::OpenFile(const QString& path, bool ask)
+bool DocumentFiles::OpenFile(const QString& path, bool ask)
 {
     if (ask && !MaybeSave())
         return false;
@@ -168,7 +174,7 @@ bool TDocument::OpenFile(const QString& path, bool ask)
     }
     textArea_.SetText(WithLf(contents.text));
     textArea_.SetCaret(0);
-    document_.Opened(std::u16string(ViewOf(path)), fromWindows1252);
+    ChangeMark([&] { document_.Opened(std::u16string(ViewOf(path)), fromWindows1252); });
     format_ = contents.format;
     MarkKept();
     if (OnOpened)
@@ -176,7 +182,7 @@ bool TDocument::OpenFile(const QString& path, bool ask)
     return true;
 }
 
-void TDocument::OpenDropped(const QStringList& paths)
+void DocumentFiles::OpenDropped(const QStringList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -189,19 +195,19 @@ void TDocument::OpenDropped(const QStringList& paths)
     ShowMessage(Translated(kDroppedNotOpened).arg(others.join(QStringLiteral(", "))));
 }
 
-bool TDocument::Save()
+bool DocumentFiles::Save()
 {
     return document_.SaveAsksForPath() ? SaveAs() : WriteTo(Path());
 }
 
-bool TDocument::SaveAs()
+bool DocumentFiles::SaveAs()
 {
     const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Translated(kSaveCaption), Path(),
                                       Translated(kTextFileFilter), QStringLiteral("txt")});
     return !path.isEmpty() && WriteTo(path);
 }
 
-bool TDocument::SaveAsPdf()
+bool DocumentFiles::SaveAsPdf()
 {
     const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Translated(kSavePdfCaption),
                                       ToQString(document_.SuggestedPdfPath()), Translated(kPdfFileFilter),
@@ -218,14 +224,14 @@ bool TDocument::SaveAsPdf()
     return true;
 }
 
-bool TDocument::MaybeSave()
+bool DocumentFiles::MaybeSave()
 {
     if (!document_.AsksBeforeReplacing(textArea_.Text().isEmpty()))
         return true;
     return Document::MayGoAfter(AnswerOf(AskSaveChanges(Translated(kSaveChangesQuestion))), [this] { return Save(); });
 }
 
-bool TDocument::WriteTo(const QString& path)
+bool DocumentFiles::WriteTo(const QString& path)
 {
     try {
         // Other programs read the file: standard Unicode unless the user chose otherwise.
@@ -234,22 +240,23 @@ bool TDocument::WriteTo(const QString& path)
         ReportHandlerError(error);
         return false;
     }
-    const bool toldUtf8 = document_.Saved(std::u16string(ViewOf(path)));
-    textArea_.SetModified(false);
+    bool toldUtf8 = false;
+    ChangeMark([&] { toldUtf8 = document_.Saved(std::u16string(ViewOf(path))); });
+    textArea_.StartNewStep();
     ShowTitle();
     if (toldUtf8)
         ShowMessage(Translated(kSavedAsUtf8) + FileName(path) + u'.');
     return true;
 }
 
-void TDocument::ShowTitle()
+void DocumentFiles::ShowTitle()
 {
     // Qt puts the mark where "[*]" stands.
-    form_.SetCaption(ToQString(document_.Title(QtTranslator())));
-    form_.SetCaptionMarked(Modified());
+    window_.setWindowTitle(ToQString(document_.Title(QtTranslator())));
+    window_.setWindowModified(Modified());
 }
 
-std::vector<TMenuItem> FileMenuItems(TDocument& document)
+std::vector<TMenuItem> FileMenuItems(DocumentFiles& document)
 {
     const auto Tr = [](const char* text) { return Translated("Document", text); };
     const auto item = [](const QString& caption, const QString& shortCut, std::function<void()> onClick) {

@@ -16,18 +16,19 @@
 #include <memory>
 #include <vector>
 
-class TForm;
+class QWidget;
 class TextArea;
 
 // Save as PDF prints at this resolution; the pages are the same at any.
 inline constexpr int kPdfDotsPerInch = 600;
 
-class TDocument {
+class DocumentFiles {
 public:
-    TDocument(TextArea& textArea, TForm& form, const QString& designedTitle);
-    ~TDocument();
-    TDocument(const TDocument&) = delete;
-    TDocument& operator=(const TDocument&) = delete;
+    // The window shows the title and the modified mark.
+    DocumentFiles(TextArea& textArea, QWidget& window, const QString& designedTitle);
+    ~DocumentFiles();
+    DocumentFiles(const DocumentFiles&) = delete;
+    DocumentFiles& operator=(const DocumentFiles&) = delete;
 
     QString Path() const;
     const TextFileFormat& Format() const { return format_; }
@@ -77,16 +78,20 @@ public:
 private:
     bool WriteTo(const QString& path);
     void ShowTitle();
-    void ModifiedChanged();
+    // Runs a change of the modified mark; when the mark turns, the title and
+    // the recovery copy follow it.
+    template <class Change>
+    void ChangeMark(Change&& change);
 
     TextArea& textArea_;
-    TForm& form_;
+    QWidget& window_;
     Document document_;
     TextFileFormat format_;
-    QMetaObject::Connection modifiedChanged_;
+    QMetaObject::Connection historyMoved_;
+    QMetaObject::Connection historyCleared_;
     QMetaObject::Connection textChanged_;
     std::unique_ptr<TRecoveryKeeper> recovery_;
 };
 
 // New, Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.
-std::vector<TMenuItem> FileMenuItems(TDocument& document);
+std::vector<TMenuItem> FileMenuItems(DocumentFiles& document);
