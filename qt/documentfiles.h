@@ -32,15 +32,14 @@ public:
 
     QString Path() const;
     const TextFileFormat& Format() const { return format_; }
+    // Whether the text changed since it was kept: the document's mark, which
+    // follows the text area's undo history.
     bool Modified() const;
 
     // Runs after a file's text, a restored text or a new empty text has
     // replaced the window's.
     std::function<void()> OnOpened;
 
-    // The text area's text changed: while it differs from what was opened or
-    // saved, a recovery copy follows it.
-    void TextChanged();
     // Puts the text a program that ended without saving left behind in the
     // window, unsaved, with the file and format it belonged to.
     void Restore(const TRecoveryCopy& copy);
@@ -76,6 +75,9 @@ public:
     bool MaybeSave();
 
 private:
+    // The text area's text changed: while it differs from what was opened or
+    // saved, a recovery copy follows it.
+    void TextChanged();
     bool WriteTo(const QString& path);
     void ShowTitle();
     // Runs a change of the modified mark; when the mark turns, the title and
