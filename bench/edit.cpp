@@ -34,7 +34,7 @@
 #include "benchsupport.h"
 
 #include "qt/composingfont.h"
-#include "qt/memoeditor.h"
+#include "qt/textareaeditor.h"
 #include "qt/mainwindow.h"
 
 #include <QApplication>
@@ -292,7 +292,7 @@ int main(int argc, char* argv[])
     auto* form = new MainWindow();
     form->Start({});
     form->ShowDesigned();
-    TMemo* memo = form->textArea;
+    TextArea* memo = form->textArea;
     // Both text areas hold the focus in an active window, so both draw a caret.
     memo->SetFocus();
     if (!QTest::qWaitForWindowExposed(form))
@@ -368,7 +368,7 @@ int main(int argc, char* argv[])
                     Settle();
                     const qsizetype at =
                         where == QLatin1String("end") ? qsizetype(INT_MAX) : PlainPosition(text, size / 2);
-                    memo->SetSelStart(at);
+                    memo->SetCaret(at);
                     QTextCursor cursor = plain->textCursor();
                     cursor.setPosition(int(memo->QtView().textCursor().position()));
                     plain->setTextCursor(cursor);

@@ -22,7 +22,7 @@
 #include "qt/application.h"
 #include "qt/composingfont.h"
 #include "qt/font.h"
-#include "qt/memoeditor.h"
+#include "qt/textareaeditor.h"
 #include "qt/mainwindow.h"
 #include "core/script/layouttable.h"
 
@@ -138,7 +138,7 @@ int RunDump(char* argv[], const char* path)
     ShownWindow shown;
     shown.title = window->windowTitle();
     shown.font = window->font().toString();
-    MemoEditor& editor = window->textArea->QtView();
+    TextAreaEditor& editor = window->textArea->QtView();
     shown.textFont = editor.font().toString();
     shown.text = editor.toPlainText();
     for (const ComponentLayout& row : kComponentLayout) {

@@ -1,9 +1,9 @@
 #include "qt/caretline.h"
 
-CaretLineColumn GetCaretLineColumn(const TMemo& memo)
+CaretLineColumn GetCaretLineColumn(const TextArea& textArea)
 {
-    const qsizetype selStart = memo.SelStart();
-    TVisualLine line = memo.VisualLineAt(selStart);
+    const qsizetype selStart = textArea.SelectionStart();
+    VisualLine line = textArea.VisualLineAt(selStart);
     const qsizetype column = selStart - line.start;
     return {std::move(line), column};
 }

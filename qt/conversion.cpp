@@ -4,7 +4,7 @@
 #include "core/script/signorder.h"
 #include "qt/clipboard.h"
 #include "qt/linebreaks.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/messagebox.h"
 #include "qt/settings.h"
 #include "qt/textdata.h"
@@ -26,31 +26,31 @@ QString TextAsItLeaves(const QString& text)
     return OutputKeepsComposedForm() ? text : ToStandardUnicode(text).text;
 }
 
-void CopyAsStandardUnicode(TMemo& memo)
+void CopyAsStandardUnicode(TextArea& textArea)
 {
-    const StandardText standard = ToStandardUnicode(WithCrLf(memo.SelLength() > 0 ? memo.SelText() : memo.Text()));
+    const StandardText standard = ToStandardUnicode(WithCrLf(textArea.SelectionLength() > 0 ? textArea.SelectedText() : textArea.Text()));
     SetClipboardText(standard.text);
     if (standard.withoutStandardForm > 0)
         ShowMessage(NoStandardFormMessage(standard));
 }
 
-void ConvertWholeText(TMemo& memo, UnicodeForm to)
+void ConvertWholeText(TextArea& textArea, UnicodeForm to)
 {
-    const QString old = memo.Text();
-    if (const std::optional<RewrittenText> converted = WholeTextConverted(ViewOf(old), std::size_t(memo.SelStart()), to))
-        memo.ReplaceAll(ToQString(converted->text), qsizetype(converted->caret));
+    const QString old = textArea.Text();
+    if (const std::optional<RewrittenText> converted = WholeTextConverted(ViewOf(old), std::size_t(textArea.SelectionStart()), to))
+        textArea.ReplaceAll(ToQString(converted->text), qsizetype(converted->caret));
 }
 
-void FixSignOrder(TMemo& memo)
+void FixSignOrder(TextArea& textArea)
 {
-    const QString old = memo.Text();
-    if (const std::optional<RewrittenText> fixed = SignOrderFixed(ViewOf(old), std::size_t(memo.SelStart())))
-        memo.ReplaceAll(ToQString(fixed->text), qsizetype(fixed->caret));
+    const QString old = textArea.Text();
+    if (const std::optional<RewrittenText> fixed = SignOrderFixed(ViewOf(old), std::size_t(textArea.SelectionStart())))
+        textArea.ReplaceAll(ToQString(fixed->text), qsizetype(fixed->caret));
 }
 
-void MarkMisorderedSigns(TMemo& memo)
+void MarkMisorderedSigns(TextArea& textArea)
 {
-    memo.MarkSpans([](QStringView paragraph) {
+    textArea.MarkSpans([](QStringView paragraph) {
         std::vector<TMarkedSpan> spans;
         for (const SignOrderSpan& span : MisorderedSigns(ViewOf(paragraph)))
             spans.push_back({qsizetype(span.start), qsizetype(span.length)});
@@ -58,18 +58,18 @@ void MarkMisorderedSigns(TMemo& memo)
     });
 }
 
-std::vector<TMenuItem> ConversionMenuItems(TMemo& memo)
+std::vector<TMenuItem> ConversionMenuItems(TextArea& textArea)
 {
     std::vector<TMenuItem> items;
     items.push_back({.caption = Translated("Conversion", "Copy as &standard Unicode"),
                      .shortCut = QStringLiteral("Ctrl+Shift+C"),
-                     .onClick = [&memo] { CopyAsStandardUnicode(memo); }});
+                     .onClick = [&textArea] { CopyAsStandardUnicode(textArea); }});
     items.push_back({.caption = Translated("Conversion", "Convert to standard &Unicode"),
-                     .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Standard); }});
+                     .onClick = [&textArea] { ConvertWholeText(textArea, UnicodeForm::Standard); }});
     items.push_back({.caption = Translated("Conversion", "Convert to &composed form"),
-                     .onClick = [&memo] { ConvertWholeText(memo, UnicodeForm::Composed); }});
+                     .onClick = [&textArea] { ConvertWholeText(textArea, UnicodeForm::Composed); }});
     items.push_back({.caption = Translated("Conversion", "Fix the order of Batak signs"),
-                     .onClick = [&memo] { FixSignOrder(memo); }});
+                     .onClick = [&textArea] { FixSignOrder(textArea); }});
     items.push_back({.caption = Translated("Conversion", "Copies and files keep the composing font's own form"),
                      .onClick = [] { SetOutputKeepsComposedForm(!OutputKeepsComposedForm()); },
                      .checked = [] { return OutputKeepsComposedForm(); },

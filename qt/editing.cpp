@@ -6,36 +6,35 @@
 #include "qt/button.h"
 #include "qt/clipboard.h"
 #include "qt/linebreaks.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/messagebox.h"
 #include "qt/standardunicode.h"
 #include "qt/textdata.h"
 
-void InsertTwoSpaces(TMemo& memo)
+void InsertTwoSpaces(TextArea& textArea)
 {
-    memo.SetSelStart(memo.SelStart());
-    memo.SetSelLength(0);
-    memo.SetSelText(QStringLiteral("  "));
+    textArea.Select(textArea.SelectionStart(), 0);
+    textArea.TypeText(QStringLiteral("  "));
 }
 
-void AppendLineBreak(TMemo& memo)
+void AppendLineBreak(TextArea& textArea)
 {
-    memo.Lines().Append(QString());
+    textArea.AppendLine(QString());
 }
 
-void ClearText(TMemo& memo, TButton& clearButton)
+void ClearText(TextArea& textArea, TButton& clearButton)
 {
-    memo.Clear();
+    textArea.Clear();
     clearButton.SetCaption(QStringLiteral("CLEAR"));
 }
 
-void CopyWholeText(TMemo& memo)
+void CopyWholeText(TextArea& textArea)
 {
-    memo.SelectAll();
+    textArea.SelectAll();
     // Klip! copies the text as other programs read it, every line break CR LF.
-    const KlipCopy copy = KlipOf(ViewOf(WithCrLf(memo.SelText())), OutputKeepsComposedForm());
+    const KlipCopy copy = KlipOf(ViewOf(WithCrLf(textArea.SelectedText())), OutputKeepsComposedForm());
     if (copy.copiesAsItStands)
-        memo.CopyToClipboard();
+        textArea.CopyToClipboard();
     else if (copy.setsClipboard)
         SetClipboardText(ToQString(copy.standardText));
     ShowMessage(ToQString(kCopiedMessage));

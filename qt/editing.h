@@ -2,18 +2,18 @@
 // The command buttons that edit or copy the text or show a message.
 
 class TButton;
-class TMemo;
+class TextArea;
 
 // Space: two spaces at the selection start; the selected text stays after them.
-void InsertTwoSpaces(TMemo& memo);
+void InsertTwoSpaces(TextArea& textArea);
 // ENTER: one line break at the very end of the text, whatever the caret.
-void AppendLineBreak(TMemo& memo);
+void AppendLineBreak(TextArea& textArea);
 // AGREE/CLEAR: empties the text; the button reads CLEAR from then on.
-void ClearText(TMemo& memo, TButton& clearButton);
+void ClearText(TextArea& textArea, TButton& clearButton);
 // Klip!: the whole text to the clipboard, left selected, then a confirmation.
 // It copies standard Unicode, so that other programs read Batak, and tells
 // of characters that have no standard form; when copies keep the composing
 // font's own form (OutputKeepsComposedForm) it copies the text as it stands.
-void CopyWholeText(TMemo& memo);
+void CopyWholeText(TextArea& textArea);
 // About: who made the program and which font it wants.
 void ShowAbout();

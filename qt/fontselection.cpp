@@ -7,20 +7,20 @@
 #include "qt/button.h"
 #include "qt/coretexts.h"
 #include "qt/fontdialog.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/messagebox.h"
 #include "qt/textdata.h"
 #include "qt/translations.h"
 
 namespace {
-void AskToConvertToStandard(TMemo& memo)
+void AskToConvertToStandard(TextArea& memo)
 {
     if (AskYesNo(Translated(kConvertToStandardQuestion)))
         ConvertWholeText(memo, UnicodeForm::Standard);
 }
 } // namespace
 
-void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TMemo& memo)
+void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TextArea& memo)
 {
     // The dialog opens at the text's own font, so OK without a change changes nothing.
     dialog.Font.SetName(TextFontName);
@@ -36,13 +36,13 @@ void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& k
         AskToConvertToStandard(memo);
 }
 
-void OfferStandardUnicode(TMemo& memo)
+void OfferStandardUnicode(TextArea& memo)
 {
     if (OffersStandardUnicode(ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
         AskToConvertToStandard(memo);
 }
 
-void ApplyTextFont(const KeyLookup& keys, TMemo& memo)
+void ApplyTextFont(const KeyLookup& keys, TextArea& memo)
 {
     for (ComponentId key : kFontSelectionKeys)
         keys(key).Font.SetName(TextFontName);

@@ -8,7 +8,7 @@
 
 class TButton;
 class TFontDialog;
-class TMemo;
+class TextArea;
 
 // The keys that take the text font's family when it is chosen. Start-up's list
 // is the same but ends with btRiak where this one has btXa.
@@ -25,13 +25,13 @@ inline constexpr std::array<ComponentId, 52> kFontSelectionKeys = {
 // A confirmed font that is not the composing font, over a text that holds
 // composed code points, brings the question whether to convert the text to
 // standard Unicode.
-void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TMemo& memo);
+void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TextArea& memo);
 
 // Asks once whether to convert the whole text to standard Unicode (one
 // undoable step) when the text area's font is not the composing font and the
 // text holds the composing font's own code points.
-void OfferStandardUnicode(TMemo& memo);
+void OfferStandardUnicode(TextArea& memo);
 
 // Gives the listed keys and the text area the text font's family, and the
 // text area its size.
-void ApplyTextFont(const KeyLookup& keys, TMemo& memo);
+void ApplyTextFont(const KeyLookup& keys, TextArea& memo);

@@ -6,16 +6,15 @@
 #include "qt/caretline.h"
 #include "qt/composingfontname.h"
 #include "qt/keycaption.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/textdata.h"
 
-void WriteVowelSignU(TMemo& memo)
+void WriteVowelSignU(TextArea& memo)
 {
     if (!IsComposingFont(memo.Font.Name())) {
         // Insert at the selection start and keep the selected text after it.
-        memo.SetSelStart(memo.SelStart());
-        memo.SetSelLength(0);
-        memo.SetSelText(QString(QChar{kVowelSignU}));
+        memo.Select(memo.SelectionStart(), 0);
+        memo.TypeText(QString(QChar{kVowelSignU}));
         return;
     }
     // The code unit just before the selection start, on its own shown line.
@@ -29,7 +28,7 @@ void WriteVowelSignU(TMemo& memo)
     memo.ReplaceBeforeSelection(1, ToQString(*replacement));
 }
 
-void WriteCharacterKey(ComponentId id, TButton& key, TMemo& memo)
+void WriteCharacterKey(ComponentId id, TButton& key, TextArea& memo)
 {
     const KeyRow* row = FindKeyRow(id);
     if (!row)
@@ -40,5 +39,5 @@ void WriteCharacterKey(ComponentId id, TButton& key, TMemo& memo)
         WriteVowelSignU(memo);
         return;
     }
-    memo.SetSelText(QString(QChar{codePoint}));
+    memo.TypeText(QString(QChar{codePoint}));
 }

@@ -6,11 +6,11 @@
 #include "core/script/components.h"
 
 class TButton;
-class TMemo;
+class TextArea;
 
-void WriteCharacterKey(ComponentId id, TButton& key, TMemo& memo);
+void WriteCharacterKey(ComponentId id, TButton& key, TextArea& memo);
 
 // The vowel sign U part of a click on btPU: under the composing font it joins
 // the consonant before the caret; under any other it goes in at the
 // selection start and the selection stays after it.
-void WriteVowelSignU(TMemo& memo);
+void WriteVowelSignU(TextArea& memo);

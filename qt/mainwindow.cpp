@@ -39,8 +39,6 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    // The text area goes after the document does.
-    textArea->OnChange = nullptr;
 }
 
 void MainWindow::CreateComponents()
@@ -58,7 +56,7 @@ void MainWindow::CreateComponents()
         const QString name = ToQString(row.id.Name());
         TControl* control = nullptr;
         if (row.kind == ComponentKind::Memo) {
-            textArea = new TMemo(this, name);
+            textArea = new TextArea(this, name);
             textArea->Font = font;
             control = textArea;
         } else {
@@ -93,7 +91,7 @@ void MainWindow::CreateComponents()
     fontDialog = new TFontDialog(this, TFont(ToQString(kFontDialogFontName), kFontDialogFontHeight));
     fontDialog->setObjectName(QStringLiteral("FontDialog1"));
 
-    document_ = std::make_unique<TDocument>(*textArea, *this, ToQString(kWindowTitle));
+    document_ = std::make_unique<DocumentFiles>(*textArea, *this, ToQString(kWindowTitle));
 }
 
 void MainWindow::BindEvents()
@@ -104,7 +102,6 @@ void MainWindow::BindEvents()
         if (button)
             button->SetKeyTyping(typing_.get());
     }
-    textArea->OnChange = [this](TObject*) { document_->TextChanged(); };
     textArea->OutgoingText = TextAsItLeaves;
     // With a file's text in the window there is no notice to agree to, and
     // the keys type into it.
@@ -139,7 +136,7 @@ void MainWindow::DescribeKeys()
         button.SetHint(Translated("CommandDescription", command.description));
     }
     // The text area's font decides what Ka and vowel sign U write.
-    connect(textArea, &TMemo::FontChanged, this, &MainWindow::DescribeCharacterKeys);
+    connect(textArea, &TextArea::FontChanged, this, &MainWindow::DescribeCharacterKeys);
 }
 
 void MainWindow::DescribeCharacterKeys()

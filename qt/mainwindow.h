@@ -2,13 +2,13 @@
 // The main window: 57 character keys made from the layout table, the command
 // buttons, the text area and the font dialog.
 
-#include "qt/document.h"
+#include "qt/documentfiles.h"
 #include "core/script/components.h"
 #include "qt/keylookup.h"
 #include "qt/button.h"
 #include "qt/fontdialog.h"
 #include "qt/form.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/windowtyping.h"
 
 #include <QList>
@@ -28,7 +28,7 @@ public:
     // given (`mirong FILE`: arguments {FILE}).
     void Start(const QStringList& arguments);
 
-    TMemo* textArea = nullptr;
+    TextArea* textArea = nullptr;
     // Shows AGREE under the start-up notice; once agreed to, CLEAR empties the text.
     TButton* clearButton = nullptr;
     // Switches between Latin and Batak typing; its right-click menu chooses the typing style.
@@ -48,7 +48,7 @@ public:
     TButton* Key(ComponentId key) const { return buttons_[key.Index()]; }
 
     // The file behind the text.
-    TDocument& Document() const { return *document_; }
+    DocumentFiles& Document() const { return *document_; }
     // A typing style chosen from the Mode button's or the text area's menu.
     void TypingStyleClick(TypingStyle style);
 
@@ -85,7 +85,7 @@ private:
     std::array<TButton*, kComponentCount> buttons_{};
     // The keys by component, as start-up, typing and the font button reach them.
     const KeyLookup keys_ = [this](ComponentId key) -> TButton& { return *Key(key); };
-    std::unique_ptr<TDocument> document_;
+    std::unique_ptr<DocumentFiles> document_;
     std::unique_ptr<WindowTyping> typing_;
     // The text area's context menu, made once; its shortcuts work in the whole window.
     QList<QAction*> contextActions_;

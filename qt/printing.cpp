@@ -4,7 +4,7 @@
 #include "core/texts/messages.h"
 #include "qt/composingfontname.h"
 #include "qt/coretexts.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/printer.h"
 #include "qt/standardunicode.h"
 #include "qt/textdata.h"
@@ -25,7 +25,7 @@ QString PrintedForm(const QString& line)
 }
 } // namespace
 
-void PrintLines(TMemo& memo)
+void PrintLines(TextArea& memo)
 {
     try {
         PrintLines(memo, CurrentPrintTarget());
@@ -35,9 +35,9 @@ void PrintLines(TMemo& memo)
     }
 }
 
-void PrintLines(TMemo& memo, const PrintTarget& target)
+void PrintLines(TextArea& memo, const PrintTarget& target)
 {
-    TMemoLines& shown = memo.Lines();
+    VisualLineList& shown = memo.VisualLines();
     PrintTextLines(
         shown.Count(), [&shown](qsizetype i) { return PrintedForm(shown[i]); }, TextFontName, memo.Font.Size(), kLeft,
         kFirstLineTop, target);

@@ -2,11 +2,11 @@
 // The Print command: the text area's lines, as it shows them, on the default
 // printer in the text font, one printed line per shown line.
 
-class TMemo;
+class TextArea;
 struct PrintTarget;
 
 // Where the Print command prints (the default printer, or the PDF file a
 // test or benchmark set).
-void PrintLines(TMemo& memo);
+void PrintLines(TextArea& memo);
 // On that target: a PDF file gets the same pages a printer would.
-void PrintLines(TMemo& memo, const PrintTarget& target);
+void PrintLines(TextArea& memo, const PrintTarget& target);

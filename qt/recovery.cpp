@@ -1,6 +1,6 @@
 #include "qt/recovery.h"
 
-#include "qt/document.h"
+#include "qt/documentfiles.h"
 #include "core/document/recoverypolicy.h"
 #include "core/texts/documenttexts.h"
 #include "qt/coretexts.h"
@@ -33,7 +33,7 @@ QString RestoreQuestion(const TRecoveryCopy& copy)
         .arg(QString::number(count), Translated(count == 1 ? kCharacter : kCharacters), name, time);
 }
 
-bool OfferLeftText(TDocument& document, const QString& commandLineFile)
+bool OfferLeftText(DocumentFiles& document, const QString& commandLineFile)
 {
     QStringList damaged;
     std::vector<TLeftCopy> copies = FindLeftCopies(damaged);

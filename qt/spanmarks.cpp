@@ -1,6 +1,6 @@
 #include "qt/spanmarks.h"
 
-#include "qt/memoeditor.h"
+#include "qt/textareaeditor.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -31,7 +31,7 @@ bool SameSpans(const std::vector<TMarkedSpan>& a, const std::vector<TMarkedSpan>
 }
 } // namespace
 
-SpanMarks::SpanMarks(MemoEditor& editor, TSpanFinder finder)
+SpanMarks::SpanMarks(TextAreaEditor& editor, TSpanFinder finder)
     : QObject(&editor), editor_(editor), finder_(std::move(finder))
 {
     QTextDocument* doc = editor_.document();

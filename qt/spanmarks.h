@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-class MemoEditor;
+class TextAreaEditor;
 
 // A span of one paragraph: positions count code units from its start.
 struct TMarkedSpan {
@@ -29,7 +29,7 @@ class SpanMarks : public QObject {
     Q_OBJECT
 public:
     // Marks the editor's text now and after every change; goes with the editor.
-    SpanMarks(MemoEditor& editor, TSpanFinder finder);
+    SpanMarks(TextAreaEditor& editor, TSpanFinder finder);
 
     // The marked spans of the whole text as document positions (start, end),
     // in text order.
@@ -43,7 +43,7 @@ private:
     // not what it draws already.
     void ShowOnScreen();
 
-    MemoEditor& editor_;
+    TextAreaEditor& editor_;
     TSpanFinder finder_;
     QList<QTextEdit::ExtraSelection> drawn_;
     bool showPending_ = false;

@@ -4,7 +4,7 @@
 #include "qt/button.h"
 #include "qt/composingfontname.h"
 #include "qt/form.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/textdata.h"
 #include "core/script/startuptext.h"
 
@@ -17,7 +17,7 @@ void ClickKeys(const KeyLookup& keys, const std::array<ComponentId, N>& list)
 }
 
 // Adds the start-up notice to the end of the text in one write.
-void AppendStartupNotice(TMemo& memo)
+void AppendStartupNotice(TextArea& memo)
 {
     QString notice;
     for (std::u16string_view piece : kStartupNotice)
@@ -26,7 +26,7 @@ void AppendStartupNotice(TMemo& memo)
 }
 } // namespace
 
-void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys)
+void RunStartup(TForm& form, TextArea& memo, const KeyLookup& keys)
 {
     TextFontName = kComposingFontName;
     TextFontSize = 18;
@@ -43,16 +43,15 @@ void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys)
     // vowel sign U still reads its own line as it is laid out at that moment.
     memo.BeginUpdate();
     ClickKeys(keys, kShowcaseKeys);
-    memo.Lines().Append(QString());
+    memo.AppendLine(QString());
 
     ClickKeys(keys, kDemonstrationWord);
     memo.SetText(memo.Text() + ToQString(kTitleText));
 
-    TMemoLines& lines = memo.Lines();
-    lines.Append(QString());
-    lines.Append(QString());
-    lines.Append(ToQString(kNoticeSentence));
-    lines.Append(QString());
+    memo.AppendLine(QString());
+    memo.AppendLine(QString());
+    memo.AppendLine(ToQString(kNoticeSentence));
+    memo.AppendLine(QString());
 
     AppendStartupNotice(memo);
     memo.EndUpdate();

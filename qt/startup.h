@@ -5,6 +5,6 @@
 #include "qt/keylookup.h"
 
 class TForm;
-class TMemo;
+class TextArea;
 
-void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys);
+void RunStartup(TForm& form, TextArea& memo, const KeyLookup& keys);

@@ -2,11 +2,11 @@
 
 #include "core/typing/phoneticrules.h"
 #include "qt/button.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/textdata.h"
 
-WindowTyping::WindowTyping(TMemo& memo, std::function<void(ComponentId)> writeKey)
-    : memo_(memo), writeKey_(std::move(writeKey))
+WindowTyping::WindowTyping(TextArea& textArea, std::function<void(ComponentId)> writeKey)
+    : textArea_(textArea), writeKey_(std::move(writeKey))
 {
 }
 
@@ -29,17 +29,17 @@ KeyTyped WindowTyping::TypeKey(const Keystroke& stroke)
     // A backslash holds only while the caret stays where the last edit left
     // it; a key without a character (Shift, an arrow) leaves it pending, and
     // an arrow's move shows at the next key.
-    if (memo_.SelStart() != selStartAfterEdit_ || memo_.SelLength() != selLengthAfterEdit_)
+    if (textArea_.SelectionStart() != selStartAfterEdit_ || textArea_.SelectionLength() != selLengthAfterEdit_)
         engine_.Reset();
     const QString before = engine_.Style() == TypingStyle::Keys || stroke.ctrl
                                ? QString()
-                               : memo_.TextBefore(memo_.SelStart(), qsizetype(kPhoneticLookBehind));
+                               : textArea_.TextBefore(textArea_.SelectionStart(), qsizetype(kPhoneticLookBehind));
     const TypingAction action = engine_.KeyDown(ViewOf(before), stroke);
     KeyTyped typed;
     if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
-        ApplyPhoneticEdit(memo_, *edit);
-        selStartAfterEdit_ = memo_.SelStart();
-        selLengthAfterEdit_ = memo_.SelLength();
+        ApplyPhoneticEdit(textArea_, *edit);
+        selStartAfterEdit_ = textArea_.SelectionStart();
+        selLengthAfterEdit_ = textArea_.SelectionLength();
         typed.taken = true;
     } else if (const auto* key = std::get_if<ComponentId>(&action)) {
         writeKey_(*key);
@@ -52,29 +52,28 @@ KeyTyped WindowTyping::TypeKey(const Keystroke& stroke)
     return typed;
 }
 
-void ApplyPhoneticEdit(TMemo& memo, const PhoneticEdit& edit)
+void ApplyPhoneticEdit(TextArea& textArea, const PhoneticEdit& edit)
 {
     if (edit.replaceBefore == 0 && edit.insert.empty())
         return;
     const QString insert = ToQString(edit.insert);
-    const qsizetype start = memo.SelStart();
-    const qsizetype length = memo.SelLength();
+    const qsizetype start = textArea.SelectionStart();
+    const qsizetype length = textArea.SelectionLength();
     // The rules count what they replace in the text before as they read it.
-    const qsizetype from = memo.PositionBefore(start, edit.replaceBefore);
+    const qsizetype from = textArea.PositionBefore(start, edit.replaceBefore);
     if (length == 0) {
         // At the caret the edit is typing: it runs on with the typing before it.
-        memo.ReplaceBeforeSelection(start - from, insert);
+        textArea.ReplaceBeforeSelection(start - from, insert);
         return;
     }
     // Over a selection it replaces it, as typing over a selection does.
-    memo.SetSelStart(from);
-    memo.SetSelLength(start - from + length);
-    memo.SetSelText(insert);
+    textArea.Select(from, start - from + length);
+    textArea.TypeText(insert);
 }
 
-void SwitchTypingMode(WindowTyping& typing, TButton& modeButton, TMemo& memo)
+void SwitchTypingMode(WindowTyping& typing, TButton& modeButton, TextArea& textArea)
 {
     typing.SwitchMode();
     modeButton.SetCaption(typing.BatakMode() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
-    memo.SetFocus();
+    textArea.SetFocus();
 }

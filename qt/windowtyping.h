@@ -11,12 +11,12 @@
 #include <functional>
 
 class TButton;
-class TMemo;
+class TextArea;
 
 class WindowTyping : public KeyTyping {
 public:
     // writeKey writes what the on-screen key writes when clicked.
-    WindowTyping(TMemo& memo, std::function<void(ComponentId)> writeKey);
+    WindowTyping(TextArea& textArea, std::function<void(ComponentId)> writeKey);
 
     TypingStyle Style() const { return engine_.Style(); }
     void SetStyle(TypingStyle style) { engine_.SetStyle(style); }
@@ -32,7 +32,7 @@ public:
 private:
     void Reset();
 
-    TMemo& memo_;
+    TextArea& textArea_;
     std::function<void(ComponentId)> writeKey_;
     TypingEngine engine_;
     // The selection as the last edit left it; a pending backslash holds only
@@ -44,8 +44,8 @@ private:
 // Replaces the selection and the edit's code units before it with the edit's
 // text, through the text area's typing path; an edit that writes nothing
 // leaves text and selection alone.
-void ApplyPhoneticEdit(TMemo& memo, const PhoneticEdit& edit);
+void ApplyPhoneticEdit(TextArea& textArea, const PhoneticEdit& edit);
 
 // The Mode button: switches the typing's mode, shows it, and puts the focus
 // in the text.
-void SwitchTypingMode(WindowTyping& typing, TButton& modeButton, TMemo& memo);
+void SwitchTypingMode(WindowTyping& typing, TButton& modeButton, TextArea& textArea);

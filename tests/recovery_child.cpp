@@ -11,7 +11,7 @@
 
 #include "qt/application.h"
 #include "qt/fontdialog.h"
-#include "qt/memoeditor.h"
+#include "qt/textareaeditor.h"
 #include "qt/messagebox.h"
 #include "qt/recoveryfile.h"
 #include "qt/savequestion.h"
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
             typed += QChar(char16_t(hex.mid(i, 4).toUShort(nullptr, 16)));
         if (argc < 3)
             window.clearButton->Click();
-        window.textArea->SetSelText(typed);
+        window.textArea->TypeText(typed);
     }
 
     QTimer poll;

@@ -101,7 +101,7 @@ private slots:
             // After PAKPAK WA, which has no composed form, even vowel sign U
             // under the composing font ends in its own code point.
             form->textArea->SetText(QString(QChar(0x1BCD)));
-            form->textArea->SetSelStart(1);
+            form->textArea->SetCaret(1);
             button->Click();
             const QString written = form->textArea->Text();
             QCOMPARE(written.size(), 2);

@@ -8,7 +8,7 @@
 #include "qt/composingfont.h"
 #include "qt/messagebox.h"
 #include "qt/printer.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ class TestBadInput : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MainWindow> form;
-    TMemo* memo = nullptr;
+    TextArea* memo = nullptr;
     QStringList messages;
 
     void Press(const char* key, KeyChord chord = {})
@@ -94,19 +94,19 @@ private slots:
     {
         const QString text = ManyLines(10 * 1024 * 1024 / 62, 60);
         memo->SetText(QStringLiteral("<>"));
-        CrLfMemo(*memo).SetSelStart(1);
+        CrLfTextArea(*memo).SetCaret(1);
         QGuiApplication::clipboard()->setText(text);
         Press("v", {.ctrl = true});
-        QCOMPARE(CrLfMemo(*memo).Text().size(), text.size() + 2);
-        QVERIFY(CrLfMemo(*memo).Text() == u'<' + text + u'>');
-        QCOMPARE(CrLfMemo(*memo).SelStart(), text.size() + 1);
+        QCOMPARE(CrLfTextArea(*memo).Text().size(), text.size() + 2);
+        QVERIFY(CrLfTextArea(*memo).Text() == u'<' + text + u'>');
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), text.size() + 1);
 
         // The keys still write at the caret, and Klip! copies it all, KA in
         // standard Unicode.
         form->Key("btKa")->Click();
-        QCOMPARE(CrLfMemo(*memo).Text().at(text.size() + 1), QChar(0x1BF4));
+        QCOMPARE(CrLfTextArea(*memo).Text().at(text.size() + 1), QChar(0x1BF4));
         form->klipButton->Click();
-        QString standard = CrLfMemo(*memo).Text();
+        QString standard = CrLfTextArea(*memo).Text();
         standard[text.size() + 1] = QChar(0x1BC2);
         QVERIFY(QGuiApplication::clipboard()->text() == standard);
         QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
@@ -119,10 +119,10 @@ private slots:
         for (int i = 0; i < 100'000; ++i)
             line += QChar(char16_t(i % 2 ? 0x1BC0 : 0x1BC5));
         memo->SetText(line);
-        QCOMPARE(CrLfMemo(*memo).Text(), line);
+        QCOMPARE(CrLfTextArea(*memo).Text(), line);
 
         // Word wrap breaks it into shown lines that hold every code unit once.
-        TMemoLines& lines = memo->Lines();
+        VisualLineList& lines = memo->VisualLines();
         const qsizetype count = lines.Count();
         QVERIFY(count > 1);
         qsizetype total = 0;
@@ -131,44 +131,43 @@ private slots:
         QCOMPARE(total, line.size());
 
         // Vowel sign U at the end composes with the last consonant.
-        CrLfMemo(*memo).SetSelStart(line.size());
+        CrLfTextArea(*memo).SetCaret(line.size());
         form->Key("btPU")->Click();
-        QCOMPARE(CrLfMemo(*memo).Text().size(), line.size());
-        QCOMPARE(CrLfMemo(*memo).Text().back(), QChar(0x1C23));
-        QCOMPARE(CrLfMemo(*memo).Text().first(line.size() - 1), line.first(line.size() - 1));
+        QCOMPARE(CrLfTextArea(*memo).Text().size(), line.size());
+        QCOMPARE(CrLfTextArea(*memo).Text().back(), QChar(0x1C23));
+        QCOMPARE(CrLfTextArea(*memo).Text().first(line.size() - 1), line.first(line.size() - 1));
 
         // At the start of a wrapped piece there is nothing before it on its line.
-        const TVisualLine second = CrLfMemo(*memo).VisualLineAt(lines[0].size());
+        const VisualLine second = CrLfTextArea(*memo).VisualLineAt(lines[0].size());
         QCOMPARE(second.start, lines[0].size());
-        const QString before = CrLfMemo(*memo).Text();
-        CrLfMemo(*memo).SetSelStart(second.start);
+        const QString before = CrLfTextArea(*memo).Text();
+        CrLfTextArea(*memo).SetCaret(second.start);
         form->Key("btPU")->Click();
-        QCOMPARE(CrLfMemo(*memo).Text(), before);
-        QCOMPARE(CrLfMemo(*memo).SelStart(), second.start);
+        QCOMPARE(CrLfTextArea(*memo).Text(), before);
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), second.start);
     }
 
     void seventyThousandLines()
     {
         const QString text = ManyLines(70'000, 20);
         memo->SetText(text);
-        QCOMPARE(memo->Lines().Count(), qsizetype(70'000));
-        QCOMPARE(memo->Lines()[69'999], ManyLines(1, 20));
+        QCOMPARE(memo->VisualLines().Count(), qsizetype(70'000));
+        QCOMPARE(memo->VisualLines()[69'999], ManyLines(1, 20));
 
         // Positions count each break as two, to the very end.
-        CrLfMemo(*memo).SetSelStart(text.size());
-        QCOMPARE(CrLfMemo(*memo).SelStart(), text.size());
+        CrLfTextArea(*memo).SetCaret(text.size());
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), text.size());
         form->Key("btBa")->Click();
-        QCOMPARE(CrLfMemo(*memo).Text(), text + QChar(0x1BC5));
+        QCOMPARE(CrLfTextArea(*memo).Text(), text + QChar(0x1BC5));
         form->enterButton->Click();
-        QCOMPARE(CrLfMemo(*memo).Text(), text + QChar(0x1BC5) + kBreak);
-        QCOMPARE(CrLfMemo(*memo).SelStart(), text.size() + 3);
-        QCOMPARE(memo->Lines().Count(), qsizetype(70'000));
+        QCOMPARE(CrLfTextArea(*memo).Text(), text + QChar(0x1BC5) + kBreak);
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), text.size() + 3);
+        QCOMPARE(memo->VisualLines().Count(), qsizetype(70'000));
 
         // A selection across thousands of breaks reads back exactly.
         const qsizetype from = 22 * 1000 + 5;
-        CrLfMemo(*memo).SetSelStart(from);
-        CrLfMemo(*memo).SetSelLength(22 * 30'000);
-        QCOMPARE(CrLfMemo(*memo).SelText(), text.mid(from, 22 * 30'000));
+        CrLfTextArea(*memo).Select(from, 22 * 30'000);
+        QCOMPARE(CrLfTextArea(*memo).SelectedText(), text.mid(from, 22 * 30'000));
     }
 
     void vowelSignUNextToSurrogates_data()
@@ -203,11 +202,11 @@ private slots:
         QFETCH(qsizetype, selStart);
         ChooseFontThroughButton(*form, font, 18);
         memo->SetText(text);
-        CrLfMemo(*memo).SetSelStart(caret);
+        CrLfTextArea(*memo).SetCaret(caret);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(expected));
-        QCOMPARE(CrLfMemo(*memo).SelStart(), selStart);
-        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(expected));
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), selStart);
+        QCOMPARE(CrLfTextArea(*memo).SelectionLength(), qsizetype(0));
     }
 
     void controlCharactersInAPaste()
@@ -216,23 +215,23 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("a") + QChar(0) + QStringLiteral("b\rc\nd\r\ne"));
         Press("v", {.ctrl = true});
         const QString expected = QStringLiteral("a") + QChar(0) + QStringLiteral("b\r\nc\r\nd\r\ne");
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(expected));
-        QCOMPARE(CrLfMemo(*memo).SelStart(), expected.size());
-        QCOMPARE(memo->Lines().Count(), qsizetype(4));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(expected));
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), expected.size());
+        QCOMPARE(memo->VisualLines().Count(), qsizetype(4));
 
         // Every position outside a break reads back the code units of the text.
         for (qsizetype start = 0; start <= expected.size(); ++start) {
             if (start > 0 && expected[start - 1] == u'\r')
                 continue;
-            CrLfMemo(*memo).SetSelStart(start);
-            QCOMPARE(CrLfMemo(*memo).SelStart(), start);
-            CrLfMemo(*memo).SetSelLength(expected.size() - start);
-            QCOMPARE(Spelled(CrLfMemo(*memo).SelText()), Spelled(expected.mid(start)));
+            CrLfTextArea(*memo).SetCaret(start);
+            QCOMPARE(CrLfTextArea(*memo).SelectionStart(), start);
+            CrLfTextArea(*memo).SetSelectionLength(expected.size() - start);
+            QCOMPARE(Spelled(CrLfTextArea(*memo).SelectedText()), Spelled(expected.mid(start)));
         }
         // A key after the NUL writes exactly there.
-        CrLfMemo(*memo).SetSelStart(2);
+        CrLfTextArea(*memo).SetCaret(2);
         form->Key("btGa")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(expected.first(2) + QChar(0x1BCE) + expected.mid(2)));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(expected.first(2) + QChar(0x1BCE) + expected.mid(2)));
     }
 
     void oddFontNames_data()
@@ -256,14 +255,14 @@ private slots:
         // Not the composing font: Ka writes U+1BC2 and vowel sign U goes in as itself.
         form->Key("btKa")->Click();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1BC2, 0x1BEE})));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(Units({0x1BC2, 0x1BEE})));
         QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/") + QChar(0x1BC2));
 
         // And back to the composing font, where both rules return.
         ChooseFontThroughButton(*form, kComposing, 18);
         form->Key("btKa")->Click();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1BC2, 0x1BEE, 0x1C00})));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(Units({0x1BC2, 0x1BEE, 0x1C00})));
     }
 
     void printWithoutAPrinter_data()
@@ -285,7 +284,7 @@ private slots:
         memo->SetText(QStringLiteral("ab\r\ncd"));
         form->printButton->Click();
         QCOMPARE(messages, QStringList{message});
-        QCOMPARE(CrLfMemo(*memo).Text(), QStringLiteral("ab\r\ncd"));
+        QCOMPARE(CrLfTextArea(*memo).Text(), QStringLiteral("ab\r\ncd"));
         QVERIFY(!PrintJobOpen());
 
         // The failed job left nothing behind: a good printer prints next.
@@ -304,8 +303,8 @@ private slots:
         Press("k");
         for (int i = 1; i < 1000; ++i)
             Press("k", {.autoRepeat = true});
-        QCOMPARE(CrLfMemo(*memo).Text(), QString(1000, QChar(0x1BF4)));
-        QCOMPARE(CrLfMemo(*memo).SelStart(), qsizetype(1000));
+        QCOMPARE(CrLfTextArea(*memo).Text(), QString(1000, QChar(0x1BF4)));
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), qsizetype(1000));
     }
 };
 

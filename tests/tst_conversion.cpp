@@ -11,7 +11,7 @@
 #include "qt/settings.h"
 #include "qt/standardunicode.h"
 #include "qt/textfile.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -43,9 +43,9 @@ class TestConversion : public QObject {
     QStringList messages;
     QTemporaryDir config; // XDG_CONFIG_HOME: the Klip! setting is the test's own
 
-    TMemo& Memo() const { return *form->textArea; }
+    TextArea& Memo() const { return *form->textArea; }
     // The text area's text and positions as the cases are written: CR LF.
-    CrLfMemo CrLf() const { return CrLfMemo(Memo()); }
+    CrLfTextArea CrLf() const { return CrLfTextArea(Memo()); }
 
     // Opens the text area's context menu as the menu key would and clicks
     // the entry of that caption; false if the menu has none.
@@ -66,7 +66,7 @@ class TestConversion : public QObject {
             }
             menu->close();
         });
-        MemoEditor& editor = Memo().QtView();
+        TextAreaEditor& editor = Memo().QtView();
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), editor.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&editor, &event);
         return found;
@@ -76,8 +76,7 @@ class TestConversion : public QObject {
     {
         Memo().SetText(text);
         Memo().ClearUndo();
-        CrLf().SetSelStart(start);
-        CrLf().SetSelLength(length);
+        CrLf().Select(start, length);
     }
 
     // The check box's state as the context menu shows it; false if missing.
@@ -96,7 +95,7 @@ class TestConversion : public QObject {
             }
             menu->close();
         });
-        MemoEditor& editor = Memo().QtView();
+        TextAreaEditor& editor = Memo().QtView();
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), editor.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&editor, &event);
         return checked;
@@ -133,7 +132,7 @@ private slots:
                 captions << QString(action->text()).remove(u'&');
             menu->close();
         });
-        MemoEditor& editor = Memo().QtView();
+        TextAreaEditor& editor = Memo().QtView();
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), editor.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&editor, &event);
         // File commands may come before them and the typing styles after.
@@ -197,8 +196,8 @@ private slots:
         SetTextAndSelection(text, selStart, selLength);
         QVERIFY(ClickContextEntry(entry));
         QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
-        QCOMPARE(CrLf().SelStart(), qsizetype(expectedCaret));
-        QCOMPARE(CrLf().SelLength(), qsizetype(0));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(expectedCaret));
+        QCOMPARE(CrLf().SelectionLength(), qsizetype(0));
         QVERIFY(messages.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("left from before"));
     }
@@ -217,7 +216,7 @@ private slots:
         // A fresh history: the conversion is its only step.
         Memo().SetText(text);
         Memo().ClearUndo();
-        MemoEditor& editor = Memo().QtView();
+        TextAreaEditor& editor = Memo().QtView();
         QVERIFY(!editor.document()->isUndoAvailable());
         QVERIFY(ClickContextEntry(entry));
         QVERIFY(CrLf().Text() != text);
@@ -276,14 +275,14 @@ private slots:
         else
             QCOMPARE(messages, QStringList());
         QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
-        QCOMPARE(CrLf().SelStart(), qsizetype(selStart));
-        QCOMPARE(CrLf().SelLength(), qsizetype(selLength));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(selStart));
+        QCOMPARE(CrLf().SelectionLength(), qsizetype(selLength));
         QVERIFY(!Memo().QtView().document()->isUndoAvailable());
     }
 
     void copyAsStandardHasItsShortcutInTheWindow()
     {
-        MemoEditor& editor = Memo().QtView();
+        TextAreaEditor& editor = Memo().QtView();
         bool found = false;
         for (QAction* action : editor.actions()) {
             if (QString(action->text()).remove(u'&') == kCopyAsStandard) {
@@ -308,18 +307,18 @@ private slots:
         SetTextAndSelection(visual, 7, 0);
         QCOMPARE(CrLf().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
         // Text typed elsewhere moves the marks along.
-        CrLf().SetSelStart(0);
-        Memo().SetSelText(QStringLiteral("xy"));
+        CrLf().SetCaret(0);
+        Memo().TypeText(QStringLiteral("xy"));
         QCOMPARE(CrLf().MarkedSpans(), (Spans{{2, 6}, {9, 12}}));
         Memo().Undo();
         QCOMPARE(CrLf().MarkedSpans(), (Spans{{0, 4}, {7, 10}}));
         Memo().ClearUndo();
-        CrLf().SetSelStart(7);
+        CrLf().SetCaret(7);
 
         QVERIFY(ClickContextEntry(QStringLiteral("Fix the order of Batak signs")));
         QCOMPARE(Spelled(CrLf().Text()), Spelled(stored));
         QCOMPARE(CrLf().MarkedSpans(), Spans{});
-        QCOMPARE(CrLf().SelStart(), qsizetype(7));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(7));
         QVERIFY(messages.isEmpty());
         Memo().Undo();
         QCOMPARE(Spelled(CrLf().Text()), Spelled(visual));
@@ -347,8 +346,8 @@ private slots:
         QCOMPARE(messages.front(), QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size()));
         QCOMPARE(messages.back(), NoStandardFormMessage(ToStandardUnicode(text)));
         QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
-        QCOMPARE(CrLf().SelStart(), qsizetype(0));
-        QCOMPARE(CrLf().SelLength(), text.size());
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelectionLength(), text.size());
 
         // Nothing without a standard form: the confirmation alone.
         messages.clear();
@@ -401,7 +400,7 @@ private slots:
         QCOMPARE(KlipComposedChecked(), composed);
         const QString text = Units({0x1C13, 0x1BF4, u'\r', u'\n', 0x1BF7});
         const QString out = composed ? text : Units({0x1BC5, 0x1BEE, 0x1BC2, u'\r', u'\n', 0x1BF7});
-        MemoEditor& editor = Memo().QtView();
+        TextAreaEditor& editor = Memo().QtView();
         QClipboard* clipboard = QGuiApplication::clipboard();
 
         SetTextAndSelection(text, 0, int(text.size()));
@@ -409,7 +408,7 @@ private slots:
         QCOMPARE(Spelled(clipboard->text()), Spelled(out));
         QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
         // Pasted back here: the code units that were copied.
-        CrLf().SetSelStart(text.size());
+        CrLf().SetCaret(text.size());
         QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Spelled(CrLf().Text()), Spelled(text + text));
 

@@ -9,7 +9,7 @@
 #include "qt/standardunicode.h"
 #include "core/script/layouttable.h"
 #include "core/script/startuptext.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -60,9 +60,9 @@ class TestDocument : public QObject {
     bool windows1252Answer = false; // the offer to open a file that is not UTF-8 as Windows-1252
     std::optional<ScopedWindows1252Answer> windows1252;
 
-    TMemo& Memo() { return *form->textArea; }
+    TextArea& Memo() { return *form->textArea; }
     // The text area's text and positions as the cases are written: CR LF.
-    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
+    CrLfTextArea CrLf() { return CrLfTextArea(Memo()); }
 
     QString WriteFile(const QString& name, const QByteArray& bytes)
     {
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Open);
         QCOMPARE(Spelled(CrLf().Text()), Spelled(expectedText));
-        QCOMPARE(CrLf().SelStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), false));
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
@@ -688,7 +688,7 @@ private slots:
         ShowActive();
         Drop(path);
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
-        QCOMPARE(CrLf().SelStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
         QVERIFY(questions.isEmpty());
         QCOMPARE(CrLf().Text(), QStringLiteral("dropped\r\n"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("dropped.txt"), false));
@@ -824,7 +824,7 @@ private slots:
         form->clearButton->Click();
         QCOMPARE(CrLf().Text(), QString());
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("lf.txt"), true));
-        Memo().SetSelText(QStringLiteral("catatan baru"));
+        Memo().TypeText(QStringLiteral("catatan baru"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("lf.txt"), true));
         QVERIFY(form->Document().Save());
         QVERIFY(dialogs.isEmpty());
@@ -857,7 +857,7 @@ private slots:
         // The caret waits at the start of the text, and typing goes there.
         ShowActive();
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
-        QCOMPARE(CrLf().SelStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("horas "));
         QCOMPARE(CrLf().Text(), QStringLiteral("horas from the file\r\n"));
         QCOMPARE(form->Caption(), TitleFor(QStringLiteral("start.txt"), true));
@@ -871,7 +871,7 @@ private slots:
         form = MakeStartedWindow();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("broken.txt")), qPrintable(messages[0]));
-        QCOMPARE(CrLf().Text(), CrLfMemo(*plain->textArea).Text());
+        QCOMPARE(CrLf().Text(), CrLfTextArea(*plain->textArea).Text());
         QCOMPARE(form->Caption(), kDesignedTitle);
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
         // Without a file's text the notice's AGREE keeps the focus.

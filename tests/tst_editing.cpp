@@ -4,7 +4,7 @@
 
 #include "qt/conversion.h"
 #include "core/texts/messages.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "qt/messagebox.h"
 #include "windowfixture.h"
 
@@ -32,9 +32,9 @@ class TestEditing : public QObject {
     std::unique_ptr<MainWindow> form;
     QStringList messages;
 
-    TMemo& Memo() { return *form->textArea; }
+    TextArea& Memo() { return *form->textArea; }
     // The text area's text and positions as the cases are written: CR LF.
-    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
+    CrLfTextArea CrLf() { return CrLfTextArea(Memo()); }
 
     // Anchor and caret in text positions (CR LF counted as two); the anchor
     // after the caret makes the backward selection a Shift+Left drag makes.
@@ -48,8 +48,8 @@ class TestEditing : public QObject {
 
     void ExpectCaret(qsizetype position)
     {
-        QCOMPARE(CrLf().SelStart(), position);
-        QCOMPARE(CrLf().SelLength(), qsizetype(0));
+        QCOMPARE(CrLf().SelectionStart(), position);
+        QCOMPARE(CrLf().SelectionLength(), qsizetype(0));
     }
 
     QStringList Captions() const
@@ -161,7 +161,7 @@ private slots:
         for (int i = 0; i < 40; ++i)
             longLine += kFourLetters + u' ';
         Memo().SetText(longLine);
-        QVERIFY(Memo().Lines().Count() > 1);
+        QVERIFY(Memo().VisualLines().Count() > 1);
         Select(5, 5);
         form->enterButton->Click();
         QCOMPARE(CrLf().Text(), longLine + kCrLf);
@@ -218,9 +218,9 @@ private slots:
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
         QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
         // The whole text stays selected.
-        QCOMPARE(CrLf().SelStart(), qsizetype(0));
-        QCOMPARE(CrLf().SelLength(), text.size());
-        QCOMPARE(CrLf().SelText(), text);
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelectionLength(), text.size());
+        QCOMPARE(CrLf().SelectedText(), text);
     }
 
     void klipOnEmptyTextCopiesNothingButConfirms()
@@ -317,7 +317,7 @@ private slots:
         Memo().SetText(lines.join(kCrLf));
         const qsizetype caret = caretInMiddle ? 30 * (line.size() + 2) + 3 : CrLf().Text().size();
         Select(caret, caret);
-        MemoEditor& editor = Memo().QtView();
+        TextAreaEditor& editor = Memo().QtView();
         if (edit.startsWith(QLatin1String("typed"))) {
             form->modeButton->Click(); // Batak mode, the focus in the text
             QTest::keyClick(form->windowHandle(), Qt::Key_B);

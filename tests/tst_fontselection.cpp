@@ -163,7 +163,7 @@ private slots:
     // OK without a change keeps the text font, whatever the dialog showed before.
     void okWithoutAChangeChangesNothing()
     {
-        TMemo& memo = *form->textArea;
+        TextArea& memo = *form->textArea;
         memo.SetText(QString());
         form->Key("btKa")->Click();
         AnswerFontDialog([](const QFont& shown) { return std::optional<QFont>(shown); });
@@ -207,10 +207,10 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(bool, asked);
         QFETCH(QString, after);
-        TMemo& memo = *form->textArea;
+        TextArea& memo = *form->textArea;
         memo.SetText(text);
         memo.ClearUndo();
-        memo.SetSelStart(2);
+        memo.SetCaret(2);
         AnswerYesNo([this, yes](const QString& question) {
             questions << question;
             return yes;
@@ -225,7 +225,7 @@ private slots:
             return;
         }
         // The caret keeps its character: after the composed KA, now after HA.
-        QCOMPARE(memo.SelStart(), qsizetype(text.size() == 1 ? 1 : 3));
+        QCOMPARE(memo.SelectionStart(), qsizetype(text.size() == 1 ? 1 : 3));
         memo.Undo();
         QCOMPARE(Spelled(memo.Text()), Spelled(text));
         QVERIFY(!memo.CanUndo());
@@ -365,7 +365,7 @@ private slots:
             dialog.answers = {Chosen(family, 14)};
             form->fontButton->Click();
         }
-        TMemo& memo = *form->textArea;
+        TextArea& memo = *form->textArea;
         memo.SetText(QString());
         form->Key("btKa")->Click();
         QCOMPARE(memo.Text(), ka);
@@ -441,7 +441,7 @@ private slots:
 
     void textAlreadyWrittenStays()
     {
-        TMemo& memo = *form->textArea;
+        TextArea& memo = *form->textArea;
         memo.SetText(QString());
         form->Key("btKa")->Click();
         form->Key("btPU")->Click();

@@ -1,7 +1,7 @@
 // Every character key: the code point it writes in place of the selection,
 // the caption it shows afterwards, and Ka's choice by the text font.
 
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QTest>
@@ -92,19 +92,18 @@ private slots:
         TButton* button = KeyByName(*form, key.section(u' ', 0, 0).toStdString());
         QVERIFY(button);
 
-        TMemo& memo = *form->textArea;
+        TextArea& memo = *form->textArea;
         memo.SetText(QStringLiteral("ab\r\ncde"));
-        CrLfMemo(memo).SetSelStart(1);
-        CrLfMemo(memo).SetSelLength(5); // "b", the line break, "cd"
+        CrLfTextArea(memo).Select(1, 5); // "b", the line break, "cd"
         button->Click();
-        QCOMPARE(Spelled(CrLfMemo(memo).Text()), Spelled(u'a' + QString(QChar(codePoint)) + u'e'));
-        QCOMPARE(CrLfMemo(memo).SelStart(), qsizetype(2));
-        QCOMPARE(CrLfMemo(memo).SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfTextArea(memo).Text()), Spelled(u'a' + QString(QChar(codePoint)) + u'e'));
+        QCOMPARE(CrLfTextArea(memo).SelectionStart(), qsizetype(2));
+        QCOMPARE(CrLfTextArea(memo).SelectionLength(), qsizetype(0));
         QCOMPARE(button->Caption(), caption);
 
         // Again: the same character once more, the same caption.
         button->Click();
-        QCOMPARE(Spelled(CrLfMemo(memo).Text()), Spelled(u'a' + QString(2, QChar(codePoint)) + u'e'));
+        QCOMPARE(Spelled(CrLfTextArea(memo).Text()), Spelled(u'a' + QString(2, QChar(codePoint)) + u'e'));
         QCOMPARE(button->Caption(), caption);
     }
 
@@ -124,7 +123,7 @@ private slots:
         QFETCH(int, codePoint);
         form->textArea->Font.SetName(fontName);
         form->Key("btKa")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*form->textArea).Text()), Spelled(QString(QChar(codePoint))));
+        QCOMPARE(Spelled(CrLfTextArea(*form->textArea).Text()), Spelled(QString(QChar(codePoint))));
         QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/") + QChar(codePoint));
     }
 
@@ -161,7 +160,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &form->textArea->QtView());
         // Latin mode: letters and the space bar type into the text.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab  "));
-        QCOMPARE(Spelled(CrLfMemo(*form->textArea).Text()), Spelled(written + QStringLiteral("ab  ")));
+        QCOMPARE(Spelled(CrLfTextArea(*form->textArea).Text()), Spelled(written + QStringLiteral("ab  ")));
     }
 
     // Only the left button clicks: a right or middle press on a key writes
@@ -186,7 +185,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(),
                  movesFocus ? static_cast<QWidget*>(&form->textArea->QtView()) : form->clearButton);
         QTest::mouseRelease(form->Key("btRa"), button);
-        QCOMPARE(CrLfMemo(*form->textArea).Text(), movesFocus ? Units({0x1BD2}) : QString());
+        QCOMPARE(CrLfTextArea(*form->textArea).Text(), movesFocus ? Units({0x1BD2}) : QString());
     }
 
     // The caret shows where the text goes: it blinks in the focused text.
@@ -196,7 +195,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::mouseClick(form->Key("btRa"), Qt::LeftButton);
-        MemoEditor& editor = form->textArea->QtView();
+        TextAreaEditor& editor = form->textArea->QtView();
         QVERIFY(editor.hasFocus());
         QVERIFY(QApplication::cursorFlashTime() > 0);
         const QImage first = editor.viewport()->grab().toImage();
@@ -215,7 +214,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Key("btKa"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(Spelled(CrLfMemo(*form->textArea).Text()), Spelled(Units({0x1BCE, 0x1BF4})));
+        QCOMPARE(Spelled(CrLfTextArea(*form->textArea).Text()), Spelled(Units({0x1BCE, 0x1BF4})));
         QCOMPARE(QApplication::focusWidget(), form->Key("btKa"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), form->Key("btGa"));
@@ -244,7 +243,7 @@ private slots:
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::mouseClick(form->Key("btQa"), Qt::LeftButton);
-        QCOMPARE(CrLfMemo(*form->textArea).Text(), QString());
+        QCOMPARE(CrLfTextArea(*form->textArea).Text(), QString());
         QCOMPARE(form->Key("btQa")->Caption(), QStringLiteral("Qa"));
         QCOMPARE(QApplication::focusWidget(), form->clearButton);
     }

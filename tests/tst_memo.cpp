@@ -1,10 +1,10 @@
 // The text area's operations: the text before a position as the typing rules
 // read it (CR LF counting two), whole-text reads and writes, Append, and the
 // lines word wrap shows. Cases written on CR LF positions reach the text area
-// through CrLfMemo.
+// through CrLfTextArea.
 
-#include "crlfmemo.h"
-#include "qt/memo.h"
+#include "crlftextarea.h"
+#include "qt/textarea.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ class TestMemo : public QObject {
 
     // The text area lives in a widget of the test's, as in the window.
     std::unique_ptr<QWidget> host;
-    TMemo* memo = nullptr;
+    TextArea* memo = nullptr;
 
     // Twenty characters of a 20-pixel monospace font fit on a line, give or take.
     void MakeNarrow(int characters = 20)
@@ -27,7 +27,7 @@ class TestMemo : public QObject {
         memo->Font.SetName(QStringLiteral("DejaVu Sans Mono"));
         memo->Font.SetHeight(-20);
         const QFontMetrics metrics(memo->QtView().font());
-        memo->Lines().Count(); // delivers the pending resize, which places the viewport
+        memo->VisualLines().Count(); // delivers the pending resize, which places the viewport
         const int chrome = memo->QtView().width() - memo->QtView().viewport()->width();
         memo->QtView().resize(chrome + characters * metrics.horizontalAdvance(u'x') + 2 * 4 + 1, 200);
     }
@@ -36,7 +36,7 @@ private slots:
     void init()
     {
         host = std::make_unique<QWidget>();
-        memo = new TMemo(host.get(), QStringLiteral("TntMemo1"));
+        memo = new TextArea(host.get(), QStringLiteral("TntMemo1"));
         memo->QtView().resize(400, 200);
     }
 
@@ -95,23 +95,22 @@ private slots:
         backward.setPosition(5); // after "e"
         backward.setPosition(1, QTextCursor::KeepAnchor);
         memo->QtView().setTextCursor(backward);
-        const CrLfMemo crlf(*memo);
-        QCOMPARE(crlf.SelStart(), qsizetype(1));
-        QCOMPARE(crlf.SelLength(), qsizetype(5));
-        QCOMPARE(crlf.SelText(), QStringLiteral("b\r\ncd"));
+        const CrLfTextArea crlf(*memo);
+        QCOMPARE(crlf.SelectionStart(), qsizetype(1));
+        QCOMPARE(crlf.SelectionLength(), qsizetype(5));
+        QCOMPARE(crlf.SelectedText(), QStringLiteral("b\r\ncd"));
     }
 
     void selTextReplacesTheSelectionAsAStepOfTheHistory()
     {
         memo->QtView().insertPlainText(QStringLiteral("typed")); // an undoable edit
         QVERIFY(memo->QtView().document()->isUndoAvailable());
-        memo->SetSelStart(1);
-        memo->SetSelLength(3);
-        memo->SetSelText(QStringLiteral("X\r\nY"));
-        const CrLfMemo crlf(*memo);
+        memo->Select(1, 3);
+        memo->TypeText(QStringLiteral("X\r\nY"));
+        const CrLfTextArea crlf(*memo);
         QCOMPARE(crlf.Text(), QStringLiteral("tX\r\nYd"));
-        QCOMPARE(crlf.SelStart(), qsizetype(5));
-        QCOMPARE(memo->SelLength(), qsizetype(0));
+        QCOMPARE(crlf.SelectionStart(), qsizetype(5));
+        QCOMPARE(memo->SelectionLength(), qsizetype(0));
         // The older step stays on the history, under this one.
         memo->Undo();
         QCOMPARE(memo->Text(), QStringLiteral("typed"));
@@ -126,38 +125,37 @@ private slots:
         // export would change; the text must come back as it went in.
         const QString text = Units({0x1BC0, 0x00A0, 0x2028, u'a', u'\r', u'\n', 0xD800, 0xDC00, 0x1C00});
         memo->SetText(text);
-        QCOMPARE(CrLfMemo(*memo).Text(), text);
+        QCOMPARE(CrLfTextArea(*memo).Text(), text);
     }
 
     void textWriteReplacesOnlyWhenDifferent()
     {
-        CrLfMemo crlf(*memo);
+        CrLfTextArea crlf(*memo);
         memo->SetText(QStringLiteral("abc\r\ndef"));
-        crlf.SetSelStart(2);
-        crlf.SetSelLength(3);
+        crlf.Select(2, 3);
         memo->SetText(QStringLiteral("abc\r\ndef"));
-        QCOMPARE(crlf.SelStart(), qsizetype(2));
-        QCOMPARE(crlf.SelLength(), qsizetype(3));
+        QCOMPARE(crlf.SelectionStart(), qsizetype(2));
+        QCOMPARE(crlf.SelectionLength(), qsizetype(3));
         // The same text with its break written as the text area holds it, or
         // as a lone CR, is the same text.
         const int steps = memo->QtView().document()->availableUndoSteps();
         for (const QString& same : {QStringLiteral("abc\ndef"), QStringLiteral("abc\rdef")}) {
             memo->SetText(same);
-            QCOMPARE(crlf.SelStart(), qsizetype(2));
-            QCOMPARE(crlf.SelLength(), qsizetype(3));
+            QCOMPARE(crlf.SelectionStart(), qsizetype(2));
+            QCOMPARE(crlf.SelectionLength(), qsizetype(3));
             QCOMPARE(memo->QtView().document()->availableUndoSteps(), steps);
         }
 
         memo->SetText(QStringLiteral("abc\r\ndefg"));
         QCOMPARE(crlf.Text(), QStringLiteral("abc\r\ndefg"));
-        QCOMPARE(crlf.SelStart(), qsizetype(0));
-        QCOMPARE(crlf.SelLength(), qsizetype(0));
+        QCOMPARE(crlf.SelectionStart(), qsizetype(0));
+        QCOMPARE(crlf.SelectionLength(), qsizetype(0));
     }
 
     void loneBreaksBecomeCrLf()
     {
         memo->SetText(QStringLiteral("a\rb\nc"));
-        QCOMPARE(CrLfMemo(*memo).Text(), QStringLiteral("a\r\nb\r\nc"));
+        QCOMPARE(CrLfTextArea(*memo).Text(), QStringLiteral("a\r\nb\r\nc"));
     }
 
     void appendAddsALastLine_data()
@@ -178,13 +176,12 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, after);
         memo->SetText(before);
-        memo->SetSelStart(0);
-        memo->SetSelLength(before.size() > 1 ? 1 : 0);
-        memo->Lines().Append(line);
-        const CrLfMemo crlf(*memo);
+        memo->Select(0, before.size() > 1 ? 1 : 0);
+        memo->AppendLine(line);
+        const CrLfTextArea crlf(*memo);
         QCOMPARE(crlf.Text(), after);
-        QCOMPARE(crlf.SelStart(), qsizetype(after.size()));
-        QCOMPARE(crlf.SelLength(), qsizetype(0));
+        QCOMPARE(crlf.SelectionStart(), qsizetype(after.size()));
+        QCOMPARE(crlf.SelectionLength(), qsizetype(0));
     }
 
     void countLeavesOutTheLineAfterAFinalBreak_data()
@@ -203,7 +200,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qsizetype, count);
         memo->SetText(text);
-        QCOMPARE(memo->Lines().Count(), count);
+        QCOMPARE(memo->VisualLines().Count(), count);
     }
 
     void linesAreTheWrappedPieces()
@@ -212,16 +209,16 @@ private slots:
         const QString paragraph = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda");
         memo->SetText(QStringLiteral("first\r\n") + paragraph + QStringLiteral("\r\nlast"));
 
-        const qsizetype count = memo->Lines().Count();
+        const qsizetype count = memo->VisualLines().Count();
         QVERIFY2(count >= 5, qPrintable(QString::number(count)));
-        QCOMPARE(memo->Lines()[0], QStringLiteral("first"));
-        QCOMPARE(memo->Lines()[count - 1], QStringLiteral("last"));
-        QCOMPARE(memo->Lines()[count], QString());
+        QCOMPARE(memo->VisualLines()[0], QStringLiteral("first"));
+        QCOMPARE(memo->VisualLines()[count - 1], QStringLiteral("last"));
+        QCOMPARE(memo->VisualLines()[count], QString());
 
         QString joined;
         const QFontMetrics metrics(memo->QtView().font());
         for (qsizetype i = 1; i < count - 1; ++i) {
-            const QString line = memo->Lines()[i];
+            const QString line = memo->VisualLines()[i];
             QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= memo->QtView().viewport()->width(), qPrintable(line));
             if (i < count - 2)
                 QVERIFY2(line.endsWith(u' '), qPrintable(line)); // broken at a word boundary
@@ -234,16 +231,16 @@ private slots:
     {
         MakeNarrow();
         memo->SetText(QStringLiteral("alpha beta gamma delta epsilon zeta"));
-        const QString second = memo->Lines()[1];
+        const QString second = memo->VisualLines()[1];
         const qsizetype wrap = memo->Text().indexOf(second);
         QVERIFY(wrap > 0);
 
-        const TVisualLine atWrap = memo->VisualLineAt(wrap);
+        const VisualLine atWrap = memo->VisualLineAt(wrap);
         QCOMPARE(atWrap.start, wrap);
         QCOMPARE(atWrap.text, second);
-        const TVisualLine beforeWrap = memo->VisualLineAt(wrap - 1);
+        const VisualLine beforeWrap = memo->VisualLineAt(wrap - 1);
         QCOMPARE(beforeWrap.start, qsizetype(0));
-        QCOMPARE(beforeWrap.text, memo->Lines()[0]);
+        QCOMPARE(beforeWrap.text, memo->VisualLines()[0]);
     }
 
     void aLongWordBreaksAnywhere()
@@ -251,10 +248,10 @@ private slots:
         MakeNarrow();
         const QString word(100, u'x');
         memo->SetText(word);
-        QVERIFY(memo->Lines().Count() >= 4);
+        QVERIFY(memo->VisualLines().Count() >= 4);
         QString joined;
-        for (qsizetype i = 0; i < memo->Lines().Count(); ++i)
-            joined += memo->Lines()[i];
+        for (qsizetype i = 0; i < memo->VisualLines().Count(); ++i)
+            joined += memo->VisualLines()[i];
         QCOMPARE(joined, word);
     }
 
@@ -262,12 +259,12 @@ private slots:
     {
         MakeNarrow(40);
         memo->SetText(QString(100, u'x'));
-        const qsizetype wide = memo->Lines().Count();
+        const qsizetype wide = memo->VisualLines().Count();
         memo->QtView().resize(memo->QtView().width() / 2, memo->QtView().height());
-        const qsizetype narrow = memo->Lines().Count();
+        const qsizetype narrow = memo->VisualLines().Count();
         QVERIFY2(narrow > wide, qPrintable(QStringLiteral("%1 %2").arg(wide).arg(narrow)));
         memo->Font.SetHeight(-40);
-        QVERIFY(memo->Lines().Count() > narrow);
+        QVERIFY(memo->VisualLines().Count() > narrow);
     }
 
     void readingLinesInOrderStaysInStep()
@@ -275,12 +272,12 @@ private slots:
         // Reading lines one after another reuses the last walk; an edit in
         // between must not leave it pointing at stale paragraphs.
         memo->SetText(QStringLiteral("a\r\nb\r\nc\r\nd"));
-        QCOMPARE(memo->Lines()[2], QStringLiteral("c"));
-        memo->SetSelStart(0);
-        memo->SetSelText(QStringLiteral("z\r\n"));
-        QCOMPARE(memo->Lines()[2], QStringLiteral("b"));
-        QCOMPARE(memo->Lines()[3], QStringLiteral("c"));
-        QCOMPARE(memo->Lines()[0], QStringLiteral("z"));
+        QCOMPARE(memo->VisualLines()[2], QStringLiteral("c"));
+        memo->SetCaret(0);
+        memo->TypeText(QStringLiteral("z\r\n"));
+        QCOMPARE(memo->VisualLines()[2], QStringLiteral("b"));
+        QCOMPARE(memo->VisualLines()[3], QStringLiteral("c"));
+        QCOMPARE(memo->VisualLines()[0], QStringLiteral("z"));
     }
 
     void readingLinesFollowsAFontChange()
@@ -292,20 +289,20 @@ private slots:
         for (int i = 0; i < 30; ++i)
             paragraphs << QStringLiteral("p%1 ").arg(i) + QString(30 + i % 7 * 9, u'w');
         memo->SetText(paragraphs.join(QStringLiteral("\r\n")));
-        const qsizetype read = memo->Lines().Count() - 3;
-        memo->Lines()[read];
+        const qsizetype read = memo->VisualLines().Count() - 3;
+        memo->VisualLines()[read];
         memo->Font.SetHeight(-27);
 
         QWidget freshHost;
-        TMemo* fresh = new TMemo(&freshHost, QStringLiteral("fresh"));
+        TextArea* fresh = new TextArea(&freshHost, QStringLiteral("fresh"));
         fresh->Font = memo->Font;
         fresh->QtView().resize(memo->QtView().size());
         fresh->SetText(memo->Text());
-        QVERIFY(fresh->Lines().Count() > read);
+        QVERIFY(fresh->VisualLines().Count() > read);
         // From the line read before on, as printing reads them.
-        for (qsizetype i = read; i < fresh->Lines().Count(); ++i)
-            QCOMPARE(memo->Lines()[i], fresh->Lines()[i]);
-        QCOMPARE(memo->Lines().Count(), fresh->Lines().Count());
+        for (qsizetype i = read; i < fresh->VisualLines().Count(); ++i)
+            QCOMPARE(memo->VisualLines()[i], fresh->VisualLines()[i]);
+        QCOMPARE(memo->VisualLines().Count(), fresh->VisualLines().Count());
     }
 
     // In a paragraph that wraps, the caret keys keep to the lines shown:
@@ -326,35 +323,35 @@ private slots:
         MakeNarrow();
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        MemoEditor& editor = memo->QtView();
-        CrLfMemo crlf(*memo);
+        TextAreaEditor& editor = memo->QtView();
+        CrLfTextArea crlf(*memo);
         memo->SetText(before);
-        crlf.SetSelStart(before.size());
+        crlf.SetCaret(before.size());
         QTest::keyClicks(&editor, typed);
         const qsizetype end = before.size() + typed.size();
-        QCOMPARE(crlf.SelStart(), end);
+        QCOMPARE(crlf.SelectionStart(), end);
         const qsizetype lastLine = crlf.VisualLineAt(end).start;
         const qsizetype lineAbove = crlf.VisualLineAt(lastLine - 1).start;
         QVERIFY2(lineAbove > before.size(), qPrintable(QStringLiteral("%1 %2").arg(lineAbove).arg(lastLine)));
 
         QTest::keyClick(&editor, Qt::Key_Home);
-        QCOMPARE(crlf.SelStart(), lastLine);
+        QCOMPARE(crlf.SelectionStart(), lastLine);
         QTest::keyClicks(&editor, QStringLiteral("X"));
         QCOMPARE(crlf.Text().indexOf(u'X'), lastLine);
         memo->Undo();
         QCOMPARE(crlf.Text(), before + typed);
 
-        crlf.SetSelStart(lastLine);
+        crlf.SetCaret(lastLine);
         QTest::keyClick(&editor, Qt::Key_Up);
-        QCOMPARE(crlf.SelStart(), lineAbove);
+        QCOMPARE(crlf.SelectionStart(), lineAbove);
         QTest::keyClick(&editor, Qt::Key_End);
-        QCOMPARE(crlf.VisualLineAt(crlf.SelStart() - 1).start, lineAbove);
-        QVERIFY(crlf.SelStart() <= lastLine);
+        QCOMPARE(crlf.VisualLineAt(crlf.SelectionStart() - 1).start, lineAbove);
+        QVERIFY(crlf.SelectionStart() <= lastLine);
 
-        crlf.SetSelStart(end);
+        crlf.SetCaret(end);
         QTest::keyClick(&editor, Qt::Key_Home, Qt::ShiftModifier);
-        QCOMPARE(crlf.SelStart(), lastLine);
-        QCOMPARE(crlf.SelLength(), end - lastLine);
+        QCOMPARE(crlf.SelectionStart(), lastLine);
+        QCOMPARE(crlf.SelectionLength(), end - lastLine);
     }
 
     // Each paragraph keeps its marks; the editor draws those of the
@@ -362,7 +359,7 @@ private slots:
     void marksAreDrawnForTheParagraphsOnScreen()
     {
         using Spans = std::vector<std::pair<qsizetype, qsizetype>>;
-        CrLfMemo crlf(*memo);
+        CrLfTextArea crlf(*memo);
         const auto drawn = [&] {
             QCoreApplication::sendPostedEvents();
             Spans spans;
@@ -398,15 +395,14 @@ private slots:
         QVERIFY2(shown > 1 && shown < 50, qPrintable(QString::number(shown)));
         QCOMPARE(drawn(), Spans(marked.begin(), marked.begin() + shown));
 
-        crlf.SetSelStart(crlf.Text().size());
+        crlf.SetCaret(crlf.Text().size());
         QCOMPARE(drawn(), Spans(marked.end() - onScreen(), marked.end()));
 
         // The last line's mark goes with its text, the one before it moves.
-        crlf.SetSelStart(10 * 99 + 3);
-        crlf.SetSelLength(2);
-        memo->SetSelText(QStringLiteral("y"));
-        crlf.SetSelStart(10 * 98);
-        memo->SetSelText(QStringLiteral("xx "));
+        crlf.Select(10 * 99 + 3, 2);
+        memo->TypeText(QStringLiteral("y"));
+        crlf.SetCaret(10 * 98);
+        memo->TypeText(QStringLiteral("xx "));
         marked.pop_back();
         marked.back() = {10 * 98 + 0, 10 * 98 + 2};
         marked.emplace_back(10 * 98 + 6, 10 * 98 + 8);
@@ -429,7 +425,7 @@ private slots:
         QCOMPARE(clipboard->text(), Units({0x1BC0, u'\r', u'\n', 0x1C00}));
 
         clipboard->setText(QStringLiteral("kept"));
-        memo->SetSelStart(1);
+        memo->SetCaret(1);
         memo->CopyToClipboard();
         QCOMPARE(clipboard->text(), QStringLiteral("kept"));
     }

@@ -12,7 +12,7 @@
 #include "qt/textfont.h"
 #include "core/script/keytable.h"
 #include "core/script/vowelsignu.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "model/editormodel.h"
 #include "model/physicalkeys.h"
 #include "qt/composingfont.h"
@@ -564,7 +564,7 @@ class TestModel : public QObject {
 
     void Apply(const Event& event)
     {
-        TMemo& memo = *form->textArea;
+        TextArea& memo = *form->textArea;
         if (auto* e = std::get_if<ClickEvent>(&event)) {
             TButton* button = KeyByName(*form, e->button);
             if (e->mouse)
@@ -576,7 +576,7 @@ class TestModel : public QObject {
             SendKey(form->windowHandle(), *FindPhysicalKey(e->key), e->chord);
         } else if (auto* e = std::get_if<SelectEvent>(&event)) {
             // As a mouse drag leaves it: the anchor where it started.
-            const CrLfMemo crlf(memo);
+            const CrLfTextArea crlf(memo);
             QTextCursor cursor(memo.QtView().document());
             cursor.setPosition(int(crlf.FromCrLf(qsizetype(e->anchor))));
             cursor.setPosition(int(crlf.FromCrLf(qsizetype(e->caret))), QTextCursor::KeepAnchor);
@@ -641,7 +641,7 @@ class TestModel : public QObject {
     std::string Differences(EditorModel& model)
     {
         std::ostringstream out;
-        TMemo& memo = *form->textArea;
+        TextArea& memo = *form->textArea;
         const auto view = [](std::u16string_view text) { return QStringView(text.data(), qsizetype(text.size())); };
         // Texts differ as code units; names are shown quoted, so that blanks show.
         const auto text = [&](const std::string& what, const QString& window, std::u16string_view expected) {
@@ -660,12 +660,12 @@ class TestModel : public QObject {
         };
 
         // The model counts every line break as CR LF.
-        const CrLfMemo crlf(memo);
+        const CrLfTextArea crlf(memo);
         text("text", crlf.Text(), model.Text());
-        number("SelStart", crlf.SelStart(), model.SelStart());
-        number("SelLength", crlf.SelLength(), model.SelLength());
+        number("SelStart", crlf.SelectionStart(), model.SelStart());
+        number("SelLength", crlf.SelectionLength(), model.SelLength());
         number("caret", crlf.ToCrLf(memo.QtView().textCursor().position()), model.Caret());
-        number("shown lines", memo.Lines().Count(), model.LineCount());
+        number("shown lines", memo.VisualLines().Count(), model.LineCount());
         for (const auto& [button, caption] : model.Captions())
             text(button + " caption", KeyByName(*form, button)->Caption(), caption);
         for (const auto& [button, family] : model.ButtonFamilies()) {

@@ -68,7 +68,7 @@ QStringList WindowFaults(const MainWindow& form)
         for (const QString& fault : Faults(button->Caption(), button->font()))
             faults << button->objectName() + QStringLiteral(" \"") + button->Caption() + QStringLiteral("\": ") + fault;
     }
-    for (const TMemo* memo : form.findChildren<TMemo*>()) {
+    for (const TextArea* memo : form.findChildren<TextArea*>()) {
         for (const QString& fault : Faults(memo->QtView().toPlainText(), memo->QtView().font()))
             faults << memo->objectName() + QStringLiteral(": ") + fault;
     }

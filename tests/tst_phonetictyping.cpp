@@ -9,7 +9,7 @@
 #include "qt/settings.h"
 #include "qt/textdata.h"
 #include "qt/typingstyletext.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -62,9 +62,9 @@ class TestPhoneticTyping : public QObject {
     std::unique_ptr<QTemporaryDir> config;
     std::unique_ptr<MainWindow> form;
 
-    TMemo& Memo() { return *form->textArea; }
+    TextArea& Memo() { return *form->textArea; }
     // The text area's text and positions as the cases are written: CR LF.
-    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
+    CrLfTextArea CrLf() { return CrLfTextArea(Memo()); }
 
     QString ConfigFile() const { return config->filePath(QStringLiteral("mirong/mirong.conf")); }
 
@@ -247,7 +247,7 @@ private slots:
         OpenInBatakMode(style);
         Type(keys);
         QCOMPARE(Spelled(CrLf().Text()), Spelled(expected));
-        QCOMPARE(CrLf().SelStart(), expected.size());
+        QCOMPARE(CrLf().SelectionStart(), expected.size());
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
     }
 
@@ -258,13 +258,13 @@ private slots:
         const QString before = Units({0x1BC2, 0x1BEC});
         const QString after = Units({0x1BD8, 0x1BF2});
         Memo().SetText(before + after);
-        CrLf().SetSelStart(2);
+        CrLf().SetCaret(2);
         Type(QStringLiteral("r a"));
         QCOMPARE(Spelled(CrLf().Text()), Spelled(before + QChar(0x1BD2) + after));
-        QCOMPARE(CrLf().SelStart(), qsizetype(3));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(3));
         // After a line break the rules see no syllable before the caret.
         Memo().SetText(Units({0x1BC9, 0x1BF2, u'\r', u'\n'}));
-        CrLf().SetSelStart(4);
+        CrLf().SetCaret(4);
         Type(QStringLiteral("g"));
         QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1BC9, 0x1BF2, u'\r', u'\n', 0x1BCE, 0x1BF2})));
     }
@@ -280,7 +280,7 @@ private slots:
         Memo().SetFocus();
         Type(QStringLiteral("n g"));
         QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1BF0})));
-        QCOMPARE(CrLf().SelStart(), qsizetype(3));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(3));
     }
 
     // Delete after a backslash keeps its meaning, as Enter and Backspace do.
@@ -288,7 +288,7 @@ private slots:
     {
         OpenInBatakMode(kToba);
         Memo().SetText(QStringLiteral("abc"));
-        CrLf().SetSelStart(1);
+        CrLf().SetCaret(1);
         Type(QStringLiteral("backslash"));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, 119, 0, 0, QStringLiteral("\x7F"));
         QCoreApplication::sendEvent(form->windowHandle(), &press);
@@ -306,7 +306,7 @@ private slots:
         OpenInBatakMode(kToba);
         const QString longText = QString(20000, QChar(0x1BC0)) + QStringLiteral("\r\n") + Units({0x1BC9, 0x1BF2});
         Memo().SetText(longText);
-        CrLf().SetSelStart(longText.size());
+        CrLf().SetCaret(longText.size());
         Type(QStringLiteral("g"));
         QCOMPARE(Spelled(CrLf().Text().right(3)), Spelled(Units({u'\n', 0x1BDD, 0x1BF2})));
         QCOMPARE(CrLf().Text().size(), longText.size());
@@ -363,10 +363,10 @@ private slots:
         QFETCH(QString, between);
         OpenInBatakMode(kToba);
         Memo().SetText(QStringLiteral("ab"));
-        CrLf().SetSelStart(2);
+        CrLf().SetCaret(2);
         Type(QStringLiteral("backslash"));
         if (between == QLatin1String("caret")) {
-            CrLf().SetSelStart(1);
+            CrLf().SetCaret(1);
         } else if (between == QLatin1String("mode")) {
             form->modeButton->Click();
             form->modeButton->Click();
@@ -404,12 +404,12 @@ private slots:
         const QString text = CrLf().Text();
         Type(QStringLiteral("a+ctrl"));
         QCOMPARE(CrLf().Text(), text);
-        QCOMPARE(CrLf().SelStart(), qsizetype(0));
-        QCOMPARE(CrLf().SelLength(), text.size());
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
+        QCOMPARE(CrLf().SelectionLength(), text.size());
         // Qt's own key simulation takes the same road.
-        CrLf().SetSelStart(text.size());
+        CrLf().SetCaret(text.size());
         QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(CrLf().SelLength(), text.size());
+        QCOMPARE(CrLf().SelectionLength(), text.size());
     }
 
     // Each key press is one edit, and a word typed at the caret runs into one

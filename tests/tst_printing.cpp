@@ -278,7 +278,7 @@ private slots:
         const int advance = MulDiv(points, dpi, 72);
         ChooseFont(kFamily, points);
         form->textArea->SetText(Numbered(count));
-        QCOMPARE(form->textArea->Lines().Count(), count); // no line wraps
+        QCOMPARE(form->textArea->VisualLines().Count(), count); // no line wraps
         const QString pdf = Print(dpi);
 
         QCOMPARE(PageCount(pdf), (count + perPage - 1) / perPage);
@@ -320,7 +320,7 @@ private slots:
             words << QStringLiteral("w%1").arg(i);
         form->textArea->SetText(QStringLiteral("Head\r\n") + words.join(u' ') + QStringLiteral("\r\nTail"));
 
-        TMemoLines& shown = form->textArea->Lines();
+        VisualLineList& shown = form->textArea->VisualLines();
         QVERIFY2(shown.Count() >= 4, "the paragraph should wrap");
         const QString pdf = Print(600);
         const std::vector<PrintedLine> lines = Lines(Words(pdf), 600);
@@ -337,8 +337,8 @@ private slots:
         ChooseFont(kFamily, 12);
         const QString line = QStringLiteral("Start") + QString(5000, QChar(0x200B)) + QStringLiteral("End");
         form->textArea->SetText(line + QStringLiteral("\r\nNext"));
-        QCOMPARE(form->textArea->Lines().Count(), 2);
-        QCOMPARE(form->textArea->Lines()[0], line);
+        QCOMPARE(form->textArea->VisualLines().Count(), 2);
+        QCOMPARE(form->textArea->VisualLines()[0], line);
 
         const QString pdf = Print(300);
         QString printed;
@@ -418,7 +418,7 @@ private slots:
 
         // The same lines drawn as they stand, the way the pages looked before.
         const QString asTheyStand = dir.filePath(QStringLiteral("as-they-stand.pdf"));
-        TMemoLines& shown = form->textArea->Lines();
+        VisualLineList& shown = form->textArea->VisualLines();
         PrintTextLines(
             shown.Count(), [&shown](qsizetype i) { return shown[i]; }, family, form->textArea->Font.Size(), 350, 400,
             PrintTarget{asTheyStand, 600});

@@ -7,7 +7,7 @@
 #include "qt/recovery.h"
 #include "qt/errors.h"
 #include "qt/recoveryfile.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -189,7 +189,7 @@ private slots:
                  qPrintable(questions[0]));
         QVERIFY2(questions[0].endsWith(QStringLiteral(". Restore them?")), qPrintable(questions[0]));
 
-        QCOMPARE(Spelled(CrLfMemo(*form->textArea).Text()), Spelled(expected));
+        QCOMPARE(Spelled(CrLfTextArea(*form->textArea).Text()), Spelled(expected));
         QCOMPARE(form->Document().Path(), path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
         QVERIFY(form->Document().Modified());
         QVERIFY(form->Caption().startsWith(u'*'));
@@ -203,7 +203,7 @@ private slots:
             auto plain = Start(reference);
             if (reference.isEmpty())
                 plain->clearButton->Click();
-            plain->textArea->SetSelText(typed);
+            plain->textArea->TypeText(typed);
             dialogAnswer = files.filePath(QStringLiteral("reference-new.txt"));
             QVERIFY(plain->Document().Save());
         }
@@ -234,7 +234,7 @@ private slots:
         {
             auto form = Start(other);
             QCOMPARE(questions.size(), 0);
-            QCOMPARE(CrLfMemo(*form->textArea).Text(), QStringLiteral("other"));
+            QCOMPARE(CrLfTextArea(*form->textArea).Text(), QStringLiteral("other"));
             QCOMPARE(CopiesIn(Folder()).size(), 1);
         }
         {
@@ -242,7 +242,7 @@ private slots:
             QCOMPARE(questions.size(), 1);
             QVERIFY2(questions[0].contains(QStringLiteral(" 5 characters of mine.txt at ")), qPrintable(questions[0]));
             // Discarded: the file opens as it is on disk.
-            QCOMPARE(CrLfMemo(*form->textArea).Text(), QStringLiteral("mine"));
+            QCOMPARE(CrLfTextArea(*form->textArea).Text(), QStringLiteral("mine"));
             QVERIFY(!form->Document().Modified());
             QCOMPARE(CopiesIn(Folder()), QStringList());
         }
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(questions.size(), 1);
         QVERIFY2(questions[0].startsWith(QStringLiteral("Mirong ended without saving 9 characters of a new text at ")),
                  qPrintable(questions[0]));
-        QCOMPARE(Spelled(CrLfMemo(*form->textArea).Text()), Spelled(typed));
+        QCOMPARE(Spelled(CrLfTextArea(*form->textArea).Text()), Spelled(typed));
     }
 
     // A program never takes over a copy an earlier one left, not even one
@@ -396,7 +396,7 @@ private slots:
         form->Document().Recovery().WriteNow();
         const QString copy = form->Document().Recovery().File();
         QVERIFY2(QFile::exists(copy), "no recovery copy written");
-        QCOMPARE(ReadRecoveryCopy(copy).text, CrLfMemo(*form->textArea).Text());
+        QCOMPARE(ReadRecoveryCopy(copy).text, CrLfTextArea(*form->textArea).Text());
         QVERIFY(!stems.contains(QFileInfo(copy).completeBaseName()));
         for (const QString& stem : stems) {
             QCOMPARE(ReadBytes(Folder() + u'/' + stem + QStringLiteral(".recovery")), oldCopy);
@@ -609,7 +609,7 @@ private slots:
             ChooseFontThroughButton(*form, QStringLiteral("DejaVu Sans"), 12);
         else
             QTest::keyClick(&editor, Qt::Key_X);
-        const QString now = CrLfMemo(*form->textArea).Text();
+        const QString now = CrLfTextArea(*form->textArea).Text();
         QVERIFY(action != QLatin1String("type") ? now == text : now != text);
 
         form->Document().Recovery().WriteNow();
@@ -636,7 +636,7 @@ private slots:
         form->Key("btKa")->Click();
         QVERIFY(!QFile::exists(copy)); // not on the key's path
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
-        QCOMPARE(ReadRecoveryCopy(copy).text, CrLfMemo(*form->textArea).Text());
+        QCOMPARE(ReadRecoveryCopy(copy).text, CrLfTextArea(*form->textArea).Text());
         form->textArea->Undo();
         QVERIFY(!QFile::exists(copy));
 

@@ -5,7 +5,7 @@
 #include "qt/textfont.h"
 #include "core/script/layouttable.h"
 #include "core/script/startuptext.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QPlainTextEdit>
@@ -18,7 +18,7 @@ class TestStartup : public QObject {
 
     std::unique_ptr<MainWindow> form;
 
-    QStringList HardLines() const { return CrLfMemo(*form->textArea).Text().split(QStringLiteral("\r\n")); }
+    QStringList HardLines() const { return CrLfTextArea(*form->textArea).Text().split(QStringLiteral("\r\n")); }
 
 private slots:
     void init() { form = MakeStartedWindow(); }
@@ -74,15 +74,15 @@ private slots:
         QVERIFY(piece(21).contains(QStringLiteral("Batak-Unicode")) && piece(21).endsWith(QStringLiteral("  ")));
         QCOMPARE(lines[15], QString());
         QCOMPARE(lines[16], QStringLiteral("Press [AGREE] to Continue."));
-        QVERIFY(CrLfMemo(*form->textArea).Text().endsWith(QStringLiteral("\r\n\r\nPress [AGREE] to Continue.")));
+        QVERIFY(CrLfTextArea(*form->textArea).Text().endsWith(QStringLiteral("\r\n\r\nPress [AGREE] to Continue.")));
     }
 
     void theCaretStandsAtTheStart()
     {
-        QCOMPARE(CrLfMemo(*form->textArea).SelStart(), qsizetype(0));
-        QCOMPARE(CrLfMemo(*form->textArea).SelLength(), qsizetype(0));
+        QCOMPARE(CrLfTextArea(*form->textArea).SelectionStart(), qsizetype(0));
+        QCOMPARE(CrLfTextArea(*form->textArea).SelectionLength(), qsizetype(0));
         form->Key("btA")->Click();
-        QCOMPARE(CrLfMemo(*form->textArea).Text().left(2), Units({0x1BC0, 0x1BC0}));
+        QCOMPARE(CrLfTextArea(*form->textArea).Text().left(2), Units({0x1BC0, 0x1BC0}));
     }
 
     void theTextFontAndTitleAreSet()
@@ -206,7 +206,7 @@ private slots:
     {
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const MemoEditor& editor = form->textArea->QtView();
+        const TextAreaEditor& editor = form->textArea->QtView();
         QCOMPARE(editor.cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
         QCOMPARE(editor.verticalScrollBar()->value(), 0);
 
@@ -232,7 +232,7 @@ private slots:
         form->ShowDesigned();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(CrLfMemo(*form->textArea).Text(), QString());
+        QCOMPARE(CrLfTextArea(*form->textArea).Text(), QString());
         QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
     }
 };

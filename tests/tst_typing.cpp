@@ -6,7 +6,7 @@
 
 #include "core/typing/keymaps.h"
 #include "core/typing/typingmode.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -132,9 +132,9 @@ class TestTyping : public QObject {
 
     std::unique_ptr<MainWindow> form;
 
-    TMemo& Memo() { return *form->textArea; }
+    TextArea& Memo() { return *form->textArea; }
     // The text area's text and positions as the cases are written: CR LF.
-    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
+    CrLfTextArea CrLf() { return CrLfTextArea(Memo()); }
 
     void SendKey(const PhysicalKey& physical, const Modifiers& m, bool withScanCode, bool autoRepeat = false)
     {
@@ -508,12 +508,12 @@ private slots:
         Memo().SetText(text);
         const Modifiers ctrl{false, false, true};
         Type(QStringLiteral("a"), ctrl, true);
-        QCOMPARE(CrLf().SelLength(), text.size());
+        QCOMPARE(CrLf().SelectionLength(), text.size());
         QGuiApplication::clipboard()->clear();
         Type(QStringLiteral("c"), ctrl, true);
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
         QGuiApplication::clipboard()->setText(QStringLiteral("k1 "));
-        CrLf().SetSelStart(2);
+        CrLf().SetCaret(2);
         Type(QStringLiteral("v"), ctrl, true);
         QCOMPARE(Spelled(CrLf().Text()), Spelled(text.left(2) + QStringLiteral("k1 ") + text.mid(2)));
     }
@@ -528,7 +528,7 @@ private slots:
         QTest::keyClick(form->windowHandle(), Qt::Key_Comma, Qt::NoModifier);
         QCOMPARE(Spelled(CrLf().Text()), Spelled(Units({0x1C00, u','})));
         QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(CrLf().SelLength(), qsizetype(2));
+        QCOMPARE(CrLf().SelectionLength(), qsizetype(2));
     }
 
     // ---- the Mode button ------------------------------------------------------
@@ -576,14 +576,14 @@ private slots:
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->modeButton->Click();
-        CrLf().SetSelStart(5);
+        CrLf().SetCaret(5);
         const QString before = CrLf().Text();
         Type(QStringLiteral("k"), {}, true);
         QCOMPARE(Spelled(CrLf().Text()), Spelled(before.left(5) + QChar(0x1BF4) + before.mid(5)));
-        QCOMPARE(CrLf().SelStart(), qsizetype(6));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(6));
         Type(QStringLiteral("u"), {}, true);
         QCOMPARE(Spelled(CrLf().Text()), Spelled(before.left(5) + QChar(0x1C00) + before.mid(5)));
-        QCOMPARE(CrLf().SelStart(), qsizetype(6));
+        QCOMPARE(CrLf().SelectionStart(), qsizetype(6));
         QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/\u1BF4"));
     }
 };

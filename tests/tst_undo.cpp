@@ -3,7 +3,7 @@
 // typing runs into one step, CLEAR and paste stand alone; start-up leaves
 // nothing to undo; the context menu's Undo and Redo follow the history.
 
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -32,10 +32,10 @@ class TestUndo : public QObject {
     std::unique_ptr<MainWindow> form;
     QStringList messages;
 
-    TMemo& Memo() { return *form->textArea; }
+    TextArea& Memo() { return *form->textArea; }
     // The text area's text and positions as the cases are written: CR LF.
-    CrLfMemo CrLf() { return CrLfMemo(Memo()); }
-    MemoEditor& View() { return Memo().QtView(); }
+    CrLfTextArea CrLf() { return CrLfTextArea(Memo()); }
+    TextAreaEditor& View() { return Memo().QtView(); }
 
     // A text of the user's own: written, then the history forgotten.
     void Start(const QString& text, qsizetype anchor, qsizetype caret)
@@ -43,7 +43,7 @@ class TestUndo : public QObject {
         Memo().SetText(text);
         Memo().ClearUndo();
         QTextCursor cursor(View().document());
-        const CrLfMemo crlf(Memo());
+        const CrLfTextArea crlf(Memo());
         cursor.setPosition(static_cast<int>(crlf.FromCrLf(anchor)));
         cursor.setPosition(static_cast<int>(crlf.FromCrLf(caret)), QTextCursor::KeepAnchor);
         View().setTextCursor(cursor);
@@ -175,7 +175,7 @@ private slots:
     {
         Start(kText, 2, 2);
         form->klipButton->Click();
-        QCOMPARE(CrLf().SelLength(), CrLf().Text().size());
+        QCOMPARE(CrLf().SelectionLength(), CrLf().Text().size());
         form->Key("btKa")->Click();
         QCOMPARE(CrLf().Text(), kKa);
         Undo();

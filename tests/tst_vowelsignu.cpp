@@ -3,7 +3,7 @@
 // other font U+1BEE goes in at the selection start and the selection stays.
 
 #include "qt/composingfontname.h"
-#include "crlfmemo.h"
+#include "crlftextarea.h"
 #include "windowfixture.h"
 
 #include <QTest>
@@ -12,12 +12,12 @@ class TestVowelSignU : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MainWindow> form;
-    TMemo* memo = nullptr;
+    TextArea* memo = nullptr;
 
     void Write(const QString& text, qsizetype caret)
     {
         memo->SetText(text);
-        CrLfMemo(*memo).SetSelStart(caret);
+        CrLfTextArea(*memo).SetCaret(caret);
     }
 
 private slots:
@@ -67,15 +67,15 @@ private slots:
         // Text around it shows that exactly that one code unit was replaced.
         Write(Units({0x1BD6}) + QChar(consonant) + Units({0x1BEA}), 2);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1BD6}) + composed + Units({0x1BEA})));
-        QCOMPARE(CrLfMemo(*memo).SelStart(), qsizetype(1 + composed.size()));
-        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(Units({0x1BD6}) + composed + Units({0x1BEA})));
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), qsizetype(1 + composed.size()));
+        QCOMPARE(CrLfTextArea(*memo).SelectionLength(), qsizetype(0));
         QCOMPARE(form->Key("btPU")->Caption(), QStringLiteral("$U/  ") + QChar(0x1BEE));
 
         // Right after the composed form a further click changes nothing.
-        const QString once = CrLfMemo(*memo).Text();
+        const QString once = CrLfTextArea(*memo).Text();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(once));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(once));
     }
 
     void nothingComposesWithOtherCharacters_data()
@@ -101,19 +101,19 @@ private slots:
         QFETCH(qsizetype, caret);
         Write(text, caret);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(text));
-        QCOMPARE(CrLfMemo(*memo).SelStart(), caret);
-        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(text));
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), caret);
+        QCOMPARE(CrLfTextArea(*memo).SelectionLength(), qsizetype(0));
     }
 
     void theSelectionStaysAfterTheComposedForm()
     {
         Write(Units({0x1BD2, 0x1BC0, 0x1BC0, 0x1BC0}), 1);
-        CrLfMemo(*memo).SetSelLength(3);
+        CrLfTextArea(*memo).SetSelectionLength(3);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1C1B, 0x1BC0, 0x1BC0, 0x1BC0})));
-        QCOMPARE(CrLfMemo(*memo).SelStart(), qsizetype(1));
-        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(Units({0x1C1B, 0x1BC0, 0x1BC0, 0x1BC0})));
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), qsizetype(1));
+        QCOMPARE(CrLfTextArea(*memo).SelectionLength(), qsizetype(0));
     }
 
     void theStartOfAWrappedPieceHasNothingBefore()
@@ -123,24 +123,24 @@ private slots:
         for (int i = 0; i < 60; ++i)
             paragraph += Units({0x1BD2, 0x1BD2, 0x1BD2, u' '});
         memo->SetText(paragraph);
-        QVERIFY(memo->Lines().Count() > 1);
-        const qsizetype wrap = memo->Lines()[0].size();
-        QCOMPARE(CrLfMemo(*memo).Text().at(wrap - 1), QChar(u' '));
-        QCOMPARE(CrLfMemo(*memo).Text().at(wrap), QChar(0x1BD2));
+        QVERIFY(memo->VisualLines().Count() > 1);
+        const qsizetype wrap = memo->VisualLines()[0].size();
+        QCOMPARE(CrLfTextArea(*memo).Text().at(wrap - 1), QChar(u' '));
+        QCOMPARE(CrLfTextArea(*memo).Text().at(wrap), QChar(0x1BD2));
 
-        CrLfMemo(*memo).SetSelStart(wrap + 1);
+        CrLfTextArea(*memo).SetCaret(wrap + 1);
         form->Key("btPU")->Click();
-        QCOMPARE(CrLfMemo(*memo).Text().at(wrap), QChar(0x1C1B));
+        QCOMPARE(CrLfTextArea(*memo).Text().at(wrap), QChar(0x1C1B));
 
         // At the wrap point itself the line has nothing before the caret.
-        const QString before = CrLfMemo(*memo).Text();
-        const qsizetype secondWrap = wrap + memo->Lines()[1].size();
+        const QString before = CrLfTextArea(*memo).Text();
+        const qsizetype secondWrap = wrap + memo->VisualLines()[1].size();
         memo->SetText(before.left(secondWrap) + Units({0x1BD2}) + before.mid(secondWrap));
-        const qsizetype lineStart = memo->Lines()[0].size() + memo->Lines()[1].size();
-        CrLfMemo(*memo).SetSelStart(lineStart);
-        const QString atWrap = CrLfMemo(*memo).Text();
+        const qsizetype lineStart = memo->VisualLines()[0].size() + memo->VisualLines()[1].size();
+        CrLfTextArea(*memo).SetCaret(lineStart);
+        const QString atWrap = CrLfTextArea(*memo).Text();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(atWrap));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(atWrap));
     }
 
     void farIntoALongText()
@@ -152,12 +152,12 @@ private slots:
             text += Units({0x1BC0, 0x1BD2, 0x1BEA, 0x1BD6, u'\r', u'\n'});
         text += Units({0x1BC5});
         memo->SetText(text);
-        CrLfMemo(*memo).SetSelStart(text.size());
+        CrLfTextArea(*memo).SetCaret(text.size());
         form->Key("btPU")->Click();
-        QCOMPARE(CrLfMemo(*memo).Text().size(), text.size());
-        QCOMPARE(CrLfMemo(*memo).Text().chopped(1), text.chopped(1));
-        QCOMPARE(CrLfMemo(*memo).Text().back(), QChar(0x1C13));
-        QCOMPARE(CrLfMemo(*memo).SelStart(), qsizetype(text.size()));
+        QCOMPARE(CrLfTextArea(*memo).Text().size(), text.size());
+        QCOMPARE(CrLfTextArea(*memo).Text().chopped(1), text.chopped(1));
+        QCOMPARE(CrLfTextArea(*memo).Text().back(), QChar(0x1C13));
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), qsizetype(text.size()));
     }
 
     void farIntoALongLine()
@@ -168,13 +168,13 @@ private slots:
             line += Units({0x1BD1, 0x1BEA, 0x1BD2});
         memo->SetText(QStringLiteral("\r\n") + line);
         const qsizetype caret = 2 + 5002; // after the D of the 1,668th syllable
-        QCOMPARE(CrLfMemo(*memo).Text().at(caret - 1), QChar(0x1BD1));
-        CrLfMemo(*memo).SetSelStart(caret);
+        QCOMPARE(CrLfTextArea(*memo).Text().at(caret - 1), QChar(0x1BD1));
+        CrLfTextArea(*memo).SetCaret(caret);
         form->Key("btPU")->Click();
         QString expected = QStringLiteral("\r\n") + line;
         expected[caret - 1] = QChar(0x1C0C);
-        QCOMPARE(CrLfMemo(*memo).Text(), expected);
-        QCOMPARE(CrLfMemo(*memo).SelStart(), caret);
+        QCOMPARE(CrLfTextArea(*memo).Text(), expected);
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), caret);
     }
 
     void anotherFontInsertsTheVowelSign_data()
@@ -205,11 +205,11 @@ private slots:
         QFETCH(qsizetype, caret);
         memo->Font.SetName(fontName);
         Write(text, selStart);
-        CrLfMemo(*memo).SetSelLength(selLength);
+        CrLfTextArea(*memo).SetSelectionLength(selLength);
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(after));
-        QCOMPARE(CrLfMemo(*memo).SelStart(), caret);
-        QCOMPARE(CrLfMemo(*memo).SelLength(), qsizetype(0));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(after));
+        QCOMPARE(CrLfTextArea(*memo).SelectionStart(), caret);
+        QCOMPARE(CrLfTextArea(*memo).SelectionLength(), qsizetype(0));
     }
 
     void theCompositionFollowsTheFontOfTheMoment()
@@ -220,7 +220,7 @@ private slots:
         memo->Font.SetName(kComposingFontName);
         form->Key("btBa")->Click();
         form->Key("btPU")->Click();
-        QCOMPARE(Spelled(CrLfMemo(*memo).Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1C13})));
+        QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1C13})));
     }
 };
 

@@ -3,7 +3,7 @@
 // expected text as code units.
 
 #include "qt/application.h"
-#include "qt/memoeditor.h"
+#include "qt/textareaeditor.h"
 #include "testseams.h"
 #include "qt/mainwindow.h"
 

@@ -16,30 +16,30 @@
 #include <memory>
 #include <vector>
 
-class TForm;
-class TMemo;
+class QWidget;
+class TextArea;
 
 // Save as PDF prints at this resolution; the pages are the same at any.
 inline constexpr int kPdfDotsPerInch = 600;
 
-class TDocument {
+class DocumentFiles {
 public:
-    TDocument(TMemo& memo, TForm& form, const QString& designedTitle);
-    ~TDocument();
-    TDocument(const TDocument&) = delete;
-    TDocument& operator=(const TDocument&) = delete;
+    // The window shows the title and the modified mark.
+    DocumentFiles(TextArea& textArea, QWidget& window, const QString& designedTitle);
+    ~DocumentFiles();
+    DocumentFiles(const DocumentFiles&) = delete;
+    DocumentFiles& operator=(const DocumentFiles&) = delete;
 
     QString Path() const;
     const TextFileFormat& Format() const { return format_; }
+    // Whether the text changed since it was kept: the document's mark, which
+    // follows the text area's undo history.
     bool Modified() const;
 
     // Runs after a file's text, a restored text or a new empty text has
     // replaced the window's.
     std::function<void()> OnOpened;
 
-    // The text area's text changed: while it differs from what was opened or
-    // saved, a recovery copy follows it.
-    void TextChanged();
     // Puts the text a program that ended without saving left behind in the
     // window, unsaved, with the file and format it belonged to.
     void Restore(const TRecoveryCopy& copy);
@@ -75,17 +75,25 @@ public:
     bool MaybeSave();
 
 private:
+    // The text area's text changed: while it differs from what was opened or
+    // saved, a recovery copy follows it.
+    void TextChanged();
     bool WriteTo(const QString& path);
     void ShowTitle();
-    void ModifiedChanged();
+    // Runs a change of the modified mark; when the mark turns, the title and
+    // the recovery copy follow it.
+    template <class Change>
+    void ChangeMark(Change&& change);
 
-    TMemo& memo_;
-    TForm& form_;
+    TextArea& textArea_;
+    QWidget& window_;
     Document document_;
     TextFileFormat format_;
-    QMetaObject::Connection modifiedChanged_;
+    QMetaObject::Connection historyMoved_;
+    QMetaObject::Connection historyCleared_;
+    QMetaObject::Connection textChanged_;
     std::unique_ptr<TRecoveryKeeper> recovery_;
 };
 
 // New, Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.
-std::vector<TMenuItem> FileMenuItems(TDocument& document);
+std::vector<TMenuItem> FileMenuItems(DocumentFiles& document);

@@ -1,4 +1,4 @@
-#include "qt/document.h"
+#include "qt/documentfiles.h"
 
 #include "qt/conversion.h"
 #include "qt/printing.h"
@@ -6,9 +6,8 @@
 #include "qt/coretexts.h"
 #include "qt/errors.h"
 #include "qt/filedialogs.h"
-#include "qt/form.h"
 #include "qt/linebreaks.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 #include "qt/messagebox.h"
 #include "qt/printer.h"
 #include "qt/savequestion.h"
@@ -16,6 +15,7 @@
 #include "qt/translations.h"
 
 #include <QFileInfo>
+#include <QWidget>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,50 +40,13 @@ QString FileName(const QString& path)
 }
 } // namespace
 
-TDocument::TDocument(TMemo& memo, TForm& form, const QString& designedTitle)
-    : memo_(memo), form_(form), document_(std::u16string(ViewOf(designedTitle)))
+template <class Change>
+void DocumentFiles::ChangeMark(Change&& change)
 {
-    recovery_ = std::make_unique<TRecoveryKeeper>([this]() -> std::optional<TRecoveryCopy> {
-        if (!document_.KeepsRecoveryCopy())
-            return std::nullopt;
-        const QString path = Path().isEmpty() ? QString() : QFileInfo(Path()).absoluteFilePath();
-        return TRecoveryCopy{WithCrLf(memo_.Text()), path, format_, {}};
-    });
-    recovery_->OnProblemChanged = [this](const QString& problem) {
-        document_.SetRecoveryProblem(!problem.isEmpty());
-        ShowTitle();
-    };
-    modifiedChanged_ = QObject::connect(&memo_, &TMemo::ModifiedChanged, &memo_, [this] { ModifiedChanged(); });
-}
-
-TDocument::~TDocument()
-{
-    QObject::disconnect(modifiedChanged_);
-}
-
-QString TDocument::Path() const
-{
-    return ToQString(document_.Path());
-}
-
-bool TDocument::Modified() const
-{
-    return document_.Modified();
-}
-
-void TDocument::TextChanged()
-{
-    recovery_->Changed();
-}
-
-void TDocument::ModifiedChanged()
-{
-    // The text area does not report its undo history's moves: the mark
-    // takes the text area's own answer, which undo back to the kept text clears.
-    if (memo_.Modified())
-        document_.Mark().MarkChanged();
-    else
-        document_.Mark().Kept();
+    const bool was = Modified();
+    change();
+    if (Modified() == was)
+        return;
     ShowTitle();
     if (document_.KeepsRecoveryCopy())
         recovery_->Changed();
@@ -91,15 +54,62 @@ void TDocument::ModifiedChanged()
         recovery_->Remove();
 }
 
-void TDocument::Restore(const TRecoveryCopy& copy)
+DocumentFiles::DocumentFiles(TextArea& textArea, QWidget& window, const QString& designedTitle)
+    : textArea_(textArea), window_(window), document_(std::u16string(ViewOf(designedTitle)))
 {
-    memo_.SetText(WithLf(copy.text));
-    memo_.SetSelStart(0);
+    recovery_ = std::make_unique<TRecoveryKeeper>([this]() -> std::optional<TRecoveryCopy> {
+        if (!document_.KeepsRecoveryCopy())
+            return std::nullopt;
+        const QString path = Path().isEmpty() ? QString() : QFileInfo(Path()).absoluteFilePath();
+        return TRecoveryCopy{WithCrLf(textArea_.Text()), path, format_, {}};
+    });
+    recovery_->OnProblemChanged = [this](const QString& problem) {
+        document_.SetRecoveryProblem(!problem.isEmpty());
+        ShowTitle();
+    };
+    // The modified mark is the document's: it follows the text area's undo
+    // history, so that undo back to the kept text clears it.
+    historyMoved_ = QObject::connect(&textArea_, &TextArea::HistoryMoved, &textArea_, [this](HistoryMove move) {
+        ChangeMark([this, move] { document_.Mark().Moved(move); });
+    });
+    historyCleared_ = QObject::connect(&textArea_, &TextArea::HistoryCleared, &textArea_,
+                                       [this] { ChangeMark([this] { document_.Mark().HistoryCleared(); }); });
+    textChanged_ = QObject::connect(&textArea_, &TextArea::TextChanged, &textArea_,
+                                    [this] { RunHandler([this] { TextChanged(); }); });
+}
+
+DocumentFiles::~DocumentFiles()
+{
+    // The text area outlives the document.
+    QObject::disconnect(historyMoved_);
+    QObject::disconnect(historyCleared_);
+    QObject::disconnect(textChanged_);
+}
+
+QString DocumentFiles::Path() const
+{
+    return ToQString(document_.Path());
+}
+
+bool DocumentFiles::Modified() const
+{
+    return document_.Modified();
+}
+
+void DocumentFiles::TextChanged()
+{
+    recovery_->Changed();
+}
+
+void DocumentFiles::Restore(const TRecoveryCopy& copy)
+{
+    textArea_.SetText(WithLf(copy.text));
+    textArea_.SetCaret(0);
     // Undo does not go back past the restored text.
-    memo_.ClearUndo();
-    document_.Restored(std::u16string(ViewOf(copy.path)));
+    textArea_.ClearUndo();
+    ChangeMark([&] { document_.Restored(std::u16string(ViewOf(copy.path))); });
     format_ = copy.format;
-    memo_.SetModified(true);
+    textArea_.StartNewStep();
     ShowTitle();
     if (OnOpened)
         OnOpened();
@@ -107,34 +117,34 @@ void TDocument::Restore(const TRecoveryCopy& copy)
     recovery_->WriteNow();
 }
 
-void TDocument::Closing()
+void DocumentFiles::Closing()
 {
     recovery_->Remove();
 }
 
-void TDocument::MarkKept()
+void DocumentFiles::MarkKept()
 {
-    document_.Kept();
-    memo_.SetModified(false);
+    ChangeMark([this] { document_.Kept(); });
+    textArea_.StartNewStep();
     ShowTitle();
 }
 
-bool TDocument::New()
+bool DocumentFiles::New()
 {
     if (!MaybeSave())
         return false;
-    document_.NewText();
+    ChangeMark([this] { document_.NewText(); });
     format_ = TextFileFormat{};
-    memo_.Clear();
+    textArea_.Clear();
     // A new text: undo does not bring the old one back.
-    memo_.ClearUndo();
+    textArea_.ClearUndo();
     MarkKept();
     if (OnOpened)
         OnOpened();
     return true;
 }
 
-bool TDocument::Open()
+bool DocumentFiles::Open()
 {
     if (!MaybeSave())
         return false;
@@ -143,7 +153,7 @@ bool TDocument::Open()
     return !path.isEmpty() && OpenFile(path, false);
 }
 
-bool TDocument::OpenFile(const QString& path, bool ask)
+bool DocumentFiles::OpenFile(const QString& path, bool ask)
 {
     if (ask && !MaybeSave())
         return false;
@@ -162,9 +172,9 @@ bool TDocument::OpenFile(const QString& path, bool ask)
         ReportHandlerError(error);
         return false;
     }
-    memo_.SetText(WithLf(contents.text));
-    memo_.SetSelStart(0);
-    document_.Opened(std::u16string(ViewOf(path)), fromWindows1252);
+    textArea_.SetText(WithLf(contents.text));
+    textArea_.SetCaret(0);
+    ChangeMark([&] { document_.Opened(std::u16string(ViewOf(path)), fromWindows1252); });
     format_ = contents.format;
     MarkKept();
     if (OnOpened)
@@ -172,7 +182,7 @@ bool TDocument::OpenFile(const QString& path, bool ask)
     return true;
 }
 
-void TDocument::OpenDropped(const QStringList& paths)
+void DocumentFiles::OpenDropped(const QStringList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -185,19 +195,19 @@ void TDocument::OpenDropped(const QStringList& paths)
     ShowMessage(Translated(kDroppedNotOpened).arg(others.join(QStringLiteral(", "))));
 }
 
-bool TDocument::Save()
+bool DocumentFiles::Save()
 {
     return document_.SaveAsksForPath() ? SaveAs() : WriteTo(Path());
 }
 
-bool TDocument::SaveAs()
+bool DocumentFiles::SaveAs()
 {
     const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Translated(kSaveCaption), Path(),
                                       Translated(kTextFileFilter), QStringLiteral("txt")});
     return !path.isEmpty() && WriteTo(path);
 }
 
-bool TDocument::SaveAsPdf()
+bool DocumentFiles::SaveAsPdf()
 {
     const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Translated(kSavePdfCaption),
                                       ToQString(document_.SuggestedPdfPath()), Translated(kPdfFileFilter),
@@ -205,7 +215,7 @@ bool TDocument::SaveAsPdf()
     if (path.isEmpty())
         return false;
     try {
-        PrintLines(memo_, PrintTarget{path, kPdfDotsPerInch});
+        PrintLines(textArea_, PrintTarget{path, kPdfDotsPerInch});
     } catch (const EPlatformError&) {
         // The printer's own words speak of printers; this is a file.
         ShowMessage(Translated(kPdfNotWritten) + path + u'.');
@@ -214,38 +224,39 @@ bool TDocument::SaveAsPdf()
     return true;
 }
 
-bool TDocument::MaybeSave()
+bool DocumentFiles::MaybeSave()
 {
-    if (!document_.AsksBeforeReplacing(memo_.Text().isEmpty()))
+    if (!document_.AsksBeforeReplacing(textArea_.Text().isEmpty()))
         return true;
     return Document::MayGoAfter(AnswerOf(AskSaveChanges(Translated(kSaveChangesQuestion))), [this] { return Save(); });
 }
 
-bool TDocument::WriteTo(const QString& path)
+bool DocumentFiles::WriteTo(const QString& path)
 {
     try {
         // Other programs read the file: standard Unicode unless the user chose otherwise.
-        WriteTextFile(path, TextAsItLeaves(WithCrLf(memo_.Text())), format_);
+        WriteTextFile(path, TextAsItLeaves(WithCrLf(textArea_.Text())), format_);
     } catch (const EPlatformError& error) {
         ReportHandlerError(error);
         return false;
     }
-    const bool toldUtf8 = document_.Saved(std::u16string(ViewOf(path)));
-    memo_.SetModified(false);
+    bool toldUtf8 = false;
+    ChangeMark([&] { toldUtf8 = document_.Saved(std::u16string(ViewOf(path))); });
+    textArea_.StartNewStep();
     ShowTitle();
     if (toldUtf8)
         ShowMessage(Translated(kSavedAsUtf8) + FileName(path) + u'.');
     return true;
 }
 
-void TDocument::ShowTitle()
+void DocumentFiles::ShowTitle()
 {
     // Qt puts the mark where "[*]" stands.
-    form_.SetCaption(ToQString(document_.Title(QtTranslator())));
-    form_.SetCaptionMarked(Modified());
+    window_.setWindowTitle(ToQString(document_.Title(QtTranslator())));
+    window_.setWindowModified(Modified());
 }
 
-std::vector<TMenuItem> FileMenuItems(TDocument& document)
+std::vector<TMenuItem> FileMenuItems(DocumentFiles& document)
 {
     const auto Tr = [](const char* text) { return Translated("Document", text); };
     const auto item = [](const QString& caption, const QString& shortCut, std::function<void()> onClick) {

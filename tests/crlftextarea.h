@@ -5,34 +5,39 @@
 // CR LF ones. Between the CR and the LF of a break is the end of the line.
 
 #include "qt/linebreaks.h"
-#include "qt/memo.h"
+#include "qt/textarea.h"
 
 #include <utility>
 #include <vector>
 
-class CrLfMemo {
+class CrLfTextArea {
 public:
-    explicit CrLfMemo(TMemo& memo) : memo_(memo) {}
+    explicit CrLfTextArea(TextArea& textArea) : textArea_(textArea) {}
 
-    QString Text() const { return WithCrLf(memo_.Text()); }
-    QString SelText() const { return WithCrLf(memo_.SelText()); }
+    QString Text() const { return WithCrLf(textArea_.Text()); }
+    QString SelectedText() const { return WithCrLf(textArea_.SelectedText()); }
 
-    qsizetype SelStart() const { return ToCrLf(memo_.SelStart()); }
-    qsizetype SelLength() const
+    qsizetype SelectionStart() const { return ToCrLf(textArea_.SelectionStart()); }
+    qsizetype SelectionLength() const
     {
-        const qsizetype start = memo_.SelStart();
-        return ToCrLf(start + memo_.SelLength()) - ToCrLf(start);
+        const qsizetype start = textArea_.SelectionStart();
+        return ToCrLf(start + textArea_.SelectionLength()) - ToCrLf(start);
     }
-    void SetSelStart(qsizetype position) { memo_.SetSelStart(FromCrLf(position)); }
-    void SetSelLength(qsizetype length)
+    void SetCaret(qsizetype position) { textArea_.SetCaret(FromCrLf(position)); }
+    void SetSelectionLength(qsizetype length)
     {
-        const qsizetype start = SelStart();
-        memo_.SetSelLength(FromCrLf(start + length) - FromCrLf(start));
+        const qsizetype start = SelectionStart();
+        textArea_.Select(textArea_.SelectionStart(), FromCrLf(start + length) - FromCrLf(start));
+    }
+    void Select(qsizetype start, qsizetype length)
+    {
+        SetCaret(start);
+        SetSelectionLength(length);
     }
 
-    TVisualLine VisualLineAt(qsizetype position) const
+    VisualLine VisualLineAt(qsizetype position) const
     {
-        TVisualLine line = memo_.VisualLineAt(FromCrLf(position));
+        VisualLine line = textArea_.VisualLineAt(FromCrLf(position));
         line.start = ToCrLf(line.start);
         return line;
     }
@@ -40,7 +45,7 @@ public:
     std::vector<std::pair<qsizetype, qsizetype>> MarkedSpans() const
     {
         std::vector<std::pair<qsizetype, qsizetype>> spans;
-        for (const auto& [start, end] : memo_.MarkedSpans())
+        for (const auto& [start, end] : textArea_.MarkedSpans())
             spans.emplace_back(ToCrLf(start), ToCrLf(end));
         return spans;
     }
@@ -48,13 +53,13 @@ public:
     // A position of the text area as a CR LF position, and back.
     qsizetype ToCrLf(qsizetype position) const
     {
-        const QString text = memo_.Text();
+        const QString text = textArea_.Text();
         position = qBound(qsizetype(0), position, text.size());
         return position + QStringView(text).first(position).count(u'\n');
     }
     qsizetype FromCrLf(qsizetype position) const
     {
-        const QString text = memo_.Text();
+        const QString text = textArea_.Text();
         qsizetype units = 0;
         for (qsizetype at = 0; at < text.size(); ++at) {
             units += text[at] == u'\n' ? 2 : 1;
@@ -65,5 +70,5 @@ public:
     }
 
 private:
-    TMemo& memo_;
+    TextArea& textArea_;
 };

@@ -1,15 +1,15 @@
-#include "qt/memolayout.h"
+#include "qt/textarealayout.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
-void MemoDocumentLayout::Suspend()
+void TextAreaLayout::Suspend()
 {
     suspended_ = true;
 }
 
-void MemoDocumentLayout::Resume()
+void TextAreaLayout::Resume()
 {
     if (!suspended_)
         return;
@@ -20,12 +20,12 @@ void MemoDocumentLayout::Resume()
     }
 }
 
-void MemoDocumentLayout::LayOut(const QTextBlock& block) const
+void TextAreaLayout::LayOut(const QTextBlock& block) const
 {
     ensureBlockLayout(block);
 }
 
-QRectF MemoDocumentLayout::blockBoundingRect(const QTextBlock& block) const
+QRectF TextAreaLayout::blockBoundingRect(const QTextBlock& block) const
 {
     // Qt asks for the caret's rectangle after every edit and caret move; while
     // suspended a block not laid out yet has none, so nothing is laid out.
@@ -34,7 +34,7 @@ QRectF MemoDocumentLayout::blockBoundingRect(const QTextBlock& block) const
     return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 
-void MemoDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
+void TextAreaLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
     if (!suspended_) {
         QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);

@@ -1,10 +1,10 @@
-#include "qt/memo.h"
+#include "qt/textarea.h"
 
 #include "qt/clipboard.h"
 #include "qt/droppedfiles.h"
 #include "qt/linebreaks.h"
-#include "qt/memoeditor.h"
-#include "qt/memolayout.h"
+#include "qt/textareaeditor.h"
+#include "qt/textarealayout.h"
 #include "qt/menuactions.h"
 
 #include "qt/errors.h"
@@ -22,7 +22,6 @@
 #include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -75,14 +74,15 @@ QKeyEvent Reworded(const QKeyEvent& event, Qt::KeyboardModifiers modifiers, cons
 } // namespace
 
 template <class Edit>
-void TMemo::EditAsStep(bool typing, Edit&& edit)
+void TextArea::EditAsStep(bool typing, Edit&& edit)
 {
     // Qt merges edits made outside an edit block by its own rule; in a block
     // of its own each edit stays a step apart, and the typing run grows by
     // joining the last block. The block starts at the caret, which is where
     // undo puts the caret back unless the edit began right there.
     QTextCursor cursor = editor_->textCursor();
-    if (typing && JoinsTypingRun())
+    joiningRun_ = typing && JoinsTypingRun();
+    if (joiningRun_)
         cursor.joinPreviousEditBlock();
     else
         cursor.beginEditBlock();
@@ -91,6 +91,7 @@ void TMemo::EditAsStep(bool typing, Edit&& edit)
     edit(cursor);
     cursor.endEditBlock();
     typingNow_ = false;
+    joiningRun_ = false;
     // Qt lays the text out again only when the block ends; the caret may be
     // placed (and its line found) only then.
     editor_->setTextCursor(cursor);
@@ -103,11 +104,11 @@ void TMemo::EditAsStep(bool typing, Edit&& edit)
 
 // ---- Qt's editor -------------------------------------------------------------
 
-MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), owner_(owner)
+TextAreaEditor::TextAreaEditor(QWidget* parent, TextArea& owner) : QPlainTextEdit(parent), owner_(owner)
 {
     // A document of our own, for a layout that start-up can hold off.
     auto* doc = new QTextDocument(this);
-    layout_ = new MemoDocumentLayout(doc);
+    layout_ = new TextAreaLayout(doc);
     doc->setDocumentLayout(layout_);
     setDocument(doc);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -117,10 +118,9 @@ MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), 
     setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
         ++contentRevision_;
-        if ((removed != 0 || added != 0) && owner_.OnChange)
-            RunHandler([this] { owner_.OnChange(&owner_); });
+        if (removed != 0 || added != 0)
+            emit owner_.TextChanged();
     });
-    connect(document(), &QTextDocument::modificationChanged, &owner_, &TMemo::ModifiedChanged);
     // A step that no typing edit made (ours or Qt's own: a cut, a paste, a
     // drop from the context menu or the mouse) ends the typing run.
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
@@ -128,23 +128,26 @@ MemoEditor::MemoEditor(QWidget* parent, TMemo& owner) : QPlainTextEdit(parent), 
             owner_.typingStep_ = true;
         else
             owner_.runOpen_ = false;
+        // Qt reports a joined edit block again as it closes; undo still
+        // takes the whole run back in one step.
+        emit owner_.HistoryMoved(owner_.joiningRun_ ? HistoryMove::MergedIntoStep : HistoryMove::NewStep);
     });
 }
 
-QMimeData* MemoEditor::createMimeDataFromSelection() const
+QMimeData* TextAreaEditor::createMimeDataFromSelection() const
 {
     // Copy, cut and drag give other programs the text in the form the owner
     // chose, breaks as CR LF; a text area of ours takes the code units back
     // as they were, so moving text about keeps what the keys wrote.
     auto* data = new QMimeData;
-    const QString selected = WithCrLf(owner_.SelText());
+    const QString selected = WithCrLf(owner_.SelectedText());
     data->setText(owner_.OutgoingText ? owner_.OutgoingText(selected) : selected);
     data->setData(kExactTextFormat, QByteArray(reinterpret_cast<const char*>(selected.utf16()),
                                                selected.size() * qsizetype(sizeof(char16_t))));
     return data;
 }
 
-void MemoEditor::insertFromMimeData(const QMimeData* source)
+void TextAreaEditor::insertFromMimeData(const QMimeData* source)
 {
     const QByteArray exact = source->data(kExactTextFormat);
     if (exact.isEmpty() || exact.size() % qsizetype(sizeof(char16_t)) != 0) {
@@ -156,7 +159,7 @@ void MemoEditor::insertFromMimeData(const QMimeData* source)
     QPlainTextEdit::insertFromMimeData(&own);
 }
 
-void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
+void TextAreaEditor::contextMenuEvent(QContextMenuEvent* event)
 {
     std::unique_ptr<QMenu> standard(createStandardContextMenu(event->pos()));
     // Qt's Undo and Redo entries go through the text area's own, which end
@@ -182,7 +185,7 @@ void MemoEditor::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-bool MemoEditor::canInsertFromMimeData(const QMimeData* source) const
+bool TextAreaEditor::canInsertFromMimeData(const QMimeData* source) const
 {
     // Declined, a drag of files goes on to the window, which opens them. Files
     // copied in a file manager still paste as their text.
@@ -190,7 +193,7 @@ bool MemoEditor::canInsertFromMimeData(const QMimeData* source) const
     return (pasted || LocalFilesOf(source).isEmpty()) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-bool MemoEditor::UndoKey(QKeyEvent* event)
+bool TextAreaEditor::UndoKey(QKeyEvent* event)
 {
     // Qt's Redo is Ctrl+Shift+Z or Ctrl+Y depending on the platform; the text
     // area takes both everywhere.
@@ -207,7 +210,7 @@ bool MemoEditor::UndoKey(QKeyEvent* event)
     return true;
 }
 
-void MemoEditor::keyPressEvent(QKeyEvent* event)
+void TextAreaEditor::keyPressEvent(QKeyEvent* event)
 {
     KeyTyping* typing = owner_.keyTyping_;
     if (!typing) {
@@ -232,7 +235,7 @@ void MemoEditor::keyPressEvent(QKeyEvent* event)
     event->setAccepted(typed.text.isEmpty() || kept.isAccepted());
 }
 
-void MemoEditor::HandleKey(QKeyEvent* event)
+void TextAreaEditor::HandleKey(QKeyEvent* event)
 {
     if (UndoKey(event))
         return;
@@ -247,13 +250,13 @@ void MemoEditor::HandleKey(QKeyEvent* event)
     TypeAsStep(event);
 }
 
-void MemoEditor::TypeCharacters(const QString& text)
+void TextAreaEditor::TypeCharacters(const QString& text)
 {
     if (Typed(text, Qt::NoModifier))
         owner_.EditAsStep(true, [&](QTextCursor& cursor) { cursor.insertText(text); });
 }
 
-bool MemoEditor::Typed(const QString& text, Qt::KeyboardModifiers modifiers)
+bool TextAreaEditor::Typed(const QString& text, Qt::KeyboardModifiers modifiers)
 {
     // The characters Qt's editor would type for the key: printable ones,
     // invisible format marks, private-use code points and whole surrogate
@@ -269,7 +272,7 @@ bool MemoEditor::Typed(const QString& text, Qt::KeyboardModifiers modifiers)
            || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
-void MemoEditor::TypeAsStep(QKeyEvent* event)
+void TextAreaEditor::TypeAsStep(QKeyEvent* event)
 {
     // Typed characters are typing, written here so that they join the typing
     // run; Return is written here too. Every other key that changes the text
@@ -302,9 +305,9 @@ void MemoEditor::TypeAsStep(QKeyEvent* event)
     block.endEditBlock();
 }
 
-void MemoEditor::EnsureLayoutWidth() const
+void TextAreaEditor::EnsureLayoutWidth() const
 {
-    auto* self = const_cast<MemoEditor*>(this);
+    auto* self = const_cast<TextAreaEditor*>(this);
     self->ensurePolished();
     // The scroll area places its viewport on its own resize; the text is laid
     // out on the viewport's resize.
@@ -317,7 +320,7 @@ void MemoEditor::EnsureLayoutWidth() const
     }
 }
 
-QTextBlock MemoEditor::LaidOutBlock(const QTextBlock& block) const
+QTextBlock TextAreaEditor::LaidOutBlock(const QTextBlock& block) const
 {
     // Qt lays out only what it paints; this lays the block out at the current
     // width, also while start-up holds the layout off.
@@ -328,16 +331,16 @@ QTextBlock MemoEditor::LaidOutBlock(const QTextBlock& block) const
 
 // ---- the text area --------------------------------------------------------------
 
-TMemo::TMemo(QWidget* parent, const QString& name)
+TextArea::TextArea(QWidget* parent, const QString& name)
 {
-    editor_ = new MemoEditor(parent, *this);
+    editor_ = new TextAreaEditor(parent, *this);
     editor_->setObjectName(name);
     setObjectName(name);
     // Lives and dies with the widget that shows it.
     setParent(editor_);
 }
 
-void TMemo::SetContextMenuActions(QList<QAction*> actions)
+void TextArea::SetContextMenuActions(QList<QAction*> actions)
 {
     for (QAction* action : std::as_const(contextActions_))
         editor_->removeAction(action);
@@ -345,13 +348,13 @@ void TMemo::SetContextMenuActions(QList<QAction*> actions)
     editor_->addActions(contextActions_);
 }
 
-void TMemo::MarkSpans(TSpanFinder finder)
+void TextArea::MarkSpans(TSpanFinder finder)
 {
     delete spanMarks_;
     spanMarks_ = new SpanMarks(*editor_, std::move(finder));
 }
 
-std::vector<std::pair<qsizetype, qsizetype>> TMemo::MarkedSpans() const
+std::vector<std::pair<qsizetype, qsizetype>> TextArea::MarkedSpans() const
 {
     std::vector<std::pair<qsizetype, qsizetype>> spans;
     if (spanMarks_) {
@@ -361,59 +364,60 @@ std::vector<std::pair<qsizetype, qsizetype>> TMemo::MarkedSpans() const
     return spans;
 }
 
-QWidget& TMemo::ControlWidget()
+QWidget& TextArea::ControlWidget()
 {
     return *editor_;
 }
 
-void TMemo::ApplyFont()
+void TextArea::ApplyFont()
 {
     editor_->setFont(Font.ToQFont(LayoutScale()));
     emit FontChanged();
 }
 
-void TMemo::ApplyLayoutScale()
+void TextArea::ApplyLayoutScale()
 {
     TControl::ApplyLayoutScale();
     // The same font drawn smaller or larger: no change of the font itself.
     editor_->setFont(Font.ToQFont(LayoutScale()));
 }
 
-qsizetype TMemo::SelStart() const
+qsizetype TextArea::SelectionStart() const
 {
     return editor_->textCursor().selectionStart();
 }
 
-void TMemo::SetSelStart(qsizetype position)
+void TextArea::SetCaret(qsizetype position)
 {
     PlaceCaret(position, position);
 }
 
-qsizetype TMemo::SelLength() const
+qsizetype TextArea::SelectionLength() const
 {
     const QTextCursor cursor = editor_->textCursor();
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
-void TMemo::SetSelLength(qsizetype length)
+void TextArea::Select(qsizetype start, qsizetype length)
 {
-    const qsizetype start = SelStart();
-    PlaceCaret(start, start + length);
+    // As the caret goes first: a start past the end selects nothing.
+    const qsizetype from = InDocument(start);
+    PlaceCaret(from, from + length);
 }
 
-QString TMemo::SelText() const
+QString TextArea::SelectedText() const
 {
     return WithLineBreaks(editor_->textCursor().selectedText());
 }
 
-void TMemo::SetSelText(const QString& text)
+void TextArea::TypeText(const QString& text)
 {
     EditAsStep(true, [&](QTextCursor& cursor) { cursor.insertText(text); });
 }
 
-void TMemo::ReplaceBeforeSelection(qsizetype length, const QString& text)
+void TextArea::ReplaceBeforeSelection(qsizetype length, const QString& text)
 {
-    const int to = static_cast<int>(SelStart());
+    const int to = static_cast<int>(SelectionStart());
     const int from = static_cast<int>(qMax<qsizetype>(0, to - length));
     EditAsStep(true, [&](QTextCursor& cursor) {
         cursor.setPosition(from);
@@ -422,12 +426,12 @@ void TMemo::ReplaceBeforeSelection(qsizetype length, const QString& text)
     });
 }
 
-QString TMemo::Text() const
+QString TextArea::Text() const
 {
     return WithLineBreaks(editor_->document()->toRawText());
 }
 
-QString TMemo::TextBefore(qsizetype position, qsizetype count) const
+QString TextArea::TextBefore(qsizetype position, qsizetype count) const
 {
     const QTextDocument* document = editor_->document();
     QString before;
@@ -438,7 +442,7 @@ QString TMemo::TextBefore(qsizetype position, qsizetype count) const
     return before.right(count);
 }
 
-qsizetype TMemo::PositionBefore(qsizetype position, qsizetype count) const
+qsizetype TextArea::PositionBefore(qsizetype position, qsizetype count) const
 {
     const QTextDocument* document = editor_->document();
     qsizetype at = InDocument(position);
@@ -447,97 +451,84 @@ qsizetype TMemo::PositionBefore(qsizetype position, qsizetype count) const
     return at;
 }
 
-qsizetype TMemo::InDocument(qsizetype position) const
+qsizetype TextArea::InDocument(qsizetype position) const
 {
     // The document's last position is before its final paragraph separator.
     return qBound(qsizetype(0), position, qsizetype(editor_->document()->characterCount() - 1));
 }
 
-void TMemo::SetText(const QString& text)
+void TextArea::SetText(const QString& text)
 {
     if (WithLf(text) == Text())
         return;
     ReplaceAll(text, 0);
 }
 
-void TMemo::Clear()
+void TextArea::Clear()
 {
     ReplaceAll(QString(), 0);
 }
 
-void TMemo::Undo()
+void TextArea::Undo()
 {
     runOpen_ = false;
+    if (!CanUndo())
+        return;
     editor_->undo();
+    emit HistoryMoved(HistoryMove::Undo);
 }
 
-void TMemo::Redo()
+void TextArea::Redo()
 {
     runOpen_ = false;
+    if (!CanRedo())
+        return;
     editor_->redo();
+    emit HistoryMoved(HistoryMove::Redo);
 }
 
-bool TMemo::CanUndo() const
+bool TextArea::CanUndo() const
 {
     return editor_->document()->isUndoAvailable();
 }
 
-bool TMemo::CanRedo() const
+bool TextArea::CanRedo() const
 {
     return editor_->document()->isRedoAvailable();
 }
 
-void TMemo::ClearUndo()
-{
-    const bool modified = Modified();
-    editor_->document()->clearUndoRedoStacks();
-    // Qt ties "unchanged" to a place in the history it just forgot.
-    SetModified(modified);
-}
-
-bool TMemo::Modified() const
-{
-    return editor_->document()->isModified();
-}
-
-void TMemo::SetModified(bool modified)
+void TextArea::ClearUndo()
 {
     runOpen_ = false;
-    QTextDocument* document = editor_->document();
-    const bool was = document->isModified();
-    {
-        // Qt ties the flag to the current place in the undo history only
-        // when it turns: set to what it already is, it keeps an older place,
-        // and the next edit block (an input method's reset at a caret move
-        // is one) can turn it off under a text that was never kept.
-        const QSignalBlocker quiet(document);
-        document->setModified(!modified);
-        document->setModified(modified);
-    }
-    if (was != modified)
-        emit ModifiedChanged(modified);
+    editor_->document()->clearUndoRedoStacks();
+    emit HistoryCleared();
 }
 
-bool TMemo::JoinsTypingRun() const
+void TextArea::StartNewStep()
+{
+    runOpen_ = false;
+}
+
+bool TextArea::JoinsTypingRun() const
 {
     const QTextCursor caret = editor_->textCursor();
     return runOpen_ && !caret.hasSelection() && caret.position() == runCaret_;
 }
 
-void TMemo::SelectAll()
+void TextArea::SelectAll()
 {
     editor_->selectAll();
 }
 
-void TMemo::CopyToClipboard()
+void TextArea::CopyToClipboard()
 {
-    const QString selected = SelText();
+    const QString selected = SelectedText();
     if (selected.isEmpty())
         return;
     SetClipboardText(WithCrLf(selected));
 }
 
-void TMemo::ReplaceAll(const QString& text, qsizetype caret)
+void TextArea::ReplaceAll(const QString& text, qsizetype caret)
 {
     // Not setPlainText or clear: they forget the undo history.
     EditAsStep(false, [&](QTextCursor& cursor) {
@@ -547,13 +538,13 @@ void TMemo::ReplaceAll(const QString& text, qsizetype caret)
     PlaceCaret(caret, caret);
 }
 
-void TMemo::BeginUpdate()
+void TextArea::BeginUpdate()
 {
     if (updateDepth_++ == 0)
         editor_->Layout().Suspend();
 }
 
-void TMemo::EndUpdate()
+void TextArea::EndUpdate()
 {
     if (updateDepth_ == 0 || --updateDepth_ > 0)
         return;
@@ -561,17 +552,17 @@ void TMemo::EndUpdate()
     editor_->ensureCursorVisible();
 }
 
-void TMemo::SetFocus()
+void TextArea::SetFocus()
 {
     editor_->setFocus(Qt::OtherFocusReason);
 }
 
-void TMemo::SetAccessibleName(const QString& name)
+void TextArea::SetAccessibleName(const QString& name)
 {
     editor_->setAccessibleName(name);
 }
 
-TVisualLine TMemo::VisualLineAt(qsizetype position) const
+VisualLine TextArea::VisualLineAt(qsizetype position) const
 {
     editor_->EnsureLayoutWidth();
     const QTextDocument* document = editor_->document();
@@ -587,7 +578,7 @@ TVisualLine TMemo::VisualLineAt(qsizetype position) const
     return {lineStart, DocumentRange(document, lineStart, lineStart + line.textLength())};
 }
 
-void TMemo::PlaceCaret(qsizetype anchor, qsizetype position)
+void TextArea::PlaceCaret(qsizetype anchor, qsizetype position)
 {
     QTextCursor cursor(editor_->document());
     cursor.setPosition(static_cast<int>(InDocument(anchor)));
@@ -598,9 +589,9 @@ void TMemo::PlaceCaret(qsizetype anchor, qsizetype position)
 
 // ---- visual lines ---------------------------------------------------------
 
-qsizetype TMemoLines::Count() const
+qsizetype VisualLineList::Count() const
 {
-    const MemoEditor& editor = memo_.QtView();
+    const TextAreaEditor& editor = textArea_.QtView();
     editor.EnsureLayoutWidth();
     const QTextDocument* doc = editor.document();
     qsizetype count = 0;
@@ -612,11 +603,11 @@ qsizetype TMemoLines::Count() const
     return count;
 }
 
-QString TMemoLines::operator[](qsizetype index) const
+QString VisualLineList::operator[](qsizetype index) const
 {
     if (index < 0)
         return {};
-    const MemoEditor& editor = memo_.QtView();
+    const TextAreaEditor& editor = textArea_.QtView();
     editor.EnsureLayoutWidth();
     const QTextDocument* doc = editor.document();
     const qreal width = editor.viewport()->width();
@@ -639,14 +630,13 @@ QString TMemoLines::operator[](qsizetype index) const
     return {};
 }
 
-void TMemoLines::Append(const QString& s)
+void TextArea::AppendLine(const QString& text)
 {
-    MemoEditor& editor = memo_.QtView();
     // The text ends at a line start exactly when its last paragraph is empty:
     // the text is empty, or it ends with a line break.
-    const bool atLineStart = editor.document()->lastBlock().length() == 1;
-    const QString added = atLineStart ? s + u'\n' : u'\n' + s;
-    memo_.EditAsStep(false, [&](QTextCursor& cursor) {
+    const bool atLineStart = editor_->document()->lastBlock().length() == 1;
+    const QString added = atLineStart ? text + u'\n' : u'\n' + text;
+    EditAsStep(false, [&](QTextCursor& cursor) {
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(added);
     });

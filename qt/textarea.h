@@ -4,8 +4,8 @@
 // LF. Text takes CR LF only where it leaves the program (the clipboard, a
 // drag) and where a rule reads it so (TextBefore).
 
+#include "core/document/modifiedmark.h"
 #include "qt/control.h"
-#include "qt/events.h"
 #include "qt/font.h"
 #include "qt/spanmarks.h"
 
@@ -15,29 +15,26 @@
 #include <functional>
 
 class KeyTyping;
-class MemoEditor;
+class TextAreaEditor;
 class QAction;
-class TMemo;
+class TextArea;
 
 // One line as the text area shows it: a piece of a paragraph that word wrap
 // put on a line of its own, or a whole short paragraph.
-struct TVisualLine {
+struct VisualLine {
     qsizetype start = 0; // position of its first code unit
     QString text;        // its code units, without the line break
 };
 
 // The text area's lines as it shows them.
-class TMemoLines {
+class VisualLineList {
 public:
-    explicit TMemoLines(TMemo& memo) : memo_(memo) {}
+    explicit VisualLineList(TextArea& textArea) : textArea_(textArea) {}
 
     // Lines shown, not counting an empty last line after a final line break.
     qsizetype Count() const;
     // Line i, whole; past the last line, the empty string.
     QString operator[](qsizetype i) const;
-    // Adds s as a new last line at the very end of the text.
-    void Append(const QString& s);
-
 private:
     // Where the last walk through the visual lines stopped, so that reading
     // lines one after another does not start from the top every time.
@@ -49,39 +46,39 @@ private:
         qsizetype firstLine = 0;
     };
 
-    TMemo& memo_;
+    TextArea& textArea_;
     mutable Walk walk_;
 };
 
-class TMemo : public QObject, public TControl {
+class TextArea : public QObject, public TControl {
     Q_OBJECT
 public:
     // The text area lives as long as the parent widget that shows it.
-    explicit TMemo(QWidget* parent, const QString& name);
+    explicit TextArea(QWidget* parent, const QString& name);
 
     TFont Font{[this] { ApplyFont(); }};
     // Asked first about every key pressed in the text area (Batak mode's
     // typing); none: every key is Qt's.
     void SetKeyTyping(KeyTyping* typing) { keyTyping_ = typing; }
-    // Any change of the text's code units, by the user or by the program.
-    TNotifyEvent OnChange;
     // What copy, cut and a drag give other programs, made from the selected
     // text with its line breaks as CR LF; unset, that text as it is. Pasted or
     // dropped back into a text area, they bring their exact code units.
     std::function<QString(const QString&)> OutgoingText;
 
-    qsizetype SelStart() const;
-    void SetSelStart(qsizetype position);
-    qsizetype SelLength() const;
-    void SetSelLength(qsizetype length);
-    QString SelText() const;
+    qsizetype SelectionStart() const;
+    qsizetype SelectionLength() const;
+    // The caret at the position, nothing selected.
+    void SetCaret(qsizetype position);
+    // Selects `length` code units from `start`, the caret at their end.
+    void Select(qsizetype start, qsizetype length);
+    QString SelectedText() const;
     // Replaces the selection, as typing does: joins the step before it on the
     // undo history when that was typing too and the caret, with nothing
     // selected, is where that typing left it.
-    void SetSelText(const QString& text);
+    void TypeText(const QString& text);
     // Replaces the `length` code units just before the selection start; the
     // selection goes and the caret ends after the new text. Typing, as
-    // SetSelText: a composition joins the keys typed just before it.
+    // TypeText: a composition joins the keys typed just before it.
     void ReplaceBeforeSelection(qsizetype length, const QString& text);
 
     // The whole text, every line break as LF.
@@ -91,11 +88,17 @@ public:
     // line as LF does.
     void SetText(const QString& text);
 
-    TMemoLines& Lines() { return lines_; }
+    // The lines as word wrap shows them.
+    VisualLineList& VisualLines() { return lines_; }
+    // Adds the text as a new last paragraph at the very end, as a step of its own.
+    void AppendLine(const QString& text);
 
-    // At most `count` code units just before the position, as the typing
-    // rules read them: each line break as CR LF, two units. Reads only those,
-    // however long the text.
+    // The phonetic rules and the vowel sign U count a line break as the two
+    // units CR LF, as in the text that leaves the program; these two read the
+    // text before the caret as those rules count it.
+    //
+    // At most `count` code units just before the position, each line break as
+    // CR LF. Reads only those, however long the text.
     QString TextBefore(qsizetype position, qsizetype count) const;
     // The position `count` code units before the position, counted as
     // TextBefore counts them; a count that ends between the CR and the LF of
@@ -111,7 +114,7 @@ public:
     // back; then the caret at that position of the new text.
     void ReplaceAll(const QString& text, qsizetype caret);
 
-    // Between these, a change lays nothing out (VisualLineAt and Lines still
+    // Between these, a change lays nothing out (VisualLineAt and VisualLines still
     // lay out the paragraphs they read); EndUpdate lays the text out once.
     // For writing a text in many steps while the window is hidden.
     void BeginUpdate();
@@ -122,24 +125,21 @@ public:
     void SetAccessibleName(const QString& name);
 
     // The undo history: every change of the text is a step on it; typing
-    // merges into runs (see SetSelText), everything else is a step of its own.
+    // merges into runs (see TypeText), everything else is a step of its own.
     void Undo();
     void Redo();
     bool CanUndo() const;
     bool CanRedo() const;
     // Forgets every step, as when the text is new (after start-up).
     void ClearUndo();
-    // Whether the text has changed since it was last marked kept; undo or
-    // redo back to that text clears it again.
-    bool Modified() const;
-    // Marks the text as it stands kept (false) or changed (true). Typing
-    // after it starts a step of its own, so that undo comes back to it.
-    void SetModified(bool modified);
+    // The next typing starts a step of its own, so that undo comes back to
+    // the text as it stands (a text just opened or saved).
+    void StartNewStep();
 
     // The visual line that holds the position; a position exactly at a wrap
     // point belongs to the line that starts there. Lays out only that
     // position's own paragraph.
-    TVisualLine VisualLineAt(qsizetype position) const;
+    VisualLine VisualLineAt(qsizetype position) const;
 
     // Actions shown at the top of the text area's context menu, above Qt's
     // own entries (their checked states read again as it opens); their
@@ -153,21 +153,26 @@ public:
     std::vector<std::pair<qsizetype, qsizetype>> MarkedSpans() const;
 
     // Qt's editor, for tests and benchmarks that look at what Qt itself shows.
-    MemoEditor& QtView() const { return *editor_; }
+    TextAreaEditor& QtView() const { return *editor_; }
 
 signals:
+    // Any change of the text's code units, by the user or by the program.
+    void TextChanged();
     // The font changed (family, height, style): what the keys write may follow it.
     void FontChanged();
-    // Modified() turned.
-    void ModifiedChanged(bool modified);
+    // How the undo history moved with a change, an undo or a redo: what
+    // the document's modified mark follows.
+    void HistoryMoved(HistoryMove move);
+    // Every step was forgotten.
+    void HistoryCleared();
 
 protected:
     QWidget& ControlWidget() override;
     void ApplyLayoutScale() override;
 
 private:
-    friend class MemoEditor;
-    friend class TMemoLines;
+    friend class TextAreaEditor;
+    friend class VisualLineList;
 
     void ApplyFont();
     // Runs an edit of the text as one step of the undo history; a typing
@@ -179,10 +184,10 @@ private:
     qsizetype InDocument(qsizetype position) const;
     void PlaceCaret(qsizetype anchor, qsizetype position);
 
-    MemoEditor* editor_ = nullptr;
+    TextAreaEditor* editor_ = nullptr;
     KeyTyping* keyTyping_ = nullptr;
     int updateDepth_ = 0;
-    TMemoLines lines_{*this};
+    VisualLineList lines_{*this};
     QList<QAction*> contextActions_;
     SpanMarks* spanMarks_ = nullptr;
     // The typing run that the next typing edit may join: open after a typing
@@ -191,4 +196,5 @@ private:
     qsizetype runCaret_ = 0; // where the run left the caret
     bool typingNow_ = false;  // a typing edit is running
     bool typingStep_ = false; // and it put a step on the history
+    bool joiningRun_ = false; // the edit running joins the typing run's step
 };

@@ -5,9 +5,9 @@
 
 #include <QPlainTextDocumentLayout>
 
-class MemoDocumentLayout : public QPlainTextDocumentLayout {
+class TextAreaLayout : public QPlainTextDocumentLayout {
 public:
-    explicit MemoDocumentLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
+    explicit TextAreaLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
 
     // From now on a change only drops the layouts of the paragraphs it
     // touched; nothing is laid out unless asked for by LaidOut().

@@ -1,20 +1,20 @@
 #pragma once
-// Qt's editor behind a TMemo, whose positions are its document's. Only the
+// Qt's editor behind a TextArea, whose positions are its document's. Only the
 // layer and tests that look at what Qt shows use this class; everything else
-// speaks TMemo.
+// speaks TextArea.
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-class MemoDocumentLayout;
-class TMemo;
+class TextAreaLayout;
+class TextArea;
 
-class MemoEditor : public QPlainTextEdit {
+class TextAreaEditor : public QPlainTextEdit {
     Q_OBJECT
 public:
-    MemoEditor(QWidget* parent, TMemo& owner);
+    TextAreaEditor(QWidget* parent, TextArea& owner);
 
-    TMemo& Owner() const { return owner_; }
+    TextArea& Owner() const { return owner_; }
 
     // Wrapping depends on the width; a hidden widget learns it only when its
     // pending resize is delivered, which we do here rather than wait for show.
@@ -25,7 +25,7 @@ public:
     // Counts every change of the text, so that cached readings know when to go.
     int ContentRevision() const { return contentRevision_; }
 
-    MemoDocumentLayout& Layout() const { return *layout_; }
+    TextAreaLayout& Layout() const { return *layout_; }
 
     // What copy, cut and a drag carry (public for the tests that read a drag).
     QMimeData* createMimeDataFromSelection() const override;
@@ -46,7 +46,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
 
 private:
-    friend class TMemo;
+    friend class TextArea;
     // The key as the text area handles it once the typing has had it.
     void HandleKey(QKeyEvent* event);
     // Characters a taken key leaves for the text, typed as its key would.
@@ -56,7 +56,7 @@ private:
     bool UndoKey(QKeyEvent* event);
     static bool Typed(const QString& text, Qt::KeyboardModifiers modifiers);
 
-    TMemo& owner_;
-    MemoDocumentLayout* layout_ = nullptr;
+    TextArea& owner_;
+    TextAreaLayout* layout_ = nullptr;
     int contentRevision_ = 0;
 };
