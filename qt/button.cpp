@@ -1,7 +1,6 @@
 #include "qt/button.h"
 
 #include "qt/errors.h"
-#include "qt/form.h"
 #include "qt/keyboardstate.h"
 #include "qt/keytyping.h"
 
@@ -57,19 +56,17 @@ void TButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void TButton::ApplyLayoutScale()
+void TButton::SetLayoutScale(double scale)
 {
-    TControl::ApplyLayoutScale();
-    setFont(Font.ToQFont(LayoutScale()));
+    layoutScale_ = scale;
+    setFont(Font.ToQFont(scale));
 }
 
 void TButton::mousePressEvent(QMouseEvent* event)
 {
     // The window says where the focus goes (the text, where the click writes)
     // before the click runs, so a dialog the click opens gives it back there.
-    if (event->button() == Qt::LeftButton) {
-        if (auto* form = qobject_cast<TForm*>(window()))
-            form->ButtonPressedByMouse();
-    }
+    if (event->button() == Qt::LeftButton)
+        emit PressedByMouse();
     QPushButton::mousePressEvent(event);
 }

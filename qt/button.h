@@ -4,19 +4,20 @@
 // click would, enabled or not. Like a key of an on-screen keyboard it never takes the
 // focus from a mouse click; Tab still reaches it.
 
-#include "qt/control.h"
 #include "qt/font.h"
 
 #include <QPushButton>
 
 class KeyTyping;
 
-class TButton : public QPushButton, public TControl {
+class TButton : public QPushButton {
     Q_OBJECT
 public:
     TButton(QWidget* parent, const QString& name);
 
-    TFont Font{[this] { setFont(Font.ToQFont(LayoutScale())); }};
+    TFont Font{[this] { setFont(Font.ToQFont(layoutScale_)); }};
+    // The same font drawn at the window's layout scale.
+    void SetLayoutScale(double scale);
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
@@ -36,12 +37,15 @@ public:
     // Emits clicked() at once, enabled or not, and moves no focus.
     void Click() { emit clicked(); }
 
+signals:
+    // The left mouse button went down on the button, before any click it makes.
+    void PressedByMouse();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    QWidget& ControlWidget() override { return *this; }
-    void ApplyLayoutScale() override;
 
 private:
     KeyTyping* keyTyping_ = nullptr;
+    double layoutScale_ = 1.0;
 };

@@ -6,7 +6,6 @@
 #include "qt/coretexts.h"
 #include "qt/errors.h"
 #include "qt/filedialogs.h"
-#include "qt/form.h"
 #include "qt/linebreaks.h"
 #include "qt/memo.h"
 #include "qt/messagebox.h"
@@ -16,6 +15,7 @@
 #include "qt/translations.h"
 
 #include <QFileInfo>
+#include <QWidget>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,8 +40,8 @@ QString FileName(const QString& path)
 }
 } // namespace
 
-TDocument::TDocument(TMemo& memo, TForm& form, const QString& designedTitle)
-    : memo_(memo), form_(form), document_(std::u16string(ViewOf(designedTitle)))
+TDocument::TDocument(TMemo& memo, QWidget& window, const QString& designedTitle)
+    : memo_(memo), window_(window), document_(std::u16string(ViewOf(designedTitle)))
 {
     recovery_ = std::make_unique<TRecoveryKeeper>([this]() -> std::optional<TRecoveryCopy> {
         if (!document_.KeepsRecoveryCopy())
@@ -241,8 +241,8 @@ bool TDocument::WriteTo(const QString& path)
 void TDocument::ShowTitle()
 {
     // Qt puts the mark where "[*]" stands.
-    form_.SetCaption(ToQString(document_.Title(QtTranslator())));
-    form_.SetCaptionMarked(Modified());
+    window_.setWindowTitle(ToQString(document_.Title(QtTranslator())));
+    window_.setWindowModified(Modified());
 }
 
 std::vector<TMenuItem> FileMenuItems(TDocument& document)

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class TForm;
+class QWidget;
 class TMemo;
 
 // Save as PDF prints at this resolution; the pages are the same at any.
@@ -24,7 +24,7 @@ inline constexpr int kPdfDotsPerInch = 600;
 
 class TDocument {
 public:
-    TDocument(TMemo& memo, TForm& form, const QString& designedTitle);
+    TDocument(TMemo& memo, QWidget& window, const QString& designedTitle);
     ~TDocument();
     TDocument(const TDocument&) = delete;
     TDocument& operator=(const TDocument&) = delete;
@@ -80,7 +80,7 @@ private:
     void ModifiedChanged();
 
     TMemo& memo_;
-    TForm& form_;
+    QWidget& window_;
     Document document_;
     TextFileFormat format_;
     QMetaObject::Connection modifiedChanged_;

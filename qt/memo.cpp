@@ -361,22 +361,17 @@ std::vector<std::pair<qsizetype, qsizetype>> TMemo::MarkedSpans() const
     return spans;
 }
 
-QWidget& TMemo::ControlWidget()
-{
-    return *editor_;
-}
-
 void TMemo::ApplyFont()
 {
-    editor_->setFont(Font.ToQFont(LayoutScale()));
+    editor_->setFont(Font.ToQFont(layoutScale_));
     emit FontChanged();
 }
 
-void TMemo::ApplyLayoutScale()
+void TMemo::SetLayoutScale(double scale)
 {
-    TControl::ApplyLayoutScale();
+    layoutScale_ = scale;
     // The same font drawn smaller or larger: no change of the font itself.
-    editor_->setFont(Font.ToQFont(LayoutScale()));
+    editor_->setFont(Font.ToQFont(scale));
 }
 
 qsizetype TMemo::SelStart() const

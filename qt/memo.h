@@ -4,7 +4,6 @@
 // LF. Text takes CR LF only where it leaves the program (the clipboard, a
 // drag) and where a rule reads it so (TextBefore).
 
-#include "qt/control.h"
 #include "qt/events.h"
 #include "qt/font.h"
 #include "qt/spanmarks.h"
@@ -53,13 +52,15 @@ private:
     mutable Walk walk_;
 };
 
-class TMemo : public QObject, public TControl {
+class TMemo : public QObject {
     Q_OBJECT
 public:
     // The text area lives as long as the parent widget that shows it.
     explicit TMemo(QWidget* parent, const QString& name);
 
     TFont Font{[this] { ApplyFont(); }};
+    // The same font drawn at the window's layout scale.
+    void SetLayoutScale(double scale);
     // Asked first about every key pressed in the text area (Batak mode's
     // typing); none: every key is Qt's.
     void SetKeyTyping(KeyTyping* typing) { keyTyping_ = typing; }
@@ -161,10 +162,6 @@ signals:
     // Modified() turned.
     void ModifiedChanged(bool modified);
 
-protected:
-    QWidget& ControlWidget() override;
-    void ApplyLayoutScale() override;
-
 private:
     friend class MemoEditor;
     friend class TMemoLines;
@@ -182,6 +179,7 @@ private:
     MemoEditor* editor_ = nullptr;
     KeyTyping* keyTyping_ = nullptr;
     int updateDepth_ = 0;
+    double layoutScale_ = 1.0;
     TMemoLines lines_{*this};
     QList<QAction*> contextActions_;
     SpanMarks* spanMarks_ = nullptr;

@@ -3,10 +3,11 @@
 #include "qt/textfont.h"
 #include "qt/button.h"
 #include "qt/composingfontname.h"
-#include "qt/form.h"
 #include "qt/memo.h"
 #include "qt/textdata.h"
 #include "core/script/startuptext.h"
+
+#include <QWidget>
 
 namespace {
 template <std::size_t N>
@@ -26,12 +27,12 @@ void AppendStartupNotice(TMemo& memo)
 }
 } // namespace
 
-void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys)
+void RunStartup(QWidget& window, TMemo& memo, const KeyLookup& keys)
 {
     TextFontName = kComposingFontName;
     TextFontSize = 18;
 
-    form.SetCaption(ToQString(kWindowTitle));
+    window.setWindowTitle(ToQString(kWindowTitle));
 
     // The font comes first: Ka and vowel sign U follow the text area's font.
     for (ComponentId key : kStartupFontKeys)

@@ -4,7 +4,7 @@
 
 #include "qt/keylookup.h"
 
-class TForm;
+class QWidget;
 class TMemo;
 
-void RunStartup(TForm& form, TMemo& memo, const KeyLookup& keys);
+void RunStartup(QWidget& window, TMemo& memo, const KeyLookup& keys);

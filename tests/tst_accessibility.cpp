@@ -289,8 +289,8 @@ private slots:
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), form->Caption());
-        QVERIFY(!form->Caption().isEmpty());
+        QCOMPARE(window->text(QAccessible::Name), form->ShownTitle());
+        QVERIFY(!form->ShownTitle().isEmpty());
     }
 
     void commandButtonsAreNamedByTheirCaptions()

@@ -689,7 +689,7 @@ class TestModel : public QObject {
         number("text area font size", memo.Font.Size(), model.TextFont().size);
         number("TextFontSize", TextFontSize, model.TextFont().size);
         text("clipboard", QGuiApplication::clipboard()->text(), model.Clipboard());
-        name("title", form->Caption(), model.Title(kWindowTitle));
+        name("title", form->ShownTitle(), model.Title(kWindowTitle));
         {
             // Whether closing now would ask; Cancel leaves everything as it is.
             bool asked = false;
@@ -702,7 +702,7 @@ class TestModel : public QObject {
         }
         // The mark may stay on over a text that came back by editing rather
         // than by undo, never off over a changed one.
-        if (!form->CaptionMarked() && crlf.Text() != view(model.KeptText()))
+        if (!form->isWindowModified() && crlf.Text() != view(model.KeptText()))
             out << "  no mark, yet the text differs from the one opened or saved\n";
         const std::vector<std::u16string> expected = model.TakeMessages();
         if (messages != expected) {

@@ -92,8 +92,8 @@ private slots:
         QCOMPARE(form->textArea->Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
         QCOMPARE(form->textArea->Font.Size(), 18);
         QCOMPARE(form->textArea->QtView().font().pixelSize(), 24);
-        QCOMPARE(form->Caption(), QString::fromUtf16(kWindowTitle.data(), kWindowTitle.size()));
-        QVERIFY(form->Caption().contains(QStringLiteral("the Mirong developers")));
+        QCOMPARE(form->ShownTitle(), QString::fromUtf16(kWindowTitle.data(), kWindowTitle.size()));
+        QVERIFY(form->ShownTitle().contains(QStringLiteral("the Mirong developers")));
         QVERIFY(!form->BatakMode());
     }
 
