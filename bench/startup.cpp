@@ -144,7 +144,7 @@ int RunDump(char* argv[], const char* path)
     for (const ComponentLayout& row : kComponentLayout) {
         if (row.kind == ComponentKind::Memo)
             continue;
-        const TButton& button = *window->Key(row.id);
+        const KeyButton& button = *window->Key(row.id);
         shown.buttons << ShownButton{button.text(), button.font().toString(), button.isEnabled()};
     }
     window.reset();

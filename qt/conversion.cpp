@@ -58,9 +58,9 @@ void MarkMisorderedSigns(TMemo& memo)
     });
 }
 
-std::vector<TMenuItem> ConversionMenuItems(TMemo& memo)
+std::vector<MenuEntry> ConversionMenuItems(TMemo& memo)
 {
-    std::vector<TMenuItem> items;
+    std::vector<MenuEntry> items;
     items.push_back({.caption = Translated("Conversion", "Copy as &standard Unicode"),
                      .shortCut = QStringLiteral("Ctrl+Shift+C"),
                      .onClick = [&memo] { CopyAsStandardUnicode(memo); }});

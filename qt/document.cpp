@@ -245,11 +245,11 @@ void TDocument::ShowTitle()
     window_.setWindowModified(Modified());
 }
 
-std::vector<TMenuItem> FileMenuItems(TDocument& document)
+std::vector<MenuEntry> FileMenuItems(TDocument& document)
 {
     const auto Tr = [](const char* text) { return Translated("Document", text); };
     const auto item = [](const QString& caption, const QString& shortCut, std::function<void()> onClick) {
-        TMenuItem entry;
+        MenuEntry entry;
         entry.caption = caption;
         entry.shortCut = shortCut;
         entry.onClick = std::move(onClick);

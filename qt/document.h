@@ -5,7 +5,7 @@
 // file is written (encoding, mark, line breaks).
 
 #include "core/document/document.h"
-#include "qt/menuitem.h"
+#include "qt/menuentry.h"
 #include "qt/recoveryfile.h"
 #include "qt/textfile.h"
 
@@ -88,4 +88,4 @@ private:
 };
 
 // New, Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.
-std::vector<TMenuItem> FileMenuItems(TDocument& document);
+std::vector<MenuEntry> FileMenuItems(TDocument& document);

@@ -3,7 +3,7 @@
 #include "qt/conversion.h"
 #include "core/editing/klip.h"
 #include "core/texts/messages.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/clipboard.h"
 #include "qt/linebreaks.h"
 #include "qt/memo.h"
@@ -23,10 +23,10 @@ void AppendLineBreak(TMemo& memo)
     memo.Lines().Append(QString());
 }
 
-void ClearText(TMemo& memo, TButton& clearButton)
+void ClearText(TMemo& memo, KeyButton& clearButton)
 {
     memo.Clear();
-    clearButton.SetCaption(QStringLiteral("CLEAR"));
+    clearButton.setText(QStringLiteral("CLEAR"));
 }
 
 void CopyWholeText(TMemo& memo)

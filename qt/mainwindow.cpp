@@ -92,10 +92,10 @@ void MainWindow::CreateComponents()
             textArea->Font = font;
             widget = &textArea->QtView();
         } else {
-            auto* button = new TButton(this, name);
-            button->SetCaption(ToQString(row.caption));
+            auto* button = new KeyButton(this, name);
+            button->setText(ToQString(row.caption));
             button->Font = font;
-            button->SetEnabled(row.enabled);
+            button->setEnabled(row.enabled);
             buttons_[row.id.Index()] = button;
             widget = button;
         }
@@ -127,7 +127,7 @@ void MainWindow::BindEvents()
 {
     // Batak mode's typing has every key pressed in the window first.
     textArea->SetKeyTyping(typing_.get());
-    for (TButton* button : buttons_) {
+    for (KeyButton* button : buttons_) {
         if (button)
             button->SetKeyTyping(typing_.get());
     }
@@ -136,19 +136,19 @@ void MainWindow::BindEvents()
     // With a file's text in the window there is no notice to agree to, and
     // the keys type into it.
     document_->OnOpened = [this] {
-        clearButton->SetCaption(QStringLiteral("CLEAR"));
+        clearButton->setText(QStringLiteral("CLEAR"));
         textArea->SetFocus();
     };
 
-    for (TButton* button : buttons_) {
+    for (KeyButton* button : buttons_) {
         // Keys write into the text: a mouse click leaves the typing there, as
         // under an on-screen keyboard. The focus moves before the click runs,
         // so that a dialog the click opens gives it back there.
         if (button)
-            connect(button, &TButton::PressedByMouse, this,
+            connect(button, &KeyButton::PressedByMouse, this,
                     [this] { textArea->QtView().setFocus(Qt::MouseFocusReason); });
     }
-    const auto onClick = [this](TButton* button, auto handler) {
+    const auto onClick = [this](KeyButton* button, auto handler) {
         connect(button, &QPushButton::clicked, this, [handler] { RunHandler(handler); });
     };
     for (const KeyRow& row : kKeyTable)
@@ -169,9 +169,9 @@ void MainWindow::DescribeKeys()
     textArea->SetAccessibleName(Translated("Form1", "Text"));
     DescribeCharacterKeys();
     for (const CommandDescription& command : kCommandDescriptions) {
-        TButton& button = *Key(command.key);
+        KeyButton& button = *Key(command.key);
         button.SetAccessibleDescription(Translated("CommandDescription", command.description));
-        button.SetHint(Translated("CommandDescription", command.description));
+        button.SetToolTipText(Translated("CommandDescription", command.description));
     }
     // The text area's font decides what Ka and vowel sign U write.
     connect(textArea, &TMemo::FontChanged, this, &MainWindow::DescribeCharacterKeys);
@@ -182,10 +182,10 @@ void MainWindow::DescribeCharacterKeys()
     for (const KeyRow& row : kKeyTable) {
         const QString description = KeyDescription(row, textArea->Font.Name()) + QStringLiteral(". ")
                                     + BatakModeKeys(row.key);
-        TButton& key = *Key(row.key);
+        KeyButton& key = *Key(row.key);
         key.SetAccessibleName(KeyAccessibleName(row, textArea->Font.Name()));
         key.SetAccessibleDescription(description);
-        key.SetHint(description);
+        key.SetToolTipText(description);
     }
 }
 
@@ -193,7 +193,7 @@ void MainWindow::BuildMenus()
 {
     // The text area's own entries, top to bottom: the file commands, the
     // conversions, the typing styles; Qt's editing entries follow them.
-    std::vector<TMenuItem> items;
+    std::vector<MenuEntry> items;
     std::ranges::move(FileMenuItems(*document_), std::back_inserter(items));
     items.emplace_back(); // a separator
     std::ranges::move(ConversionMenuItems(*textArea), std::back_inserter(items));
@@ -318,7 +318,7 @@ void MainWindow::Place(const WindowPlacement& placement)
         // The same fonts drawn smaller or larger: no change of the fonts themselves.
         setFont(font_.ToQFont(placement.scale));
         layout_.SetScale(placement.scale);
-        for (TButton* button : buttons_) {
+        for (KeyButton* button : buttons_) {
             if (button)
                 button->SetLayoutScale(placement.scale);
         }

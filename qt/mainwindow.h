@@ -6,7 +6,7 @@
 #include "qt/document.h"
 #include "core/script/components.h"
 #include "qt/keylookup.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/fontdialog.h"
 #include "qt/font.h"
 #include "qt/memo.h"
@@ -35,22 +35,22 @@ public:
 
     TMemo* textArea = nullptr;
     // Shows AGREE under the start-up notice; once agreed to, CLEAR empties the text.
-    TButton* clearButton = nullptr;
+    KeyButton* clearButton = nullptr;
     // Switches between Latin and Batak typing; its right-click menu chooses the typing style.
-    TButton* modeButton = nullptr;
-    TButton* fontButton = nullptr;
-    TButton* aboutButton = nullptr;
+    KeyButton* modeButton = nullptr;
+    KeyButton* fontButton = nullptr;
+    KeyButton* aboutButton = nullptr;
     // Does nothing: the designed window has it.
-    TButton* infoButton = nullptr;
-    TButton* printButton = nullptr;
+    KeyButton* infoButton = nullptr;
+    KeyButton* printButton = nullptr;
     // Copies the whole text to the clipboard.
-    TButton* klipButton = nullptr;
-    TButton* spaceButton = nullptr;
-    TButton* enterButton = nullptr;
+    KeyButton* klipButton = nullptr;
+    KeyButton* spaceButton = nullptr;
+    KeyButton* enterButton = nullptr;
     TFontDialog* fontDialog = nullptr;
 
     // The key or command button that is that component (not the text area).
-    TButton* Key(ComponentId key) const { return buttons_[key.Index()]; }
+    KeyButton* Key(ComponentId key) const { return buttons_[key.Index()]; }
 
     // The file behind the text.
     TDocument& Document() const { return *document_; }
@@ -130,9 +130,9 @@ private:
     // after this window's own part is gone, so no handler of ours may run then.
     QPointer<QWindow> watchedWindow_;
 
-    std::array<TButton*, kComponentCount> buttons_{};
+    std::array<KeyButton*, kComponentCount> buttons_{};
     // The keys by component, as start-up, typing and the font button reach them.
-    const KeyLookup keys_ = [this](ComponentId key) -> TButton& { return *Key(key); };
+    const KeyLookup keys_ = [this](ComponentId key) -> KeyButton& { return *Key(key); };
     std::unique_ptr<TDocument> document_;
     std::unique_ptr<WindowTyping> typing_;
     // The text area's context menu, made once; its shortcuts work in the whole window.

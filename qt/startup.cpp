@@ -1,7 +1,7 @@
 #include "qt/startup.h"
 
 #include "qt/textfont.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/composingfontname.h"
 #include "qt/memo.h"
 #include "qt/textdata.h"

@@ -1,7 +1,7 @@
 #include "qt/windowtyping.h"
 
 #include "core/typing/phoneticrules.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/memo.h"
 #include "qt/textdata.h"
 
@@ -72,9 +72,9 @@ void ApplyPhoneticEdit(TMemo& memo, const PhoneticEdit& edit)
     memo.SetSelText(insert);
 }
 
-void SwitchTypingMode(WindowTyping& typing, TButton& modeButton, TMemo& memo)
+void SwitchTypingMode(WindowTyping& typing, KeyButton& modeButton, TMemo& memo)
 {
     typing.SwitchMode();
-    modeButton.SetCaption(typing.BatakMode() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
+    modeButton.setText(typing.BatakMode() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
     memo.SetFocus();
 }

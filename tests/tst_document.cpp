@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(CrLf().SelStart(), qsizetype(0));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
         QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("round.txt"), false));
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
 
         Edit();
         form->enterButton->Click();
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(CrLf().Text(), before);
         QCOMPARE(form->ShownTitle(), kDesignedTitle);
         QCOMPARE(form->Document().Path(), QString());
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("AGREE"));
     }
 
     // A file that is not UTF-8 is offered as Windows-1252; taken, its text
@@ -793,7 +793,7 @@ private slots:
         QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("Untitled"), false));
         QVERIFY(!Memo().CanUndo());
         // Nothing to agree to; the keys type into the new text.
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
         // Empty, it goes without a question; typed, it is an untitled change
@@ -841,14 +841,14 @@ private slots:
         form = MakeStartedWindow();
         QCOMPARE(CrLf().Text(), QStringLiteral("from the file\r\n"));
         QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("start.txt"), false));
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         QCOMPARE(Memo().Font.Name(), plain->textArea->Font.Name());
         QCOMPARE(Memo().Font.Size(), plain->textArea->Font.Size());
         for (const ComponentLayout& row : kComponentLayout) {
-            TButton* button = KeyByName(*form, row.id.Name());
+            KeyButton* button = KeyByName(*form, row.id.Name());
             if (!button || button == form->clearButton)
                 continue;
-            QCOMPARE(button->Caption(), KeyByName(*plain, row.id.Name())->Caption());
+            QCOMPARE(button->text(), KeyByName(*plain, row.id.Name())->text());
             QCOMPARE(button->Font.Name(), KeyByName(*plain, row.id.Name())->Font.Name());
         }
         QVERIFY(!form->Document().Modified());
@@ -873,7 +873,7 @@ private slots:
         QVERIFY2(messages[0].contains(QStringLiteral("broken.txt")), qPrintable(messages[0]));
         QCOMPARE(CrLf().Text(), CrLfMemo(*plain->textArea).Text());
         QCOMPARE(form->ShownTitle(), kDesignedTitle);
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("AGREE"));
         // Without a file's text the notice's AGREE keeps the focus.
         ShowActive();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->clearButton));

@@ -79,7 +79,7 @@ QFont Chosen(const QString& family, int points)
 std::map<QString, FontSnapshot> UntouchedButtons(const MainWindow& form)
 {
     std::map<QString, FontSnapshot> fonts;
-    for (TButton* button : form.findChildren<TButton*>()) {
+    for (KeyButton* button : form.findChildren<KeyButton*>()) {
         const std::string name = button->objectName().toStdString();
         if (std::find(kFontSelectionKeys.begin(), kFontSelectionKeys.end(), *FindComponent(name)) == kFontSelectionKeys.end())
             fonts.emplace(button->objectName(), Snapshot(button->Font));
@@ -134,7 +134,7 @@ private slots:
 
     void captionBeforeFirstUse()
     {
-        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font: Kelimantra FreeSerif Medium (18)"));
+        QCOMPARE(form->fontButton->text(), QStringLiteral("Font: Kelimantra FreeSerif Medium (18)"));
         QCOMPARE(TextFontName, kComposing);
         QCOMPARE(TextFontSize, 18);
     }
@@ -173,7 +173,7 @@ private slots:
             QCOMPARE(TextFontSize, 18);
             QCOMPARE(memo.Font.Name(), kComposing);
             QCOMPARE(memo.Font.Size(), 18);
-            QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
+            QCOMPARE(form->fontButton->text(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         }
         // Still the composing font's rules, and no question about converting.
         form->Key("btKa")->Click();
@@ -242,7 +242,7 @@ private slots:
 
         QCOMPARE(TextFontName, kComposing);
         QCOMPARE(TextFontSize, 18);
-        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
+        QCOMPARE(form->fontButton->text(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         for (std::string_view key : Names(kFontSelectionKeys))
             QCOMPARE(KeyByName(*form, key)->Font.Name(), kComposing);
         QCOMPARE(Snapshot(form->textArea->Font), memoBefore);
@@ -305,9 +305,9 @@ private slots:
 
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
-        QCOMPARE(form->fontButton->Caption(), caption);
+        QCOMPARE(form->fontButton->text(), caption);
         for (std::string_view key : Names(kFontSelectionKeys)) {
-            const TButton* button = KeyByName(*form, key);
+            const KeyButton* button = KeyByName(*form, key);
             QCOMPARE(button->Font.Name(), family);
             QCOMPARE(button->Font.Height(), keyHeights[key]);
             QCOMPARE(button->font().family(), family); // the widget itself shows it
@@ -332,7 +332,7 @@ private slots:
         form->fontButton->Click();
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
-        QCOMPARE(form->fontButton->Caption(), caption);
+        QCOMPARE(form->fontButton->text(), caption);
         QCOMPARE(Snapshot(memoFont), memoAfter);
     }
 
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(opened.pointSize(), 18);
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
-        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));
+        QCOMPARE(form->fontButton->text(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));
         QCOMPARE(form->textArea->Font.Name(), family);
         QVERIFY(!form->textArea->Font.Bold());
     }

@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, caption);
         QFETCH(int, codePoint);
-        TButton* button = KeyByName(*form, key.section(u' ', 0, 0).toStdString());
+        KeyButton* button = KeyByName(*form, key.section(u' ', 0, 0).toStdString());
         QVERIFY(button);
 
         TMemo& memo = *form->textArea;
@@ -100,12 +100,12 @@ private slots:
         QCOMPARE(Spelled(CrLfMemo(memo).Text()), Spelled(u'a' + QString(QChar(codePoint)) + u'e'));
         QCOMPARE(CrLfMemo(memo).SelStart(), qsizetype(2));
         QCOMPARE(CrLfMemo(memo).SelLength(), qsizetype(0));
-        QCOMPARE(button->Caption(), caption);
+        QCOMPARE(button->text(), caption);
 
         // Again: the same character once more, the same caption.
         button->Click();
         QCOMPARE(Spelled(CrLfMemo(memo).Text()), Spelled(u'a' + QString(2, QChar(codePoint)) + u'e'));
-        QCOMPARE(button->Caption(), caption);
+        QCOMPARE(button->text(), caption);
     }
 
     void kaFollowsTheTextFont_data()
@@ -125,7 +125,7 @@ private slots:
         form->textArea->Font.SetName(fontName);
         form->Key("btKa")->Click();
         QCOMPARE(Spelled(CrLfMemo(*form->textArea).Text()), Spelled(QString(QChar(codePoint))));
-        QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/") + QChar(codePoint));
+        QCOMPARE(form->Key("btKa")->text(), QStringLiteral("Ka/") + QChar(codePoint));
     }
 
     void aClickMovesNoFocus()
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::mouseClick(form->Key("btQa"), Qt::LeftButton);
         QCOMPARE(CrLfMemo(*form->textArea).Text(), QString());
-        QCOMPARE(form->Key("btQa")->Caption(), QStringLiteral("Qa"));
+        QCOMPARE(form->Key("btQa")->text(), QStringLiteral("Qa"));
         QCOMPARE(QApplication::focusWidget(), form->clearButton);
     }
 };

@@ -553,7 +553,7 @@ class TestModel : public QObject {
         std::map<std::string, std::u16string> captions;
         std::map<std::string, std::u16string> families;
         for (const std::string& name : ButtonNames()) {
-            captions[name] = U(KeyByName(*form, name)->Caption());
+            captions[name] = U(KeyByName(*form, name)->text());
             families[name] = U(KeyByName(*form, name)->Font.Name());
         }
         EditorModel model(captions, families, {U(kComposing), 18}, false);
@@ -566,7 +566,7 @@ class TestModel : public QObject {
     {
         TMemo& memo = *form->textArea;
         if (auto* e = std::get_if<ClickEvent>(&event)) {
-            TButton* button = KeyByName(*form, e->button);
+            KeyButton* button = KeyByName(*form, e->button);
             if (e->mouse)
                 QTest::mouseClick(button, Qt::LeftButton);
             else
@@ -667,9 +667,9 @@ class TestModel : public QObject {
         number("caret", crlf.ToCrLf(memo.QtView().textCursor().position()), model.Caret());
         number("shown lines", memo.Lines().Count(), model.LineCount());
         for (const auto& [button, caption] : model.Captions())
-            text(button + " caption", KeyByName(*form, button)->Caption(), caption);
+            text(button + " caption", KeyByName(*form, button)->text(), caption);
         for (const auto& [button, family] : model.ButtonFamilies()) {
-            const TButton* key = KeyByName(*form, button);
+            const KeyButton* key = KeyByName(*form, button);
             name(button + " font", key->Font.Name(), family);
             name(button + " shown font", key->font().family(), family);
         }

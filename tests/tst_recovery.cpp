@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(form->Document().Path(), path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
         QVERIFY(form->Document().Modified());
         QVERIFY(form->ShownTitle().startsWith(u'*'));
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         // The old copy went once this window had written its own.
         QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(form->Document().Recovery().File()).fileName()});
 

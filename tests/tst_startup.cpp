@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, family);
         QFETCH(int, height);
-        const TButton* button = KeyByName(*form, key.toStdString());
+        const KeyButton* button = KeyByName(*form, key.toStdString());
         QVERIFY(button);
         QCOMPARE(button->Font.Name(), family);
         QCOMPARE(button->Font.Height(), height);
@@ -150,7 +150,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, caption);
-        QCOMPARE(KeyByName(*form, key.toStdString())->Caption(), caption);
+        QCOMPARE(KeyByName(*form, key.toStdString())->text(), caption);
     }
 
     void everyComponentStandsAtItsPlace()
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(CrLfMemo(*form->textArea).Text(), QString());
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
     }
 };
 

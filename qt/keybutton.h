@@ -1,7 +1,8 @@
 #pragma once
-// A push button of the window: its caption, its own font, what it tells
-// assistive technology, and a click that code can make exactly as a mouse
-// click would, enabled or not. Like a key of an on-screen keyboard it never takes the
+// A key or command button of the window: its own font at the window's layout
+// scale, Batak mode's typing while it has the focus, what it tells assistive
+// technology, and a click that code can make exactly as a mouse click would,
+// enabled or not. Like a key of an on-screen keyboard it never takes the
 // focus from a mouse click; Tab still reaches it.
 
 #include "qt/font.h"
@@ -10,19 +11,14 @@
 
 class KeyTyping;
 
-class TButton : public QPushButton {
+class KeyButton : public QPushButton {
     Q_OBJECT
 public:
-    TButton(QWidget* parent, const QString& name);
+    KeyButton(QWidget* parent, const QString& name);
 
     TFont Font{[this] { setFont(Font.ToQFont(layoutScale_)); }};
     // The same font drawn at the window's layout scale.
     void SetLayoutScale(double scale);
-
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& caption);
-
-    void SetEnabled(bool enabled) { setEnabled(enabled); }
 
     // Asked first about every key pressed while the button has the focus
     // (Batak mode's keys write into the text from anywhere in the window).
@@ -32,7 +28,7 @@ public:
     // the same text changes nothing, so no change is announced).
     void SetAccessibleName(const QString& name);
     void SetAccessibleDescription(const QString& description);
-    void SetHint(const QString& hint);
+    void SetToolTipText(const QString& text);
 
     // Emits clicked() at once, enabled or not, and moves no focus.
     void Click() { emit clicked(); }

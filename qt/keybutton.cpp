@@ -1,4 +1,4 @@
-#include "qt/button.h"
+#include "qt/keybutton.h"
 
 #include "qt/errors.h"
 #include "qt/keyboardstate.h"
@@ -7,37 +7,31 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent)
+KeyButton::KeyButton(QWidget* parent, const QString& name) : QPushButton(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::TabFocus);
 }
 
-void TButton::SetCaption(const QString& caption)
-{
-    if (text() != caption)
-        setText(caption);
-}
-
-void TButton::SetAccessibleName(const QString& name)
+void KeyButton::SetAccessibleName(const QString& name)
 {
     if (accessibleName() != name)
         setAccessibleName(name);
 }
 
-void TButton::SetAccessibleDescription(const QString& description)
+void KeyButton::SetAccessibleDescription(const QString& description)
 {
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 }
 
-void TButton::SetHint(const QString& hint)
+void KeyButton::SetToolTipText(const QString& text)
 {
-    if (toolTip() != hint)
-        setToolTip(hint);
+    if (toolTip() != text)
+        setToolTip(text);
 }
 
-void TButton::keyPressEvent(QKeyEvent* event)
+void KeyButton::keyPressEvent(QKeyEvent* event)
 {
     if (keyTyping_) {
         bool taken = false;
@@ -56,13 +50,13 @@ void TButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void TButton::SetLayoutScale(double scale)
+void KeyButton::SetLayoutScale(double scale)
 {
     layoutScale_ = scale;
     setFont(Font.ToQFont(scale));
 }
 
-void TButton::mousePressEvent(QMouseEvent* event)
+void KeyButton::mousePressEvent(QMouseEvent* event)
 {
     // The window says where the focus goes (the text, where the click writes)
     // before the click runs, so a dialog the click opens gives it back there.
