@@ -318,12 +318,12 @@ private slots:
         const TFont& memoFont = form->textArea->Font;
         QCOMPARE(memoFont.Name(), family);
         QCOMPARE(memoFont.Size(), points);
-        QCOMPARE(memoFont.Height(), -MulDiv(points, 96, 72));
+        QCOMPARE(memoFont.Height(), -PixelsOfPoints(points, 96));
         QCOMPARE(memoFont.Bold(), memoBefore.bold);
         QCOMPARE(memoFont.Color(), memoBefore.color);
         const QFont shown = form->textArea->QtView().font();
         QCOMPARE(shown.family(), family);
-        QCOMPARE(shown.pixelSize(), MulDiv(points, 96, 72));
+        QCOMPARE(shown.pixelSize(), PixelsOfPoints(points, 96));
         QVERIFY(!shown.italic() && !shown.underline() && !shown.strikeOut());
         QCOMPARE(form->textArea->Text(), textBefore);
 
