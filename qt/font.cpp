@@ -93,10 +93,19 @@ void TFont::SetColor(const QColor& color)
 
 QFont TFont::ToQFont(double scale) const
 {
+    return LayoutFont{name_, height_, bold_}.At(scale);
+}
+
+QFont LayoutFont::At(double scale) const
+{
+    return FontOfHeight(family, scale == 1.0 ? height : static_cast<int>(std::lround(height * scale)), bold);
+}
+
+QFont FontOfHeight(const QString& family, int height, bool bold)
+{
     QFont font;
-    font.setFamilies({name_});
-    font.setBold(bold_);
-    const int height = scale == 1.0 ? height_ : static_cast<int>(std::lround(height_ * scale));
+    font.setFamilies({family});
+    font.setBold(bold);
     if (height < 0) {
         font.setPixelSize(-height);
     } else if (height > 0) {

@@ -45,7 +45,7 @@ void OfferStandardUnicode(TMemo& memo)
 void ApplyTextFont(const KeyLookup& keys, TMemo& memo)
 {
     for (ComponentId key : kFontSelectionKeys)
-        keys(key).Font.SetName(TextFontName);
+        keys(key).SetFontFamily(TextFontName);
     memo.Font.SetName(TextFontName);
     memo.Font.SetSize(TextFontSize);
 }

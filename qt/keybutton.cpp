@@ -50,10 +50,25 @@ void KeyButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+void KeyButton::SetDesignedFont(const LayoutFont& font)
+{
+    designedFont_ = font;
+    setFont(font.At(layoutScale_));
+}
+
+void KeyButton::SetFontFamily(const QString& family)
+{
+    if (designedFont_.family == family)
+        return;
+    LayoutFont font = designedFont_;
+    font.family = family;
+    SetDesignedFont(font);
+}
+
 void KeyButton::SetLayoutScale(double scale)
 {
     layoutScale_ = scale;
-    setFont(Font.ToQFont(scale));
+    setFont(designedFont_.At(scale));
 }
 
 void KeyButton::mousePressEvent(QMouseEvent* event)

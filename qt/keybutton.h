@@ -16,7 +16,11 @@ class KeyButton : public QPushButton {
 public:
     KeyButton(QWidget* parent, const QString& name);
 
-    TFont Font{[this] { setFont(Font.ToQFont(layoutScale_)); }};
+    // Its font as the layout gives it, shown at the window's layout scale.
+    const LayoutFont& DesignedFont() const { return designedFont_; }
+    void SetDesignedFont(const LayoutFont& font);
+    // The same font in another family (exactly as named).
+    void SetFontFamily(const QString& family);
     // The same font drawn at the window's layout scale.
     void SetLayoutScale(double scale);
 
@@ -43,5 +47,6 @@ protected:
 
 private:
     KeyTyping* keyTyping_ = nullptr;
+    LayoutFont designedFont_;
     double layoutScale_ = 1.0;
 };

@@ -71,8 +71,8 @@ MainWindow::~MainWindow()
 void MainWindow::CreateComponents()
 {
     setObjectName(QStringLiteral("Form1"));
-    font_ = TFont(ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight);
-    setFont(font_.ToQFont());
+    designedFont_ = {ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight};
+    setFont(designedFont_.At(1.0));
     // The client area's designed size is also the smallest the window may get.
     designedTopLeft_ = {kWindowLayout.left, kWindowLayout.top};
     designedClientSize_ = {kWindowLayout.clientWidth, kWindowLayout.clientHeight};
@@ -82,19 +82,19 @@ void MainWindow::CreateComponents()
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ComponentLayout& row : kComponentLayout) {
-        const TFont font = row.fontName.empty()
-                               ? font_
-                               : TFont(ToQString(row.fontName), row.fontHeight, row.bold);
+        const QString family = ToQString(row.fontName.empty() ? kWindowLayout.fontName : row.fontName);
+        const int height = row.fontName.empty() ? kWindowLayout.fontHeight : row.fontHeight;
+        const bool bold = !row.fontName.empty() && row.bold;
         const QString name = ToQString(row.id.Name());
         QWidget* widget = nullptr;
         if (row.kind == ComponentKind::Memo) {
             textArea = new TMemo(this, name);
-            textArea->Font = font;
+            textArea->Font = TFont(family, height, bold);
             widget = &textArea->QtView();
         } else {
             auto* button = new KeyButton(this, name);
             button->setText(ToQString(row.caption));
-            button->Font = font;
+            button->SetDesignedFont({family, height, bold});
             button->setEnabled(row.enabled);
             buttons_[row.id.Index()] = button;
             widget = button;
@@ -316,7 +316,7 @@ void MainWindow::Place(const WindowPlacement& placement)
 {
     if (placement.scale != layout_.Scale()) {
         // The same fonts drawn smaller or larger: no change of the fonts themselves.
-        setFont(font_.ToQFont(placement.scale));
+        setFont(designedFont_.At(placement.scale));
         layout_.SetScale(placement.scale);
         for (KeyButton* button : buttons_) {
             if (button)

@@ -118,8 +118,9 @@ private:
     void ClearClicked();
     void ModeClicked();
 
-    // The window's own font, which the keys without a font of their own use.
-    TFont font_;
+    // The window's own font as designed, which the keys without a font of
+    // their own use.
+    LayoutFont designedFont_;
     DesignedLayout layout_;
     QPoint designedTopLeft_;
     QSize designedClientSize_;

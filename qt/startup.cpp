@@ -36,7 +36,7 @@ void RunStartup(QWidget& window, TMemo& memo, const KeyLookup& keys)
 
     // The font comes first: Ka and vowel sign U follow the text area's font.
     for (ComponentId key : kStartupFontKeys)
-        keys(key).Font.SetName(TextFontName);
+        keys(key).SetFontFamily(TextFontName);
     memo.Font.SetName(TextFontName);
     memo.Font.SetSize(TextFontSize);
 

@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(form->fontButton->text(), QStringLiteral("Font:") + family + QStringLiteral("(12)"));
         QCOMPARE(memo->Font.Name(), family);
         QCOMPARE(TextFontName, family);
-        QCOMPARE(form->Key("btGa")->Font.Name(), family);
+        QCOMPARE(form->Key("btGa")->DesignedFont().family, family);
 
         // Not the composing font: Ka writes U+1BC2 and vowel sign U goes in as itself.
         form->Key("btKa")->Click();

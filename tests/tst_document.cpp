@@ -849,7 +849,7 @@ private slots:
             if (!button || button == form->clearButton)
                 continue;
             QCOMPARE(button->text(), KeyByName(*plain, row.id.Name())->text());
-            QCOMPARE(button->Font.Name(), KeyByName(*plain, row.id.Name())->Font.Name());
+            QCOMPARE(button->DesignedFont().family, KeyByName(*plain, row.id.Name())->DesignedFont().family);
         }
         QVERIFY(!form->Document().Modified());
         QVERIFY(messages.isEmpty());

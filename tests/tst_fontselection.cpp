@@ -39,6 +39,12 @@ FontSnapshot Snapshot(const TFont& font)
     return {font.Name(), font.Height(), font.Bold(), font.Color()};
 }
 
+// A key's font: its colour is the button's text colour, never the font's.
+FontSnapshot Snapshot(const LayoutFont& font)
+{
+    return {font.family, font.height, font.bold, QColor(Qt::black)};
+}
+
 char* toString(const FontSnapshot& s)
 {
     return QTest::toString(QStringLiteral("%1 h%2%3 %4")
@@ -82,7 +88,7 @@ std::map<QString, FontSnapshot> UntouchedButtons(const MainWindow& form)
     for (KeyButton* button : form.findChildren<KeyButton*>()) {
         const std::string name = button->objectName().toStdString();
         if (std::find(kFontSelectionKeys.begin(), kFontSelectionKeys.end(), *FindComponent(name)) == kFontSelectionKeys.end())
-            fonts.emplace(button->objectName(), Snapshot(button->Font));
+            fonts.emplace(button->objectName(), Snapshot(button->DesignedFont()));
     }
     return fonts;
 }
@@ -236,7 +242,7 @@ private slots:
         const FontSnapshot memoBefore = Snapshot(form->textArea->Font);
         const auto untouched = UntouchedButtons(*form);
         const QString textBefore = form->textArea->Text();
-        QVERIFY(form->Key("btXa")->Font.Name() != kComposing); // start-up leaves btXa out
+        QVERIFY(form->Key("btXa")->DesignedFont().family != kComposing); // start-up leaves btXa out
 
         form->fontButton->Click(); // no answer: Cancel
 
@@ -244,11 +250,11 @@ private slots:
         QCOMPARE(TextFontSize, 18);
         QCOMPARE(form->fontButton->text(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         for (std::string_view key : Names(kFontSelectionKeys))
-            QCOMPARE(KeyByName(*form, key)->Font.Name(), kComposing);
+            QCOMPARE(KeyByName(*form, key)->DesignedFont().family, kComposing);
         QCOMPARE(Snapshot(form->textArea->Font), memoBefore);
         QCOMPARE(form->textArea->Text(), textBefore);
         QCOMPARE(UntouchedButtons(*form), untouched);
-        QCOMPARE(form->Key("btRiak")->Font.Name(), kComposing);
+        QCOMPARE(form->Key("btRiak")->DesignedFont().family, kComposing);
     }
 
     void confirmedFontGoesToKeysAndTextArea_data()
@@ -295,7 +301,7 @@ private slots:
 
         std::map<std::string_view, int> keyHeights;
         for (std::string_view key : Names(kFontSelectionKeys))
-            keyHeights[key] = KeyByName(*form, key)->Font.Height();
+            keyHeights[key] = KeyByName(*form, key)->DesignedFont().height;
         const auto untouched = UntouchedButtons(*form);
         const FontSnapshot memoBefore = Snapshot(form->textArea->Font);
         const QString textBefore = form->textArea->Text();
@@ -308,12 +314,12 @@ private slots:
         QCOMPARE(form->fontButton->text(), caption);
         for (std::string_view key : Names(kFontSelectionKeys)) {
             const KeyButton* button = KeyByName(*form, key);
-            QCOMPARE(button->Font.Name(), family);
-            QCOMPARE(button->Font.Height(), keyHeights[key]);
+            QCOMPARE(button->DesignedFont().family, family);
+            QCOMPARE(button->DesignedFont().height, keyHeights[key]);
             QCOMPARE(button->font().family(), family); // the widget itself shows it
         }
         QCOMPARE(UntouchedButtons(*form), untouched);
-        QCOMPARE(form->Key("btRiak")->Font.Name(), kComposing);
+        QCOMPARE(form->Key("btRiak")->DesignedFont().family, kComposing);
 
         const TFont& memoFont = form->textArea->Font;
         QCOMPARE(memoFont.Name(), family);

@@ -554,7 +554,7 @@ class TestModel : public QObject {
         std::map<std::string, std::u16string> families;
         for (const std::string& name : ButtonNames()) {
             captions[name] = U(KeyByName(*form, name)->text());
-            families[name] = U(KeyByName(*form, name)->Font.Name());
+            families[name] = U(KeyByName(*form, name)->DesignedFont().family);
         }
         EditorModel model(captions, families, {U(kComposing), 18}, false);
         model.SetFontDialogAnswer(ModelFont{U(kComposing), 18});
@@ -670,7 +670,7 @@ class TestModel : public QObject {
             text(button + " caption", KeyByName(*form, button)->text(), caption);
         for (const auto& [button, family] : model.ButtonFamilies()) {
             const KeyButton* key = KeyByName(*form, button);
-            name(button + " font", key->Font.Name(), family);
+            name(button + " font", key->DesignedFont().family, family);
             name(button + " shown font", key->font().family(), family);
         }
         number("Batak mode", form->BatakMode(), model.BatakMode());

@@ -123,8 +123,8 @@ private slots:
         QFETCH(int, height);
         const KeyButton* button = KeyByName(*form, key.toStdString());
         QVERIFY(button);
-        QCOMPARE(button->Font.Name(), family);
-        QCOMPARE(button->Font.Height(), height);
+        QCOMPARE(button->DesignedFont().family, family);
+        QCOMPARE(button->DesignedFont().height, height);
         QCOMPARE(button->font().families().value(0), family);
         QCOMPARE(button->font().bold(), key == QStringLiteral("Button1"));
     }
