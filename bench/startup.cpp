@@ -144,7 +144,7 @@ int RunDump(char* argv[], const char* path)
     for (const ComponentLayout& row : kComponentLayout) {
         if (row.kind == ComponentKind::Memo)
             continue;
-        const TButton& button = *window->Key(row.id);
+        const KeyButton& button = *window->Key(row.id);
         shown.buttons << ShownButton{button.text(), button.font().toString(), button.isEnabled()};
     }
     window.reset();
@@ -222,7 +222,7 @@ int RunEmptyFloor(int argc, char* argv[])
     // The designed window as plain Qt widgets: same places, captions and
     // fonts, an empty text area, no key bindings, nothing written.
     QWidget window;
-    window.setFont(TFont(ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight).ToQFont());
+    window.setFont(FontOfHeight(ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight));
     window.resize(kWindowLayout.clientWidth, kWindowLayout.clientHeight);
     window.move(kWindowLayout.left, kWindowLayout.top);
     QPlainTextEdit* text = nullptr;
@@ -237,7 +237,7 @@ int RunEmptyFloor(int argc, char* argv[])
             widget = button;
         }
         if (!row.fontName.empty())
-            widget->setFont(TFont(ToQString(row.fontName), row.fontHeight, row.bold).ToQFont());
+            widget->setFont(FontOfHeight(ToQString(row.fontName), row.fontHeight, row.bold));
         widget->setGeometry(row.left, row.top, row.width, row.height);
     }
     FirstPaint watcher(text->viewport());

@@ -58,9 +58,9 @@ void MarkMisorderedSigns(TextArea& textArea)
     });
 }
 
-std::vector<TMenuItem> ConversionMenuItems(TextArea& textArea)
+std::vector<MenuEntry> ConversionMenuItems(TextArea& textArea)
 {
-    std::vector<TMenuItem> items;
+    std::vector<MenuEntry> items;
     items.push_back({.caption = Translated("Conversion", "Copy as &standard Unicode"),
                      .shortCut = QStringLiteral("Ctrl+Shift+C"),
                      .onClick = [&textArea] { CopyAsStandardUnicode(textArea); }});

@@ -2,7 +2,7 @@
 // Standard Unicode out of the text area, and the whole text converted between
 // standard Unicode and the composing font's composed form.
 
-#include "qt/menuitem.h"
+#include "qt/menuentry.h"
 #include "qt/standardunicode.h"
 
 #include <vector>
@@ -38,4 +38,4 @@ QString TextAsItLeaves(const QString& text);
 
 // The text area's context-menu entries for the four commands above and the
 // check box that keeps the composing font's own form in copies and files.
-std::vector<TMenuItem> ConversionMenuItems(TextArea& textArea);
+std::vector<MenuEntry> ConversionMenuItems(TextArea& textArea);

@@ -256,11 +256,11 @@ void DocumentFiles::ShowTitle()
     window_.setWindowModified(Modified());
 }
 
-std::vector<TMenuItem> FileMenuItems(DocumentFiles& document)
+std::vector<MenuEntry> FileMenuItems(DocumentFiles& document)
 {
     const auto Tr = [](const char* text) { return Translated("Document", text); };
     const auto item = [](const QString& caption, const QString& shortCut, std::function<void()> onClick) {
-        TMenuItem entry;
+        MenuEntry entry;
         entry.caption = caption;
         entry.shortCut = shortCut;
         entry.onClick = std::move(onClick);

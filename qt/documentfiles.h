@@ -5,7 +5,7 @@
 // file is written (encoding, mark, line breaks).
 
 #include "core/document/document.h"
-#include "qt/menuitem.h"
+#include "qt/menuentry.h"
 #include "qt/recoveryfile.h"
 #include "qt/textfile.h"
 
@@ -96,4 +96,4 @@ private:
 };
 
 // New, Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.
-std::vector<TMenuItem> FileMenuItems(DocumentFiles& document);
+std::vector<MenuEntry> FileMenuItems(DocumentFiles& document);

@@ -3,7 +3,7 @@
 #include "qt/conversion.h"
 #include "core/editing/klip.h"
 #include "core/texts/messages.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/clipboard.h"
 #include "qt/linebreaks.h"
 #include "qt/textarea.h"
@@ -22,10 +22,10 @@ void AppendLineBreak(TextArea& textArea)
     textArea.AppendLine(QString());
 }
 
-void ClearText(TextArea& textArea, TButton& clearButton)
+void ClearText(TextArea& textArea, KeyButton& clearButton)
 {
     textArea.Clear();
-    clearButton.SetCaption(QStringLiteral("CLEAR"));
+    clearButton.setText(QStringLiteral("CLEAR"));
 }
 
 void CopyWholeText(TextArea& textArea)

@@ -1,7 +1,7 @@
 #pragma once
 // The command buttons that edit or copy the text or show a message.
 
-class TButton;
+class KeyButton;
 class TextArea;
 
 // Space: two spaces at the selection start; the selected text stays after them.
@@ -9,7 +9,7 @@ void InsertTwoSpaces(TextArea& textArea);
 // ENTER: one line break at the very end of the text, whatever the caret.
 void AppendLineBreak(TextArea& textArea);
 // AGREE/CLEAR: empties the text; the button reads CLEAR from then on.
-void ClearText(TextArea& textArea, TButton& clearButton);
+void ClearText(TextArea& textArea, KeyButton& clearButton);
 // Klip!: the whole text to the clipboard, left selected, then a confirmation.
 // It copies standard Unicode, so that other programs read Batak, and tells
 // of characters that have no standard form; when copies keep the composing

@@ -5,13 +5,24 @@
 #include <cmath>
 #include <cstdlib>
 
-int MulDiv(int a, int b, int c)
+namespace {
+// value * numerator / denominator (denominator > 0), rounded half away from zero.
+int ScaledRounded(int value, int numerator, int denominator)
 {
-    const long long product = static_cast<long long>(a) * b;
-    const long long half = std::llabs(static_cast<long long>(c)) / 2;
-    const bool negative = (product < 0) != (c < 0);
-    const long long magnitude = (std::llabs(product) + half) / std::llabs(static_cast<long long>(c));
-    return static_cast<int>(negative ? -magnitude : magnitude);
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long magnitude = (std::llabs(product) + denominator / 2) / denominator;
+    return static_cast<int>(product < 0 ? -magnitude : magnitude);
+}
+} // namespace
+
+int PixelsOfPoints(int points, int pixelsPerInch)
+{
+    return ScaledRounded(points, pixelsPerInch, 72);
+}
+
+int PointsOfPixels(int pixels, int pixelsPerInch)
+{
+    return ScaledRounded(pixels, 72, pixelsPerInch);
 }
 
 TFont::TFont(QString name, int height, bool bold)
@@ -56,12 +67,12 @@ void TFont::SetHeight(int height)
 
 int TFont::Size() const
 {
-    return -MulDiv(height_, 72, pixelsPerInch_);
+    return -PointsOfPixels(height_, pixelsPerInch_);
 }
 
 void TFont::SetSize(int points)
 {
-    SetHeight(-MulDiv(points, pixelsPerInch_, 72));
+    SetHeight(-PixelsOfPoints(points, pixelsPerInch_));
 }
 
 void TFont::SetBold(bool bold)
@@ -82,10 +93,19 @@ void TFont::SetColor(const QColor& color)
 
 QFont TFont::ToQFont(double scale) const
 {
+    return LayoutFont{name_, height_, bold_}.At(scale);
+}
+
+QFont LayoutFont::At(double scale) const
+{
+    return FontOfHeight(family, scale == 1.0 ? height : static_cast<int>(std::lround(height * scale)), bold);
+}
+
+QFont FontOfHeight(const QString& family, int height, bool bold)
+{
     QFont font;
-    font.setFamilies({name_});
-    font.setBold(bold_);
-    const int height = scale == 1.0 ? height_ : static_cast<int>(std::lround(height_ * scale));
+    font.setFamilies({family});
+    font.setBold(bold);
     if (height < 0) {
         font.setPixelSize(-height);
     } else if (height > 0) {

@@ -28,7 +28,8 @@ public:
     int Height() const { return height_; }
     void SetHeight(int height);
 
-    // Whole points at PixelsPerInch: -round(Height * 72 / PixelsPerInch).
+    // Whole points at PixelsPerInch: -round(Height * 72 / PixelsPerInch),
+    // rounded half away from zero.
     int Size() const;
     void SetSize(int points);
 
@@ -57,5 +58,24 @@ private:
     std::function<void()> onChange_;
 };
 
-// Windows' MulDiv: a * b / c rounded half away from zero.
-int MulDiv(int a, int b, int c);
+// A font size in points as whole pixels at that resolution, and back;
+// rounded half away from zero, as the settings file and the original sizes
+// were computed (11 points at 96 px/inch: 15 pixels; 15 pixels: 11 points).
+int PixelsOfPoints(int points, int pixelsPerInch);
+int PointsOfPixels(int pixels, int pixelsPerInch);
+
+// The Qt font of a family at a height as the layout gives it: pixels at 96
+// px/inch, negative the em height, positive the whole cell height.
+QFont FontOfHeight(const QString& family, int height, bool bold = false);
+
+// A key's font as the layout gives it. A cell height's em depends on the
+// family's own metrics, so the height is kept as given, not as pixels.
+struct LayoutFont {
+    QString family;
+    int height = -11; // pixels at 96 px/inch: negative the em height, positive the cell height
+    bool bold = false;
+
+    // The Qt font, at a window's layout scale.
+    QFont At(double scale) const;
+    bool operator==(const LayoutFont&) const = default;
+};

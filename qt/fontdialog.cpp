@@ -48,7 +48,7 @@ bool TFontDialog::Execute()
     // Only the family and the size count; style, effects and colour do not.
     Font.SetName(FamilyWithoutFoundry(chosen->family()));
     // A font sized in pixels has no point size; ours are at 96 px/inch.
-    const int points = chosen->pointSize() > 0 ? chosen->pointSize() : MulDiv(chosen->pixelSize(), 72, 96);
+    const int points = chosen->pointSize() > 0 ? chosen->pointSize() : PointsOfPixels(chosen->pixelSize(), 96);
     Font.SetSize(points);
     return true;
 }

@@ -4,7 +4,7 @@
 #include "qt/textfont.h"
 #include "core/editing/fontchoice.h"
 #include "core/texts/messages.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/coretexts.h"
 #include "qt/fontdialog.h"
 #include "qt/textarea.h"
@@ -20,7 +20,7 @@ void AskToConvertToStandard(TextArea& memo)
 }
 } // namespace
 
-void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TextArea& memo)
+void ChooseTextFont(TFontDialog& dialog, KeyButton& fontButton, const KeyLookup& keys, TextArea& memo)
 {
     // The dialog opens at the text's own font, so OK without a change changes nothing.
     dialog.Font.SetName(TextFontName);
@@ -30,7 +30,7 @@ void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& k
         TextFontName = dialog.Font.Name();
         TextFontSize = dialog.Font.Size();
     }
-    fontButton.SetCaption(QStringLiteral("Font:") + TextFontName + u'(' + QString::number(TextFontSize) + u')');
+    fontButton.setText(QStringLiteral("Font:") + TextFontName + u'(' + QString::number(TextFontSize) + u')');
     ApplyTextFont(keys, memo);
     if (OffersStandardUnicodeAfterFontDialog(confirmed, ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
         AskToConvertToStandard(memo);
@@ -45,7 +45,7 @@ void OfferStandardUnicode(TextArea& memo)
 void ApplyTextFont(const KeyLookup& keys, TextArea& memo)
 {
     for (ComponentId key : kFontSelectionKeys)
-        keys(key).Font.SetName(TextFontName);
+        keys(key).SetFontFamily(TextFontName);
     memo.Font.SetName(TextFontName);
     memo.Font.SetSize(TextFontSize);
 }

@@ -6,7 +6,7 @@
 
 #include <array>
 
-class TButton;
+class KeyButton;
 class TFontDialog;
 class TextArea;
 
@@ -25,7 +25,7 @@ inline constexpr std::array<ComponentId, 52> kFontSelectionKeys = {
 // A confirmed font that is not the composing font, over a text that holds
 // composed code points, brings the question whether to convert the text to
 // standard Unicode.
-void ChooseTextFont(TFontDialog& dialog, TButton& fontButton, const KeyLookup& keys, TextArea& memo);
+void ChooseTextFont(TFontDialog& dialog, KeyButton& fontButton, const KeyLookup& keys, TextArea& memo);
 
 // Asks once whether to convert the whole text to standard Unicode (one
 // undoable step) when the text area's font is not the composing font and the

@@ -2,7 +2,7 @@
 
 #include "core/script/keytable.h"
 #include "core/script/vowelsignu.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/caretline.h"
 #include "qt/composingfontname.h"
 #include "qt/keycaption.h"
@@ -28,13 +28,13 @@ void WriteVowelSignU(TextArea& memo)
     memo.ReplaceBeforeSelection(1, ToQString(*replacement));
 }
 
-void WriteCharacterKey(ComponentId id, TButton& key, TextArea& memo)
+void WriteCharacterKey(ComponentId id, KeyButton& key, TextArea& memo)
 {
     const KeyRow* row = FindKeyRow(id);
     if (!row)
         return;
     const char16_t codePoint = CodePointFor(*row, memo.Font.Name());
-    key.SetCaption(CaptionFor(*row, codePoint));
+    key.setText(CaptionFor(*row, codePoint));
     if (codePoint == kVowelSignU) {
         WriteVowelSignU(memo);
         return;

@@ -5,10 +5,10 @@
 
 #include "core/script/components.h"
 
-class TButton;
+class KeyButton;
 class TextArea;
 
-void WriteCharacterKey(ComponentId id, TButton& key, TextArea& memo);
+void WriteCharacterKey(ComponentId id, KeyButton& key, TextArea& memo);
 
 // The vowel sign U part of a click on btPU: under the composing font it joins
 // the consonant before the caret; under any other it goes in at the

@@ -5,6 +5,6 @@
 
 #include <functional>
 
-class TButton;
+class KeyButton;
 
-using KeyLookup = std::function<TButton&(ComponentId key)>;
+using KeyLookup = std::function<KeyButton&(ComponentId key)>;

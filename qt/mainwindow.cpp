@@ -17,15 +17,40 @@
 #include "qt/startup.h"
 #include "core/script/startuptext.h"
 #include "qt/typingstylechoice.h"
+#include "qt/droppedfiles.h"
+#include "qt/textareaeditor.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QScreen>
+#include <QSessionManager>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
+namespace {
+// Qt tells assistive technology that a plain top-level widget is a client
+// area (a filler to AT-SPI); the main window is the application's window.
+QAccessibleInterface* MainWindowAccessible(const QString&, QObject* object)
+{
+    auto* window = qobject_cast<MainWindow*>(object);
+    return window && window->isWindow() ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+} // namespace
+
 MainWindow::MainWindow()
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(MainWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setAcceptDrops(true);
+    AskBeforeSessionEnds();
     CreateComponents();
     typing_ = std::make_unique<WindowTyping>(*textArea, [this](ComponentId key) { WriteKey(key); });
     BindEvents();
@@ -44,38 +69,42 @@ MainWindow::~MainWindow()
 void MainWindow::CreateComponents()
 {
     setObjectName(QStringLiteral("Form1"));
-    Font = TFont(ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight);
-    SetDesignedBounds(kWindowLayout.left, kWindowLayout.top, kWindowLayout.clientWidth,
-                      kWindowLayout.clientHeight);
+    designedFont_ = {ToQString(kWindowLayout.fontName), kWindowLayout.fontHeight};
+    setFont(designedFont_.At(1.0));
+    // The client area's designed size is also the smallest the window may get.
+    designedTopLeft_ = {kWindowLayout.left, kWindowLayout.top};
+    designedClientSize_ = {kWindowLayout.clientWidth, kWindowLayout.clientHeight};
+    setMinimumSize(designedClientSize_);
+    resize(designedClientSize_);
+    move(designedTopLeft_);
 
-    std::vector<std::pair<int, TControl*>> tabOrder;
+    std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ComponentLayout& row : kComponentLayout) {
-        const TFont font = row.fontName.empty()
-                               ? Font
-                               : TFont(ToQString(row.fontName), row.fontHeight, row.bold);
+        const QString family = ToQString(row.fontName.empty() ? kWindowLayout.fontName : row.fontName);
+        const int height = row.fontName.empty() ? kWindowLayout.fontHeight : row.fontHeight;
+        const bool bold = !row.fontName.empty() && row.bold;
         const QString name = ToQString(row.id.Name());
-        TControl* control = nullptr;
+        QWidget* widget = nullptr;
         if (row.kind == ComponentKind::Memo) {
             textArea = new TextArea(this, name);
-            textArea->Font = font;
-            control = textArea;
+            textArea->Font = TFont(family, height, bold);
+            widget = &textArea->QtView();
         } else {
-            auto* button = new TButton(this, name);
-            button->SetCaption(ToQString(row.caption));
-            button->Font = font;
-            button->SetEnabled(row.enabled);
+            auto* button = new KeyButton(this, name);
+            button->setText(ToQString(row.caption));
+            button->SetDesignedFont({family, height, bold});
+            button->setEnabled(row.enabled);
             buttons_[row.id.Index()] = button;
-            control = button;
+            widget = button;
         }
-        control->SetBounds(row.left, row.top, row.width, row.height);
-        tabOrder.emplace_back(row.tabOrder, control);
+        layout_.Add(*widget, QRect(row.left, row.top, row.width, row.height));
+        tabOrder.emplace_back(row.tabOrder, widget);
     }
+    // Tab and Shift+Tab visit every control in the designed order.
     std::sort(tabOrder.begin(), tabOrder.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<TControl*> controls;
-    for (const auto& [order, control] : tabOrder)
-        controls.push_back(control);
-    SetTabOrder(controls);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     clearButton = Key("Button3");
     modeButton = Key("Button4");
     fontButton = Key("Button2");
@@ -85,8 +114,6 @@ void MainWindow::CreateComponents()
     klipButton = Key("btKlip");
     spaceButton = Key("btSpasi");
     enterButton = Key("btEnter");
-    // Keys write into the text: a mouse click leaves the typing there.
-    SetMouseClickFocus(textArea);
 
     fontDialog = new TFontDialog(this, TFont(ToQString(kFontDialogFontName), kFontDialogFontHeight));
     fontDialog->setObjectName(QStringLiteral("FontDialog1"));
@@ -98,7 +125,7 @@ void MainWindow::BindEvents()
 {
     // Batak mode's typing has every key pressed in the window first.
     textArea->SetKeyTyping(typing_.get());
-    for (TButton* button : buttons_) {
+    for (KeyButton* button : buttons_) {
         if (button)
             button->SetKeyTyping(typing_.get());
     }
@@ -106,11 +133,19 @@ void MainWindow::BindEvents()
     // With a file's text in the window there is no notice to agree to, and
     // the keys type into it.
     document_->OnOpened = [this] {
-        clearButton->SetCaption(QStringLiteral("CLEAR"));
+        clearButton->setText(QStringLiteral("CLEAR"));
         textArea->SetFocus();
     };
 
-    const auto onClick = [this](TButton* button, auto handler) {
+    for (KeyButton* button : buttons_) {
+        // Keys write into the text: a mouse click leaves the typing there, as
+        // under an on-screen keyboard. The focus moves before the click runs,
+        // so that a dialog the click opens gives it back there.
+        if (button)
+            connect(button, &KeyButton::PressedByMouse, this,
+                    [this] { textArea->QtView().setFocus(Qt::MouseFocusReason); });
+    }
+    const auto onClick = [this](KeyButton* button, auto handler) {
         connect(button, &QPushButton::clicked, this, [handler] { RunHandler(handler); });
     };
     for (const KeyRow& row : kKeyTable)
@@ -131,9 +166,9 @@ void MainWindow::DescribeKeys()
     textArea->SetAccessibleName(Translated("Form1", "Text"));
     DescribeCharacterKeys();
     for (const CommandDescription& command : kCommandDescriptions) {
-        TButton& button = *Key(command.key);
+        KeyButton& button = *Key(command.key);
         button.SetAccessibleDescription(Translated("CommandDescription", command.description));
-        button.SetHint(Translated("CommandDescription", command.description));
+        button.SetToolTipText(Translated("CommandDescription", command.description));
     }
     // The text area's font decides what Ka and vowel sign U write.
     connect(textArea, &TextArea::FontChanged, this, &MainWindow::DescribeCharacterKeys);
@@ -144,10 +179,10 @@ void MainWindow::DescribeCharacterKeys()
     for (const KeyRow& row : kKeyTable) {
         const QString description = KeyDescription(row, textArea->Font.Name()) + QStringLiteral(". ")
                                     + BatakModeKeys(row.key);
-        TButton& key = *Key(row.key);
+        KeyButton& key = *Key(row.key);
         key.SetAccessibleName(KeyAccessibleName(row, textArea->Font.Name()));
         key.SetAccessibleDescription(description);
-        key.SetHint(description);
+        key.SetToolTipText(description);
     }
 }
 
@@ -155,7 +190,7 @@ void MainWindow::BuildMenus()
 {
     // The text area's own entries, top to bottom: the file commands, the
     // conversions, the typing styles; Qt's editing entries follow them.
-    std::vector<TMenuItem> items;
+    std::vector<MenuEntry> items;
     std::ranges::move(FileMenuItems(*document_), std::back_inserter(items));
     items.emplace_back(); // a separator
     std::ranges::move(ConversionMenuItems(*textArea), std::back_inserter(items));
@@ -208,9 +243,148 @@ bool MainWindow::CanClose()
     return canClose;
 }
 
-void MainWindow::FilesDropped(const QStringList& paths)
+void MainWindow::AskBeforeSessionEnds()
 {
-    document_->OpenDropped(paths);
+    // The end of the session asks the same question as closing the window;
+    // a window that must stay cancels the logout where the session allows it.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!isVisible() || !manager.allowsInteraction())
+            return;
+        bool canClose = true;
+        RunHandler([&] { canClose = CanClose(); });
+        manager.release();
+        if (!canClose)
+            manager.cancel();
+    });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    RunHandler([&] { canClose = CanClose(); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFilesOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!LocalFilesOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = LocalFilesOf(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that a question asked for them does
+    // not run inside the drop.
+    QMetaObject::invokeMethod(
+        this, [this, paths] { RunHandler([&] { document_->OpenDropped(paths); }); }, Qt::QueuedConnection);
+}
+
+QString MainWindow::ShownTitle() const
+{
+    QString shown = windowTitle();
+    return shown.replace(QStringLiteral("[*]"), isWindowModified() ? QStringLiteral("*") : QString());
+}
+
+// ---- where the window opens -----------------------------------------------------
+
+WindowPlacement MainWindow::Fitted(QMargins frame) const
+{
+    QScreen* screen = QGuiApplication::screenAt(designedTopLeft_);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const WindowPlacement designed{designedTopLeft_, designedClientSize_};
+    return screen ? FitOnScreen(designed, frame, screen->availableGeometry()) : designed;
+}
+
+void MainWindow::Place(const WindowPlacement& placement)
+{
+    if (placement.scale != layout_.Scale()) {
+        // The same fonts drawn smaller or larger: no change of the fonts themselves.
+        setFont(designedFont_.At(placement.scale));
+        layout_.SetScale(placement.scale);
+        for (KeyButton* button : buttons_) {
+            if (button)
+                button->SetLayoutScale(placement.scale);
+        }
+        textArea->SetLayoutScale(placement.scale);
+    }
+    setMinimumSize(placement.clientSize);
+    resize(placement.clientSize);
+    move(placement.outerTopLeft);
+    placement_ = placement;
+}
+
+void MainWindow::CorrectPlacementForFrame()
+{
+    // Once: from here on the place is the user's. Where the frame changes
+    // nothing, the window is left alone.
+    const WindowPlacement fitted = Fitted(windowHandle()->frameMargins());
+    correctPlacement_ = false;
+    if (fitted != placement_)
+        Place(fitted);
+}
+
+void MainWindow::ShowDesigned()
+{
+    // Before the first show the frame is known only if the window was shown
+    // before; otherwise none is assumed until the window manager adds it.
+    Place(Fitted(QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                          frameGeometry().right() - geometry().right(),
+                          frameGeometry().bottom() - geometry().bottom())));
+    correctPlacement_ = true;
+    if (!focusWidget()) {
+        // Enabled controls in tab order; the chain starts after the window.
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    show();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // The native window exists from the first show (or winId()) on, and may
+    // be made anew; the placement's correction watches it.
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
+        WatchWindowHandle();
+    return QWidget::event(event);
+}
+
+void MainWindow::WatchWindowHandle()
+{
+    QWindow* window = windowHandle();
+    if (window == watchedWindow_)
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first exposure comes once the window manager has framed the window.
+    if (event->type() == QEvent::Expose && correctPlacement_ && watched == watchedWindow_.data()
+        && watchedWindow_->isExposed())
+        CorrectPlacementForFrame();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::ModeClicked()

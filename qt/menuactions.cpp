@@ -11,7 +11,7 @@ namespace {
 // An action that knows where its checked state comes from.
 class ItemAction : public QAction {
 public:
-    ItemAction(const TMenuItem& item, QObject& owner) : QAction(item.caption, &owner), checked_(item.checked)
+    ItemAction(const MenuEntry& item, QObject& owner) : QAction(item.caption, &owner), checked_(item.checked)
     {
         if (!item.shortCut.isEmpty()) {
             setShortcut(QKeySequence(item.shortCut, QKeySequence::PortableText));
@@ -36,11 +36,11 @@ private:
 };
 } // namespace
 
-QList<QAction*> MakeMenuActions(QWidget& owner, const std::vector<TMenuItem>& items)
+QList<QAction*> MakeMenuActions(QWidget& owner, const std::vector<MenuEntry>& items)
 {
     QList<QAction*> actions;
     QActionGroup* radios = nullptr;
-    for (const TMenuItem& item : items) {
+    for (const MenuEntry& item : items) {
         const bool radio = item.checked && item.radio && item.subItems.empty() && !item.caption.isEmpty();
         if (!radio)
             radios = nullptr;

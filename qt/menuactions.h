@@ -3,7 +3,7 @@
 // actions serve every menu that shows them and the shortcuts of the window
 // they are added to.
 
-#include "qt/menuitem.h"
+#include "qt/menuentry.h"
 
 #include <QList>
 
@@ -15,7 +15,7 @@ class QWidget;
 // one with sub-items. Checkable items next to one another that are radio items
 // form one exclusive group. A shortcut works once the action is added to a
 // widget, in that widget's whole window.
-QList<QAction*> MakeMenuActions(QWidget& owner, const std::vector<TMenuItem>& items);
+QList<QAction*> MakeMenuActions(QWidget& owner, const std::vector<MenuEntry>& items);
 
 // Reads every checkable action's state from its item again, submenus included:
 // for a state that changed behind the menu's back.

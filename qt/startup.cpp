@@ -1,12 +1,13 @@
 #include "qt/startup.h"
 
 #include "qt/textfont.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/composingfontname.h"
-#include "qt/form.h"
 #include "qt/textarea.h"
 #include "qt/textdata.h"
 #include "core/script/startuptext.h"
+
+#include <QWidget>
 
 namespace {
 template <std::size_t N>
@@ -26,16 +27,16 @@ void AppendStartupNotice(TextArea& memo)
 }
 } // namespace
 
-void RunStartup(TForm& form, TextArea& memo, const KeyLookup& keys)
+void RunStartup(QWidget& window, TextArea& memo, const KeyLookup& keys)
 {
     TextFontName = kComposingFontName;
     TextFontSize = 18;
 
-    form.SetCaption(ToQString(kWindowTitle));
+    window.setWindowTitle(ToQString(kWindowTitle));
 
     // The font comes first: Ka and vowel sign U follow the text area's font.
     for (ComponentId key : kStartupFontKeys)
-        keys(key).Font.SetName(TextFontName);
+        keys(key).SetFontFamily(TextFontName);
     memo.Font.SetName(TextFontName);
     memo.Font.SetSize(TextFontSize);
 

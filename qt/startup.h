@@ -4,7 +4,7 @@
 
 #include "qt/keylookup.h"
 
-class TForm;
+class QWidget;
 class TextArea;
 
-void RunStartup(TForm& form, TextArea& memo, const KeyLookup& keys);
+void RunStartup(QWidget& window, TextArea& memo, const KeyLookup& keys);

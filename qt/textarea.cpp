@@ -364,22 +364,17 @@ std::vector<std::pair<qsizetype, qsizetype>> TextArea::MarkedSpans() const
     return spans;
 }
 
-QWidget& TextArea::ControlWidget()
-{
-    return *editor_;
-}
-
 void TextArea::ApplyFont()
 {
-    editor_->setFont(Font.ToQFont(LayoutScale()));
+    editor_->setFont(Font.ToQFont(layoutScale_));
     emit FontChanged();
 }
 
-void TextArea::ApplyLayoutScale()
+void TextArea::SetLayoutScale(double scale)
 {
-    TControl::ApplyLayoutScale();
+    layoutScale_ = scale;
     // The same font drawn smaller or larger: no change of the font itself.
-    editor_->setFont(Font.ToQFont(LayoutScale()));
+    editor_->setFont(Font.ToQFont(scale));
 }
 
 qsizetype TextArea::SelectionStart() const

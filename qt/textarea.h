@@ -5,7 +5,6 @@
 // drag) and where a rule reads it so (TextBefore).
 
 #include "core/document/modifiedmark.h"
-#include "qt/control.h"
 #include "qt/font.h"
 #include "qt/spanmarks.h"
 
@@ -50,13 +49,15 @@ private:
     mutable Walk walk_;
 };
 
-class TextArea : public QObject, public TControl {
+class TextArea : public QObject {
     Q_OBJECT
 public:
     // The text area lives as long as the parent widget that shows it.
     explicit TextArea(QWidget* parent, const QString& name);
 
     TFont Font{[this] { ApplyFont(); }};
+    // The same font drawn at the window's layout scale.
+    void SetLayoutScale(double scale);
     // Asked first about every key pressed in the text area (Batak mode's
     // typing); none: every key is Qt's.
     void SetKeyTyping(KeyTyping* typing) { keyTyping_ = typing; }
@@ -166,10 +167,6 @@ signals:
     // Every step was forgotten.
     void HistoryCleared();
 
-protected:
-    QWidget& ControlWidget() override;
-    void ApplyLayoutScale() override;
-
 private:
     friend class TextAreaEditor;
     friend class VisualLineList;
@@ -187,6 +184,7 @@ private:
     TextAreaEditor* editor_ = nullptr;
     KeyTyping* keyTyping_ = nullptr;
     int updateDepth_ = 0;
+    double layoutScale_ = 1.0;
     VisualLineList lines_{*this};
     QList<QAction*> contextActions_;
     SpanMarks* spanMarks_ = nullptr;

@@ -1,7 +1,7 @@
 #include "qt/typingstylechoice.h"
 
 #include "qt/accessiblekeys.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/settings.h"
 #include "qt/textdata.h"
 #include "qt/translations.h"
@@ -18,13 +18,13 @@ QString ModeButtonDescription()
 }
 } // namespace
 
-std::vector<TMenuItem> TypingStyleItems(const std::function<TypingStyle()>& current,
+std::vector<MenuEntry> TypingStyleItems(const std::function<TypingStyle()>& current,
                                         const std::function<void(TypingStyle)>& choose)
 {
-    std::vector<TMenuItem> items;
+    std::vector<MenuEntry> items;
     for (const TypingStyleRow& row : kTypingStyles) {
         const TypingStyle style = row.style;
-        TMenuItem item;
+        MenuEntry item;
         item.caption = MenuTextOf(row.style);
         item.onClick = [choose, style] { choose(style); };
         item.checked = [current, style] { return current() == style; };
@@ -33,10 +33,10 @@ std::vector<TMenuItem> TypingStyleItems(const std::function<TypingStyle()>& curr
     return items;
 }
 
-void AddTypingStyleMenu(std::vector<TMenuItem>& items, const std::function<TypingStyle()>& current,
+void AddTypingStyleMenu(std::vector<MenuEntry>& items, const std::function<TypingStyle()>& current,
                         const std::function<void(TypingStyle)>& choose)
 {
-    TMenuItem submenu;
+    MenuEntry submenu;
     submenu.caption = Translated("TypingStyle", "Batak typing");
     submenu.subItems = TypingStyleItems(current, choose);
     items.push_back(std::move(submenu));
@@ -47,20 +47,20 @@ TypingStyle RememberedTypingStyle()
     return ReadProgramSettings().typingStyle;
 }
 
-void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, TButton& modeButton, bool batakMode)
+void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, KeyButton& modeButton, bool batakMode)
 {
     typing.SetStyle(style);
     WriteTypingStyleSetting(SettingOf(style));
     DescribeModeButton(modeButton, batakMode, style);
 }
 
-void DescribeModeButton(TButton& modeButton, bool batakMode, TypingStyle style)
+void DescribeModeButton(KeyButton& modeButton, bool batakMode, TypingStyle style)
 {
     // The caption ("Mode: A") says the mode only to those who know the script.
     modeButton.SetAccessibleName(batakMode ? Translated("ModeButton", "Batak typing on, %1").arg(MenuTextOf(style))
                                            : Translated("ModeButton", "Batak typing off"));
     const QString description =
         Translated("TypingStyle", "%1. Batak typing: %2").arg(ModeButtonDescription(), MenuTextOf(style));
-    modeButton.SetHint(description);
+    modeButton.SetToolTipText(description);
     modeButton.SetAccessibleDescription(description);
 }

@@ -1,5 +1,6 @@
 #include "qt/windowplacement.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -39,4 +40,25 @@ WindowPlacement FitOnScreen(WindowPlacement designed, QMargins frame, QRect avai
         KeptInside(designed.outerTopLeft.x(), client.width() + frameWidth, available.left(), available.width()),
         KeptInside(designed.outerTopLeft.y(), client.height() + frameHeight, available.top(), available.height()));
     return {corner, client, scale};
+}
+
+QRect Scaled(QRect designed, double scale)
+{
+    const int left = Scaled(designed.left(), scale);
+    const int top = Scaled(designed.top(), scale);
+    return {left, top, Scaled(designed.left() + designed.width(), scale) - left,
+            Scaled(designed.top() + designed.height(), scale) - top};
+}
+
+void DesignedLayout::Add(QWidget& widget, QRect designed)
+{
+    widgets_.emplace_back(&widget, designed);
+    widget.setGeometry(Scaled(designed, scale_));
+}
+
+void DesignedLayout::SetScale(double scale)
+{
+    scale_ = scale;
+    for (const auto& [widget, designed] : widgets_)
+        widget->setGeometry(Scaled(designed, scale));
 }

@@ -1,11 +1,16 @@
 #pragma once
 // Where a window opens: its designed place and size, kept whole on a screen
-// that may be too small for them.
+// that may be too small for them; and its widgets at their designed places,
+// drawn at the window's layout scale.
 
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <utility>
+#include <vector>
+
+class QWidget;
 
 struct WindowPlacement {
     QPoint outerTopLeft; // the frame's top-left corner on the screen
@@ -30,3 +35,22 @@ WindowPlacement FitOnScreen(WindowPlacement designed, QMargins frame, QRect avai
 
 // A designed length or place at a layout scale, rounded to whole pixels.
 int Scaled(int designed, double scale);
+
+// A designed rectangle at a layout scale. Both edges are scaled, not the
+// size, so that neighbours that touch or overlap by a pixel still do.
+QRect Scaled(QRect designed, double scale);
+
+// The widgets of a window at their designed places and sizes (pixels at 96
+// px/inch in the window's client area), all drawn at one layout scale.
+class DesignedLayout {
+public:
+    // Places the widget now, and again whenever the scale changes.
+    void Add(QWidget& widget, QRect designed);
+
+    double Scale() const { return scale_; }
+    void SetScale(double scale);
+
+private:
+    std::vector<std::pair<QWidget*, QRect>> widgets_;
+    double scale_ = 1.0;
+};

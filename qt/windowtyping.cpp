@@ -1,7 +1,7 @@
 #include "qt/windowtyping.h"
 
 #include "core/typing/phoneticrules.h"
-#include "qt/button.h"
+#include "qt/keybutton.h"
 #include "qt/textarea.h"
 #include "qt/textdata.h"
 
@@ -71,9 +71,9 @@ void ApplyPhoneticEdit(TextArea& textArea, const PhoneticEdit& edit)
     textArea.TypeText(insert);
 }
 
-void SwitchTypingMode(WindowTyping& typing, TButton& modeButton, TextArea& textArea)
+void SwitchTypingMode(WindowTyping& typing, KeyButton& modeButton, TextArea& textArea)
 {
     typing.SwitchMode();
-    modeButton.SetCaption(typing.BatakMode() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
+    modeButton.setText(typing.BatakMode() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
     textArea.SetFocus();
 }

@@ -10,7 +10,7 @@
 #include <QString>
 #include <functional>
 
-class TButton;
+class KeyButton;
 class TextArea;
 
 class WindowTyping : public KeyTyping {
@@ -48,4 +48,4 @@ void ApplyPhoneticEdit(TextArea& textArea, const PhoneticEdit& edit);
 
 // The Mode button: switches the typing's mode, shows it, and puts the focus
 // in the text.
-void SwitchTypingMode(WindowTyping& typing, TButton& modeButton, TextArea& textArea);
+void SwitchTypingMode(WindowTyping& typing, KeyButton& modeButton, TextArea& textArea);

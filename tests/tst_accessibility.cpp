@@ -86,7 +86,7 @@ private slots:
     void everyCharacterKeyTellsWhatItWrites()
     {
         QFETCH(QString, key);
-        TButton* button = KeyByName(*form, key.toStdString());
+        KeyButton* button = KeyByName(*form, key.toStdString());
         QVERIFY(button);
         for (const QString& font : {kComposingFontName, kOtherFont}) {
             if (font != form->textArea->Font.Name()) {
@@ -109,7 +109,7 @@ private slots:
         }
 
         // The name ends with the caption without the character, the separator and the blanks.
-        QString caption = button->Caption();
+        QString caption = button->text();
         caption.remove(form->textArea->Text().right(1));
         const QString name = Accessible(button, QAccessible::Name);
         const QString label = caption.remove(u'/').remove(u'=').trimmed();
@@ -218,9 +218,9 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, ways);
-        const TButton& button = Key(*form, key);
+        const KeyButton& button = Key(*form, key);
         QVERIFY2(button.toolTip().endsWith(QStringLiteral(". ") + ways), qPrintable(button.toolTip()));
-        QCOMPARE(Accessible(const_cast<TButton*>(&button), QAccessible::Description), button.toolTip());
+        QCOMPARE(Accessible(const_cast<KeyButton*>(&button), QAccessible::Description), button.toolTip());
     }
 
     // Every way a tooltip names really types that key in Batak mode: "X"
@@ -289,8 +289,8 @@ private slots:
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), form->Caption());
-        QVERIFY(!form->Caption().isEmpty());
+        QCOMPARE(window->text(QAccessible::Name), form->ShownTitle());
+        QVERIFY(!form->ShownTitle().isEmpty());
     }
 
     void commandButtonsAreNamedByTheirCaptions()
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(Accessible(form->clearButton, QAccessible::Name), QStringLiteral("CLEAR"));
 
         int keys = 0, commands = 0;
-        for (TButton* button : form->findChildren<TButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (KeyButton* button : form->findChildren<KeyButton*>(QString(), Qt::FindDirectChildrenOnly)) {
             const QString name = Accessible(button, QAccessible::Name);
             const QString description = Accessible(button, QAccessible::Description);
             QVERIFY2(!name.isEmpty() && !description.isEmpty(), qPrintable(button->objectName()));
@@ -309,7 +309,7 @@ private slots:
             } else {
                 ++commands;
                 if (button != form->modeButton)
-                    QCOMPARE(name, button->Caption());
+                    QCOMPARE(name, button->text());
             }
         }
         QCOMPARE(keys, 57);

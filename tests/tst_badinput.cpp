@@ -247,16 +247,16 @@ private slots:
     {
         QFETCH(QString, family);
         ChooseFontThroughButton(*form, family, 12);
-        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:") + family + QStringLiteral("(12)"));
+        QCOMPARE(form->fontButton->text(), QStringLiteral("Font:") + family + QStringLiteral("(12)"));
         QCOMPARE(memo->Font.Name(), family);
         QCOMPARE(TextFontName, family);
-        QCOMPARE(form->Key("btGa")->Font.Name(), family);
+        QCOMPARE(form->Key("btGa")->DesignedFont().family, family);
 
         // Not the composing font: Ka writes U+1BC2 and vowel sign U goes in as itself.
         form->Key("btKa")->Click();
         form->Key("btPU")->Click();
         QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(Units({0x1BC2, 0x1BEE})));
-        QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/") + QChar(0x1BC2));
+        QCOMPARE(form->Key("btKa")->text(), QStringLiteral("Ka/") + QChar(0x1BC2));
 
         // And back to the composing font, where both rules return.
         ChooseFontThroughButton(*form, kComposing, 18);

@@ -421,7 +421,7 @@ void TestComposingFont::drawsEveryCharacterTheProgramShows_data()
     // The font button writes its caption itself from the chosen font.
     auto form = MakeStartedWindow();
     ChooseFontThroughButton(*form, kComposingFontName, 18);
-    QTest::newRow("font button caption") << form->fontButton->Caption();
+    QTest::newRow("font button caption") << form->fontButton->text();
 }
 
 void TestComposingFont::drawsEveryCharacterTheProgramShows()

@@ -199,15 +199,15 @@ private slots:
         QCOMPARE(Spelled(CrLf().Text()), Spelled(expectedText));
         QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), false));
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("round.txt"), false));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
 
         Edit();
         form->enterButton->Click();
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), true));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("round.txt"), true));
         Shortcut(Qt::Key_S);
         QCOMPARE(ReadBytes(path).toHex(' '), saved.toHex(' '));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("round.txt"), false));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("round.txt"), false));
         QCOMPARE(dialogs.size(), 1); // Save asked for no name
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
     }
@@ -219,14 +219,14 @@ private slots:
         ShowActive();
         form->clearButton->Click();
         Memo().SetText(QStringLiteral("x\r\ny"));
-        QCOMPARE(form->Caption(), kChangedNewTitle);
+        QCOMPARE(form->ShownTitle(), kChangedNewTitle);
         const QString path = dir.filePath(QStringLiteral("new.txt"));
         dialogAnswer = path;
         Shortcut(Qt::Key_S);
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
         QCOMPARE(ReadBytes(path), QByteArray("x\ny"));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("new.txt"), false));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("new.txt"), false));
 
         // Save As writes elsewhere and the new name follows; the old file stays.
         Edit();
@@ -235,14 +235,14 @@ private slots:
         Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(ReadBytes(other), QByteArray("  x\ny"));
         QCOMPARE(ReadBytes(path), QByteArray("x\ny"));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("other.txt"), false));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("other.txt"), false));
 
         // A cancelled Save As writes nothing and changes nothing.
         Edit();
         dialogAnswer.clear();
         Shortcut(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(ReadBytes(other), QByteArray("  x\ny"));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("other.txt"), true));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("other.txt"), true));
         QVERIFY(messages.isEmpty());
     }
 
@@ -274,9 +274,9 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(inMessage), qPrintable(messages[0]));
         QCOMPARE(CrLf().Text(), before);
-        QCOMPARE(form->Caption(), kDesignedTitle);
+        QCOMPARE(form->ShownTitle(), kDesignedTitle);
         QCOMPARE(form->Document().Path(), QString());
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("AGREE"));
     }
 
     // A file that is not UTF-8 is offered as Windows-1252; taken, its text
@@ -354,7 +354,7 @@ private slots:
         QVERIFY2(messages[0].contains(QStringLiteral("kept.txt")), qPrintable(messages[0]));
         QCOMPARE(CrLf().Text(), edited);
         QVERIFY(form->Document().Modified());
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("kept.txt"), true));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("kept.txt"), true));
         QCOMPARE(form->Document().Path(), path);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere/kept.txt"))));
     }
@@ -573,7 +573,7 @@ private slots:
                      ToStandardUnicode(text).text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
         QCOMPARE(messages.size(), saveDialog == QLatin1String("bad") ? 1 : 0);
         if (!closed)
-            QVERIFY2(form->Caption().startsWith(u'*'), qPrintable(form->Caption()));
+            QVERIFY2(form->ShownTitle().startsWith(u'*'), qPrintable(form->ShownTitle()));
     }
 
     // Open and a dropped file ask the same question before they replace
@@ -607,7 +607,7 @@ private slots:
         // Open asks for a file only once the text may go.
         QCOMPARE(dialogs.size(), !drop && opened ? 1 : 0);
         QCOMPARE(CrLf().Text(), opened ? QStringLiteral("next") : changed);
-        QCOMPARE(form->Caption(), opened ? TitleFor(QStringLiteral("next.txt"), false) : kChangedNewTitle);
+        QCOMPARE(form->ShownTitle(), opened ? TitleFor(QStringLiteral("next.txt"), false) : kChangedNewTitle);
     }
 
     // Discard at the question gives the text up only for what replaces it:
@@ -632,7 +632,7 @@ private slots:
         ShowActive();
         Edit();
         const QString changed = CrLf().Text();
-        const QString title = form->Caption();
+        const QString title = form->ShownTitle();
         QVERIFY(title.startsWith(u'*'));
 
         questionAnswer = TSaveAnswer::Discard;
@@ -644,7 +644,7 @@ private slots:
         QCOMPARE(questions.size(), 1);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(CrLf().Text(), changed);
-        QCOMPARE(form->Caption(), title);
+        QCOMPARE(form->ShownTitle(), title);
         QCOMPARE(form->Document().Path(), hasFile ? kept : QString());
 
         questionAnswer = TSaveAnswer::Cancel;
@@ -660,14 +660,14 @@ private slots:
         QVERIFY(form->Document().OpenFile(path, false));
         form->Key("btKa")->Click();
         form->Key("btGa")->Click();
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("undo.txt"), true));
-        QVERIFY(form->CaptionMarked());
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("undo.txt"), true));
+        QVERIFY(form->isWindowModified());
         Memo().Undo();
         QCOMPARE(CrLf().Text(), QStringLiteral("ab"));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("undo.txt"), false));
-        QVERIFY(!form->CaptionMarked());
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("undo.txt"), false));
+        QVERIFY(!form->isWindowModified());
         Memo().Redo();
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("undo.txt"), true));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("undo.txt"), true));
 
         // Saved in the middle of typing: undo goes back to what was saved.
         dialogAnswer.clear();
@@ -691,7 +691,7 @@ private slots:
         QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
         QVERIFY(questions.isEmpty());
         QCOMPARE(CrLf().Text(), QStringLiteral("dropped\r\n"));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("dropped.txt"), false));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("dropped.txt"), false));
     }
 
     // The text area declines only a drag of files: dragged text still goes in
@@ -731,7 +731,7 @@ private slots:
         ShowActive();
         Drop({first, second, third});
         QCOMPARE(CrLf().Text(), QStringLiteral("first"));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("first.txt"), false));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("first.txt"), false));
         QCOMPARE(messages, QStringList{QStringLiteral("One file opens at a time. Not opened: second.txt, third notes.txt.")});
         QCOMPARE(ReadBytes(second), QByteArray("second"));
         QCOMPARE(ReadBytes(third), QByteArray("third"));
@@ -775,7 +775,7 @@ private slots:
         ShowActive();
         form->spaceButton->setFocus();
         const QString before = CrLf().Text();
-        const QString title = form->Caption();
+        const QString title = form->ShownTitle();
         questionAnswer = TSaveAnswer(answer);
         Shortcut(Qt::Key_N);
 
@@ -784,16 +784,16 @@ private slots:
             QCOMPARE(ReadBytes(path), onDisk);
         if (!renewed) {
             QCOMPARE(CrLf().Text(), before);
-            QCOMPARE(form->Caption(), title);
+            QCOMPARE(form->ShownTitle(), title);
             return;
         }
         QCOMPARE(CrLf().Text(), QString());
         QCOMPARE(form->Document().Path(), QString());
         QVERIFY(!form->Document().Modified());
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("Untitled"), false));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("Untitled"), false));
         QVERIFY(!Memo().CanUndo());
         // Nothing to agree to; the keys type into the new text.
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
         // Empty, it goes without a question; typed, it is an untitled change
@@ -802,7 +802,7 @@ private slots:
         QVERIFY(form->Document().MaybeSave());
         QCOMPARE(questions.size(), askedBefore);
         form->Key("btKa")->Click();
-        QCOMPARE(form->Caption(), kChangedNewTitle);
+        QCOMPARE(form->ShownTitle(), kChangedNewTitle);
         dialogs.clear();
         dialogAnswer = dir.filePath(QStringLiteral("new.txt"));
         Shortcut(Qt::Key_S);
@@ -810,7 +810,7 @@ private slots:
         QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
         // Saved in standard Unicode: the composing font's KA as HA.
         QCOMPARE(ReadBytes(dialogAnswer), ToStandardUnicode(CrLf().Text()).text.toUtf8());
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("new.txt"), false));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("new.txt"), false));
         if (hasFile)
             QCOMPARE(ReadBytes(path), onDisk);
     }
@@ -823,9 +823,9 @@ private slots:
         QVERIFY(form->Document().OpenFile(path, false));
         form->clearButton->Click();
         QCOMPARE(CrLf().Text(), QString());
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("lf.txt"), true));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("lf.txt"), true));
         Memo().TypeText(QStringLiteral("catatan baru"));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("lf.txt"), true));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("lf.txt"), true));
         QVERIFY(form->Document().Save());
         QVERIFY(dialogs.isEmpty());
         QCOMPARE(ReadBytes(path), QByteArray("catatan baru"));
@@ -840,16 +840,16 @@ private slots:
         ScopedArguments arguments({path});
         form = MakeStartedWindow();
         QCOMPARE(CrLf().Text(), QStringLiteral("from the file\r\n"));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("start.txt"), false));
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("start.txt"), false));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         QCOMPARE(Memo().Font.Name(), plain->textArea->Font.Name());
         QCOMPARE(Memo().Font.Size(), plain->textArea->Font.Size());
         for (const ComponentLayout& row : kComponentLayout) {
-            TButton* button = KeyByName(*form, row.id.Name());
+            KeyButton* button = KeyByName(*form, row.id.Name());
             if (!button || button == form->clearButton)
                 continue;
-            QCOMPARE(button->Caption(), KeyByName(*plain, row.id.Name())->Caption());
-            QCOMPARE(button->Font.Name(), KeyByName(*plain, row.id.Name())->Font.Name());
+            QCOMPARE(button->text(), KeyByName(*plain, row.id.Name())->text());
+            QCOMPARE(button->DesignedFont().family, KeyByName(*plain, row.id.Name())->DesignedFont().family);
         }
         QVERIFY(!form->Document().Modified());
         QVERIFY(messages.isEmpty());
@@ -860,7 +860,7 @@ private slots:
         QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("horas "));
         QCOMPARE(CrLf().Text(), QStringLiteral("horas from the file\r\n"));
-        QCOMPARE(form->Caption(), TitleFor(QStringLiteral("start.txt"), true));
+        QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("start.txt"), true));
     }
 
     void commandLineFileThatFailsLeavesTheStartupText()
@@ -872,8 +872,8 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("broken.txt")), qPrintable(messages[0]));
         QCOMPARE(CrLf().Text(), CrLfTextArea(*plain->textArea).Text());
-        QCOMPARE(form->Caption(), kDesignedTitle);
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
+        QCOMPARE(form->ShownTitle(), kDesignedTitle);
+        QCOMPARE(form->clearButton->text(), QStringLiteral("AGREE"));
         // Without a file's text the notice's AGREE keeps the focus.
         ShowActive();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->clearButton));

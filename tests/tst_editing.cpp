@@ -55,8 +55,8 @@ class TestEditing : public QObject {
     QStringList Captions() const
     {
         QStringList captions;
-        for (TButton* button : form->findChildren<TButton*>())
-            captions << button->objectName() + u'=' + button->Caption();
+        for (KeyButton* button : form->findChildren<KeyButton*>())
+            captions << button->objectName() + u'=' + button->text();
         return captions;
     }
 
@@ -174,12 +174,12 @@ private slots:
         Select(10, 3);
         const QStringList captionsBefore = Captions();
         const QFont fontBefore = Memo().QtView().font();
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("AGREE"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("AGREE"));
 
         form->clearButton->Click();
         QCOMPARE(CrLf().Text(), QString());
         ExpectCaret(0);
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         QStringList expectedCaptions = captionsBefore;
         expectedCaptions.replaceInStrings(QStringLiteral("Button3=AGREE"), QStringLiteral("Button3=CLEAR"));
         QCOMPARE(Captions(), expectedCaptions);
@@ -190,7 +190,7 @@ private slots:
         Memo().SetText(kFourLetters);
         form->clearButton->Click();
         QCOMPARE(CrLf().Text(), QString());
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         QVERIFY(messages.isEmpty());
     }
 

@@ -39,6 +39,12 @@ FontSnapshot Snapshot(const TFont& font)
     return {font.Name(), font.Height(), font.Bold(), font.Color()};
 }
 
+// A key's font: its colour is the button's text colour, never the font's.
+FontSnapshot Snapshot(const LayoutFont& font)
+{
+    return {font.family, font.height, font.bold, QColor(Qt::black)};
+}
+
 char* toString(const FontSnapshot& s)
 {
     return QTest::toString(QStringLiteral("%1 h%2%3 %4")
@@ -79,10 +85,10 @@ QFont Chosen(const QString& family, int points)
 std::map<QString, FontSnapshot> UntouchedButtons(const MainWindow& form)
 {
     std::map<QString, FontSnapshot> fonts;
-    for (TButton* button : form.findChildren<TButton*>()) {
+    for (KeyButton* button : form.findChildren<KeyButton*>()) {
         const std::string name = button->objectName().toStdString();
         if (std::find(kFontSelectionKeys.begin(), kFontSelectionKeys.end(), *FindComponent(name)) == kFontSelectionKeys.end())
-            fonts.emplace(button->objectName(), Snapshot(button->Font));
+            fonts.emplace(button->objectName(), Snapshot(button->DesignedFont()));
     }
     return fonts;
 }
@@ -134,7 +140,7 @@ private slots:
 
     void captionBeforeFirstUse()
     {
-        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font: Kelimantra FreeSerif Medium (18)"));
+        QCOMPARE(form->fontButton->text(), QStringLiteral("Font: Kelimantra FreeSerif Medium (18)"));
         QCOMPARE(TextFontName, kComposing);
         QCOMPARE(TextFontSize, 18);
     }
@@ -173,7 +179,7 @@ private slots:
             QCOMPARE(TextFontSize, 18);
             QCOMPARE(memo.Font.Name(), kComposing);
             QCOMPARE(memo.Font.Size(), 18);
-            QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
+            QCOMPARE(form->fontButton->text(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         }
         // Still the composing font's rules, and no question about converting.
         form->Key("btKa")->Click();
@@ -236,19 +242,19 @@ private slots:
         const FontSnapshot memoBefore = Snapshot(form->textArea->Font);
         const auto untouched = UntouchedButtons(*form);
         const QString textBefore = form->textArea->Text();
-        QVERIFY(form->Key("btXa")->Font.Name() != kComposing); // start-up leaves btXa out
+        QVERIFY(form->Key("btXa")->DesignedFont().family != kComposing); // start-up leaves btXa out
 
         form->fontButton->Click(); // no answer: Cancel
 
         QCOMPARE(TextFontName, kComposing);
         QCOMPARE(TextFontSize, 18);
-        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
+        QCOMPARE(form->fontButton->text(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         for (std::string_view key : Names(kFontSelectionKeys))
-            QCOMPARE(KeyByName(*form, key)->Font.Name(), kComposing);
+            QCOMPARE(KeyByName(*form, key)->DesignedFont().family, kComposing);
         QCOMPARE(Snapshot(form->textArea->Font), memoBefore);
         QCOMPARE(form->textArea->Text(), textBefore);
         QCOMPARE(UntouchedButtons(*form), untouched);
-        QCOMPARE(form->Key("btRiak")->Font.Name(), kComposing);
+        QCOMPARE(form->Key("btRiak")->DesignedFont().family, kComposing);
     }
 
     void confirmedFontGoesToKeysAndTextArea_data()
@@ -295,7 +301,7 @@ private slots:
 
         std::map<std::string_view, int> keyHeights;
         for (std::string_view key : Names(kFontSelectionKeys))
-            keyHeights[key] = KeyByName(*form, key)->Font.Height();
+            keyHeights[key] = KeyByName(*form, key)->DesignedFont().height;
         const auto untouched = UntouchedButtons(*form);
         const FontSnapshot memoBefore = Snapshot(form->textArea->Font);
         const QString textBefore = form->textArea->Text();
@@ -305,25 +311,25 @@ private slots:
 
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
-        QCOMPARE(form->fontButton->Caption(), caption);
+        QCOMPARE(form->fontButton->text(), caption);
         for (std::string_view key : Names(kFontSelectionKeys)) {
-            const TButton* button = KeyByName(*form, key);
-            QCOMPARE(button->Font.Name(), family);
-            QCOMPARE(button->Font.Height(), keyHeights[key]);
+            const KeyButton* button = KeyByName(*form, key);
+            QCOMPARE(button->DesignedFont().family, family);
+            QCOMPARE(button->DesignedFont().height, keyHeights[key]);
             QCOMPARE(button->font().family(), family); // the widget itself shows it
         }
         QCOMPARE(UntouchedButtons(*form), untouched);
-        QCOMPARE(form->Key("btRiak")->Font.Name(), kComposing);
+        QCOMPARE(form->Key("btRiak")->DesignedFont().family, kComposing);
 
         const TFont& memoFont = form->textArea->Font;
         QCOMPARE(memoFont.Name(), family);
         QCOMPARE(memoFont.Size(), points);
-        QCOMPARE(memoFont.Height(), -MulDiv(points, 96, 72));
+        QCOMPARE(memoFont.Height(), -PixelsOfPoints(points, 96));
         QCOMPARE(memoFont.Bold(), memoBefore.bold);
         QCOMPARE(memoFont.Color(), memoBefore.color);
         const QFont shown = form->textArea->QtView().font();
         QCOMPARE(shown.family(), family);
-        QCOMPARE(shown.pixelSize(), MulDiv(points, 96, 72));
+        QCOMPARE(shown.pixelSize(), PixelsOfPoints(points, 96));
         QVERIFY(!shown.italic() && !shown.underline() && !shown.strikeOut());
         QCOMPARE(form->textArea->Text(), textBefore);
 
@@ -332,7 +338,7 @@ private slots:
         form->fontButton->Click();
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
-        QCOMPARE(form->fontButton->Caption(), caption);
+        QCOMPARE(form->fontButton->text(), caption);
         QCOMPARE(Snapshot(memoFont), memoAfter);
     }
 
@@ -434,7 +440,7 @@ private slots:
         QCOMPARE(opened.pointSize(), 18);
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
-        QCOMPARE(form->fontButton->Caption(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));
+        QCOMPARE(form->fontButton->text(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));
         QCOMPARE(form->textArea->Font.Name(), family);
         QVERIFY(!form->textArea->Font.Bold());
     }

@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, caption);
         QFETCH(int, codePoint);
-        TButton* button = KeyByName(*form, key.section(u' ', 0, 0).toStdString());
+        KeyButton* button = KeyByName(*form, key.section(u' ', 0, 0).toStdString());
         QVERIFY(button);
 
         TextArea& memo = *form->textArea;
@@ -99,12 +99,12 @@ private slots:
         QCOMPARE(Spelled(CrLfTextArea(memo).Text()), Spelled(u'a' + QString(QChar(codePoint)) + u'e'));
         QCOMPARE(CrLfTextArea(memo).SelectionStart(), qsizetype(2));
         QCOMPARE(CrLfTextArea(memo).SelectionLength(), qsizetype(0));
-        QCOMPARE(button->Caption(), caption);
+        QCOMPARE(button->text(), caption);
 
         // Again: the same character once more, the same caption.
         button->Click();
         QCOMPARE(Spelled(CrLfTextArea(memo).Text()), Spelled(u'a' + QString(2, QChar(codePoint)) + u'e'));
-        QCOMPARE(button->Caption(), caption);
+        QCOMPARE(button->text(), caption);
     }
 
     void kaFollowsTheTextFont_data()
@@ -124,7 +124,7 @@ private slots:
         form->textArea->Font.SetName(fontName);
         form->Key("btKa")->Click();
         QCOMPARE(Spelled(CrLfTextArea(*form->textArea).Text()), Spelled(QString(QChar(codePoint))));
-        QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/") + QChar(codePoint));
+        QCOMPARE(form->Key("btKa")->text(), QStringLiteral("Ka/") + QChar(codePoint));
     }
 
     void aClickMovesNoFocus()
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::mouseClick(form->Key("btQa"), Qt::LeftButton);
         QCOMPARE(CrLfTextArea(*form->textArea).Text(), QString());
-        QCOMPARE(form->Key("btQa")->Caption(), QStringLiteral("Qa"));
+        QCOMPARE(form->Key("btQa")->text(), QStringLiteral("Qa"));
         QCOMPARE(QApplication::focusWidget(), form->clearButton);
     }
 };

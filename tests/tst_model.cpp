@@ -553,8 +553,8 @@ class TestModel : public QObject {
         std::map<std::string, std::u16string> captions;
         std::map<std::string, std::u16string> families;
         for (const std::string& name : ButtonNames()) {
-            captions[name] = U(KeyByName(*form, name)->Caption());
-            families[name] = U(KeyByName(*form, name)->Font.Name());
+            captions[name] = U(KeyByName(*form, name)->text());
+            families[name] = U(KeyByName(*form, name)->DesignedFont().family);
         }
         EditorModel model(captions, families, {U(kComposing), 18}, false);
         model.SetFontDialogAnswer(ModelFont{U(kComposing), 18});
@@ -566,7 +566,7 @@ class TestModel : public QObject {
     {
         TextArea& memo = *form->textArea;
         if (auto* e = std::get_if<ClickEvent>(&event)) {
-            TButton* button = KeyByName(*form, e->button);
+            KeyButton* button = KeyByName(*form, e->button);
             if (e->mouse)
                 QTest::mouseClick(button, Qt::LeftButton);
             else
@@ -667,10 +667,10 @@ class TestModel : public QObject {
         number("caret", crlf.ToCrLf(memo.QtView().textCursor().position()), model.Caret());
         number("shown lines", memo.VisualLines().Count(), model.LineCount());
         for (const auto& [button, caption] : model.Captions())
-            text(button + " caption", KeyByName(*form, button)->Caption(), caption);
+            text(button + " caption", KeyByName(*form, button)->text(), caption);
         for (const auto& [button, family] : model.ButtonFamilies()) {
-            const TButton* key = KeyByName(*form, button);
-            name(button + " font", key->Font.Name(), family);
+            const KeyButton* key = KeyByName(*form, button);
+            name(button + " font", key->DesignedFont().family, family);
             name(button + " shown font", key->font().family(), family);
         }
         number("Batak mode", form->BatakMode(), model.BatakMode());
@@ -689,7 +689,7 @@ class TestModel : public QObject {
         number("text area font size", memo.Font.Size(), model.TextFont().size);
         number("TextFontSize", TextFontSize, model.TextFont().size);
         text("clipboard", QGuiApplication::clipboard()->text(), model.Clipboard());
-        name("title", form->Caption(), model.Title(kWindowTitle));
+        name("title", form->ShownTitle(), model.Title(kWindowTitle));
         {
             // Whether closing now would ask; Cancel leaves everything as it is.
             bool asked = false;
@@ -702,7 +702,7 @@ class TestModel : public QObject {
         }
         // The mark may stay on over a text that came back by editing rather
         // than by undo, never off over a changed one.
-        if (!form->CaptionMarked() && crlf.Text() != view(model.KeptText()))
+        if (!form->isWindowModified() && crlf.Text() != view(model.KeptText()))
             out << "  no mark, yet the text differs from the one opened or saved\n";
         const std::vector<std::u16string> expected = model.TakeMessages();
         if (messages != expected) {

@@ -64,9 +64,9 @@ QStringList Faults(const QString& text, const QFont& font)
 QStringList WindowFaults(const MainWindow& form)
 {
     QStringList faults;
-    for (const TButton* button : form.findChildren<TButton*>()) {
-        for (const QString& fault : Faults(button->Caption(), button->font()))
-            faults << button->objectName() + QStringLiteral(" \"") + button->Caption() + QStringLiteral("\": ") + fault;
+    for (const KeyButton* button : form.findChildren<KeyButton*>()) {
+        for (const QString& fault : Faults(button->text(), button->font()))
+            faults << button->objectName() + QStringLiteral(" \"") + button->text() + QStringLiteral("\": ") + fault;
     }
     for (const TextArea* memo : form.findChildren<TextArea*>()) {
         for (const QString& fault : Faults(memo->QtView().toPlainText(), memo->QtView().font()))
@@ -106,9 +106,9 @@ private slots:
     {
         // The font button writes its own caption from the chosen font.
         const auto form = MakeStartedWindow();
-        const QString before = form->fontButton->Caption();
+        const QString before = form->fontButton->text();
         ChooseFontThroughButton(*form, QString::fromLatin1(kComposingFontFamily), 24);
-        QVERIFY(form->fontButton->Caption() != before);
+        QVERIFY(form->fontButton->text() != before);
         const QStringList faults = WindowFaults(*form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(form->CurrentTypingStyle(), kToba);
         // The mode and its caption stay; the tooltip and description name the style.
         QVERIFY(form->BatakMode());
-        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: \u1BC0"));
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: \u1BC0"));
         QVERIFY2(form->modeButton->toolTip().endsWith(QStringLiteral("Phonetic: Toba")),
                  qPrintable(form->modeButton->toolTip()));
         QCOMPARE(Description(form->modeButton), form->modeButton->toolTip());
@@ -470,7 +470,7 @@ private slots:
         // The left click still only switches the mode.
         form->modeButton->Click();
         QVERIFY(!form->BatakMode());
-        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: A"));
         QCOMPARE(form->CurrentTypingStyle(), kKeys);
     }
 

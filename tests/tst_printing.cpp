@@ -93,7 +93,7 @@ int CellHeight(int dpi, int points)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(dpi);
     QFont font(kFamily);
-    font.setPixelSize(MulDiv(points, dpi, 72));
+    font.setPixelSize(PixelsOfPoints(points, dpi));
     return QFontMetrics(font, &printer).height();
 }
 
@@ -229,7 +229,7 @@ private slots:
     static int LinesPerPage(int dpi, int points)
     {
         const int room = PdfPageAt(dpi).height - 400 - CellHeight(dpi, points);
-        return room < 0 ? 1 : 1 + room / MulDiv(points, dpi, 72);
+        return room < 0 ? 1 : 1 + room / PixelsOfPoints(points, dpi);
     }
 
     // A size whose last line's cell ends exactly at the bottom of the page.
@@ -238,7 +238,7 @@ private slots:
         const int pageHeight = PdfPageAt(dpi).height;
         for (int points = 8; points <= 72; ++points) {
             const int room = pageHeight - 400 - CellHeight(dpi, points);
-            if (room >= 0 && room % MulDiv(points, dpi, 72) == 0)
+            if (room >= 0 && room % PixelsOfPoints(points, dpi) == 0)
                 return points;
         }
         return std::nullopt;
@@ -275,7 +275,7 @@ private slots:
 
         const int perPage = LinesPerPage(dpi, points);
         const int count = fullPages * perPage + extraLines;
-        const int advance = MulDiv(points, dpi, 72);
+        const int advance = PixelsOfPoints(points, dpi);
         ChooseFont(kFamily, points);
         form->textArea->SetText(Numbered(count));
         QCOMPARE(form->textArea->VisualLines().Count(), count); // no line wraps

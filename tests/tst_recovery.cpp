@@ -192,8 +192,8 @@ private slots:
         QCOMPARE(Spelled(CrLfTextArea(*form->textArea).Text()), Spelled(expected));
         QCOMPARE(form->Document().Path(), path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
         QVERIFY(form->Document().Modified());
-        QVERIFY(form->Caption().startsWith(u'*'));
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QVERIFY(form->ShownTitle().startsWith(u'*'));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         // The old copy went once this window had written its own.
         QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(form->Document().Recovery().File()).fileName()});
 
@@ -212,7 +212,7 @@ private slots:
         dialogAnswer = files.filePath(QStringLiteral("restored-new.txt"));
         QVERIFY(form->Document().Save());
         QCOMPARE(ReadBytes(path.isEmpty() ? dialogAnswer : path).toHex(' '), normal.toHex(' '));
-        QVERIFY(!form->Caption().startsWith(u'*'));
+        QVERIFY(!form->ShownTitle().startsWith(u'*'));
         QCOMPARE(CopiesIn(Folder()), QStringList());
         QVERIFY(messages.isEmpty());
     }
@@ -455,7 +455,7 @@ private slots:
     {
         auto form = Start();
         form->clearButton->Click();
-        const QString usual = form->Caption();
+        const QString usual = form->ShownTitle();
         const QString notice = QStringLiteral("no recovery copy");
         QStringList titles;
         connect(form.get(), &QWidget::windowTitleChanged, this, [&titles](const QString& title) { titles << title; });
@@ -479,8 +479,8 @@ private slots:
             form->Key("btKa")->Click();
             form->Document().Recovery().WriteNow();
         }
-        QVERIFY2(form->Caption().contains(notice), qPrintable(form->Caption()));
-        QCOMPARE(form->Caption(), QStringLiteral("*Untitled \u2014 no recovery copy: it cannot be written \u2014 ")
+        QVERIFY2(form->ShownTitle().contains(notice), qPrintable(form->ShownTitle()));
+        QCOMPARE(form->ShownTitle(), QStringLiteral("*Untitled \u2014 no recovery copy: it cannot be written \u2014 ")
                                       + usual.section(QStringLiteral(" \u2014 "), 1, -1));
         QCOMPARE(shownNotices(), 1);
         QCOMPARE(warnings, 1);
@@ -489,7 +489,7 @@ private slots:
         form->Key("btKa")->Click();
         form->Document().Recovery().WriteNow();
         QVERIFY(QFile::exists(form->Document().Recovery().File()));
-        QCOMPARE(form->Caption(), usual);
+        QCOMPARE(form->ShownTitle(), usual);
 
         QVERIFY(blockFolder());
         form->Key("btKa")->Click();
@@ -500,7 +500,7 @@ private slots:
         qInstallMessageHandler(previous);
         QVERIFY(QFile::remove(Folder()));
         form->Document().Recovery().WriteNow();
-        QCOMPARE(form->Caption(), usual);
+        QCOMPARE(form->ShownTitle(), usual);
         // The same copy again, with its lock beside it: no other program offers it.
         const QString copy = form->Document().Recovery().File();
         QVERIFY(QFile::exists(copy));
@@ -551,7 +551,7 @@ private slots:
         QCOMPARE(CopiesIn(Folder()), QStringList());
         const auto again = Start();
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(again->Caption(), plain->Caption());
+        QCOMPARE(again->ShownTitle(), plain->ShownTitle());
     }
 
     // A restored text is unsaved: its copy stays through everything that
@@ -616,7 +616,7 @@ private slots:
         QVERIFY2(QFile::exists(copy), "the restored text lost its recovery copy");
         QCOMPARE(Spelled(ReadRecoveryCopy(copy).text), Spelled(now));
         QVERIFY(form->Document().Modified());
-        QVERIFY(form->Caption().startsWith(u'*'));
+        QVERIFY(form->ShownTitle().startsWith(u'*'));
 
         // Saved: the copy goes.
         dialogAnswer = files.filePath(QStringLiteral("restored.txt"));

@@ -77,6 +77,20 @@ private slots:
         QCOMPARE(form->Key("btGa")->font().pixelSize(), Scaled(19, expected.scale));
     }
 
+    // Every key and button, not only a few: one left at scale 1 would stand out.
+    void everyButtonsFontFollowsTheScale()
+    {
+        for (const ComponentLayout& row : kComponentLayout) {
+            const int height = row.fontName.empty() ? kWindowLayout.fontHeight : row.fontHeight;
+            // A cell height's em depends on the family's metrics; all of them are em heights now.
+            if (row.kind == ComponentKind::Memo || height > 0)
+                continue;
+            auto* widget = form->findChild<QWidget*>(Latin1(row.id.Name()), Qt::FindDirectChildrenOnly);
+            QVERIFY(widget);
+            QVERIFY2(widget->font().pixelSize() == Scaled(-height, expected.scale), row.id.Name().data());
+        }
+    }
+
     void aKeyClickStillWrites()
     {
         form->textArea->Clear();

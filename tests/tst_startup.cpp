@@ -92,8 +92,8 @@ private slots:
         QCOMPARE(form->textArea->Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
         QCOMPARE(form->textArea->Font.Size(), 18);
         QCOMPARE(form->textArea->QtView().font().pixelSize(), 24);
-        QCOMPARE(form->Caption(), QString::fromUtf16(kWindowTitle.data(), kWindowTitle.size()));
-        QVERIFY(form->Caption().contains(QStringLiteral("the Mirong developers")));
+        QCOMPARE(form->ShownTitle(), QString::fromUtf16(kWindowTitle.data(), kWindowTitle.size()));
+        QVERIFY(form->ShownTitle().contains(QStringLiteral("the Mirong developers")));
         QVERIFY(!form->BatakMode());
     }
 
@@ -121,10 +121,10 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, family);
         QFETCH(int, height);
-        const TButton* button = KeyByName(*form, key.toStdString());
+        const KeyButton* button = KeyByName(*form, key.toStdString());
         QVERIFY(button);
-        QCOMPARE(button->Font.Name(), family);
-        QCOMPARE(button->Font.Height(), height);
+        QCOMPARE(button->DesignedFont().family, family);
+        QCOMPARE(button->DesignedFont().height, height);
         QCOMPARE(button->font().families().value(0), family);
         QCOMPARE(button->font().bold(), key == QStringLiteral("Button1"));
     }
@@ -150,7 +150,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, caption);
-        QCOMPARE(KeyByName(*form, key.toStdString())->Caption(), caption);
+        QCOMPARE(KeyByName(*form, key.toStdString())->text(), caption);
     }
 
     void everyComponentStandsAtItsPlace()
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(CrLfTextArea(*form->textArea).Text(), QString());
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
     }
 };
 

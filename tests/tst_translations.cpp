@@ -282,8 +282,8 @@ private slots:
         QCOMPARE(form->klipButton->accessibleDescription(), QStringLiteral("Menyalin seluruh teks ke papan klip"));
         QVERIFY2(form->Key("btKa")->accessibleDescription().endsWith(QStringLiteral("Mode Batak: K")),
                  qPrintable(form->Key("btKa")->accessibleDescription()));
-        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
-        QCOMPARE(form->klipButton->Caption(), QStringLiteral("Klip!"));
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: A"));
+        QCOMPARE(form->klipButton->text(), QStringLiteral("Klip!"));
     }
 };
 

@@ -177,7 +177,7 @@ class TestTyping : public QObject {
     }
 
     // Counts what a key writes, clicked or reached through Batak mode's typing.
-    int* CountClicks(TButton* button)
+    int* CountClicks(KeyButton* button)
     {
         auto counter = std::make_shared<int>(0);
         const std::optional<ComponentId> id = FindComponent(button->objectName().toStdString());
@@ -539,18 +539,18 @@ private slots:
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(!form->BatakMode());
-        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: A"));
         // The window opens with the focus on AGREE.
         QCOMPARE(QApplication::focusWidget(), form->clearButton);
 
         form->modeButton->Click();
         QVERIFY(form->BatakMode());
-        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: \u1BC0"));
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: \u1BC0"));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
         form->modeButton->Click();
         QVERIFY(!form->BatakMode());
-        QCOMPARE(form->modeButton->Caption(), QStringLiteral("Mode: A"));
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: A"));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
 
         // From a key clicked with the mouse, the focus comes back as well.
@@ -565,7 +565,7 @@ private slots:
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         Type(QStringLiteral("space"), {}, true);
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         QCOMPARE(CrLf().Text(), QString());
     }
 
@@ -584,7 +584,7 @@ private slots:
         Type(QStringLiteral("u"), {}, true);
         QCOMPARE(Spelled(CrLf().Text()), Spelled(before.left(5) + QChar(0x1C00) + before.mid(5)));
         QCOMPARE(CrLf().SelectionStart(), qsizetype(6));
-        QCOMPARE(form->Key("btKa")->Caption(), QStringLiteral("Ka/\u1BF4"));
+        QCOMPARE(form->Key("btKa")->text(), QStringLiteral("Ka/\u1BF4"));
     }
 };
 

@@ -188,7 +188,7 @@ private slots:
         form->clearButton->Click(); // AGREE
         Memo().SetText(kHa);
         form->clearButton->Click(); // CLEAR
-        QCOMPARE(form->clearButton->Caption(), QStringLiteral("CLEAR"));
+        QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
         QCOMPARE(CrLf().Text(), QString());
         Undo();
         QCOMPARE(CrLf().Text(), kHa);

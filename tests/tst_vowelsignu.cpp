@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(Units({0x1BD6}) + composed + Units({0x1BEA})));
         QCOMPARE(CrLfTextArea(*memo).SelectionStart(), qsizetype(1 + composed.size()));
         QCOMPARE(CrLfTextArea(*memo).SelectionLength(), qsizetype(0));
-        QCOMPARE(form->Key("btPU")->Caption(), QStringLiteral("$U/  ") + QChar(0x1BEE));
+        QCOMPARE(form->Key("btPU")->text(), QStringLiteral("$U/  ") + QChar(0x1BEE));
 
         // Right after the composed form a further click changes nothing.
         const QString once = CrLfTextArea(*memo).Text();

@@ -58,7 +58,7 @@ inline void ChooseFontThroughButton(MainWindow& form, const QString& family, int
 }
 
 // The key or button of a name known only at run time (test data).
-inline TButton& Key(const MainWindow& form, QStringView name)
+inline KeyButton& Key(const MainWindow& form, QStringView name)
 {
     const std::optional<ComponentId> id = FindComponent(name.toLatin1().toStdString());
     if (!id)
@@ -67,7 +67,7 @@ inline TButton& Key(const MainWindow& form, QStringView name)
 }
 
 // The button of a name known only at run time; nullptr for none.
-inline TButton* KeyByName(const MainWindow& form, std::string_view name)
+inline KeyButton* KeyByName(const MainWindow& form, std::string_view name)
 {
     const std::optional<ComponentId> id = FindComponent(name);
     return id && name != "TntMemo1" ? form.Key(*id) : nullptr;

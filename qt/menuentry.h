@@ -1,20 +1,20 @@
 #pragma once
 // An entry of a pop-up menu: its caption, its shortcut (shown in the menu and
 // active in the whole window), whether it is checked right now, and what a
-// click does. An item with sub-items is a submenu; an empty
-// caption is a separator.
+// click does. An entry with sub-items is a submenu; an empty caption is a
+// separator. Made into QActions once (menuactions.h).
 
 #include <QString>
 #include <functional>
 #include <vector>
 
-// Every member has its initializer, so that an item may name only the
+// Every member has its initializer, so that an entry may name only the
 // members it needs ({.caption = ..., .onClick = ...}).
-struct TMenuItem {
+struct MenuEntry {
     QString caption{};                // "&Open…"; & marks the mnemonic
     QString shortCut{};               // portable text such as "Ctrl+Shift+S"; empty for none
     std::function<void()> onClick{};
     std::function<bool()> checked{};  // none: not checkable; else a radio item
-    std::vector<TMenuItem> subItems{};
+    std::vector<MenuEntry> subItems{};
     bool radio = true;                // with `checked`: false shows a check box of its own
 };

@@ -1,44 +1,37 @@
-#include "qt/button.h"
+#include "qt/keybutton.h"
 
 #include "qt/errors.h"
-#include "qt/form.h"
 #include "qt/keyboardstate.h"
 #include "qt/keytyping.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent)
+KeyButton::KeyButton(QWidget* parent, const QString& name) : QPushButton(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::TabFocus);
 }
 
-void TButton::SetCaption(const QString& caption)
-{
-    if (text() != caption)
-        setText(caption);
-}
-
-void TButton::SetAccessibleName(const QString& name)
+void KeyButton::SetAccessibleName(const QString& name)
 {
     if (accessibleName() != name)
         setAccessibleName(name);
 }
 
-void TButton::SetAccessibleDescription(const QString& description)
+void KeyButton::SetAccessibleDescription(const QString& description)
 {
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 }
 
-void TButton::SetHint(const QString& hint)
+void KeyButton::SetToolTipText(const QString& text)
 {
-    if (toolTip() != hint)
-        setToolTip(hint);
+    if (toolTip() != text)
+        setToolTip(text);
 }
 
-void TButton::keyPressEvent(QKeyEvent* event)
+void KeyButton::keyPressEvent(QKeyEvent* event)
 {
     if (keyTyping_) {
         bool taken = false;
@@ -57,19 +50,32 @@ void TButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void TButton::ApplyLayoutScale()
+void KeyButton::SetDesignedFont(const LayoutFont& font)
 {
-    TControl::ApplyLayoutScale();
-    setFont(Font.ToQFont(LayoutScale()));
+    designedFont_ = font;
+    setFont(font.At(layoutScale_));
 }
 
-void TButton::mousePressEvent(QMouseEvent* event)
+void KeyButton::SetFontFamily(const QString& family)
+{
+    if (designedFont_.family == family)
+        return;
+    LayoutFont font = designedFont_;
+    font.family = family;
+    SetDesignedFont(font);
+}
+
+void KeyButton::SetLayoutScale(double scale)
+{
+    layoutScale_ = scale;
+    setFont(designedFont_.At(scale));
+}
+
+void KeyButton::mousePressEvent(QMouseEvent* event)
 {
     // The window says where the focus goes (the text, where the click writes)
     // before the click runs, so a dialog the click opens gives it back there.
-    if (event->button() == Qt::LeftButton) {
-        if (auto* form = qobject_cast<TForm*>(window()))
-            form->ButtonPressedByMouse();
-    }
+    if (event->button() == Qt::LeftButton)
+        emit PressedByMouse();
     QPushButton::mousePressEvent(event);
 }
