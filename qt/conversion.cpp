@@ -51,7 +51,7 @@ void FixSignOrder(TextArea& textArea)
 void MarkMisorderedSigns(TextArea& textArea)
 {
     textArea.MarkSpans([](QStringView paragraph) {
-        std::vector<TMarkedSpan> spans;
+        std::vector<MarkedSpan> spans;
         for (const SignOrderSpan& span : MisorderedSigns(ViewOf(paragraph)))
             spans.push_back({qsizetype(span.start), qsizetype(span.length)});
         return spans;

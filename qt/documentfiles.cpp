@@ -21,19 +21,6 @@
 #include <utility>
 
 namespace {
-SaveAnswer AnswerOf(TSaveAnswer answer)
-{
-    switch (answer) {
-    case TSaveAnswer::Save:
-        return SaveAnswer::Save;
-    case TSaveAnswer::Discard:
-        return SaveAnswer::Discard;
-    case TSaveAnswer::Cancel:
-        break;
-    }
-    return SaveAnswer::Cancel;
-}
-
 QString FileName(const QString& path)
 {
     return path.section(u'/', -1);
@@ -57,11 +44,11 @@ void DocumentFiles::ChangeMark(Change&& change)
 DocumentFiles::DocumentFiles(TextArea& textArea, QWidget& window, const QString& designedTitle)
     : textArea_(textArea), window_(window), document_(std::u16string(ViewOf(designedTitle)))
 {
-    recovery_ = std::make_unique<TRecoveryKeeper>([this]() -> std::optional<TRecoveryCopy> {
+    recovery_ = std::make_unique<RecoveryKeeper>([this]() -> std::optional<RecoveryCopy> {
         if (!document_.KeepsRecoveryCopy())
             return std::nullopt;
         const QString path = Path().isEmpty() ? QString() : QFileInfo(Path()).absoluteFilePath();
-        return TRecoveryCopy{WithCrLf(textArea_.Text()), path, format_, {}};
+        return RecoveryCopy{WithCrLf(textArea_.Text()), path, format_, {}};
     });
     recovery_->OnProblemChanged = [this](const QString& problem) {
         document_.SetRecoveryProblem(!problem.isEmpty());
@@ -101,7 +88,7 @@ void DocumentFiles::TextChanged()
     recovery_->Changed();
 }
 
-void DocumentFiles::Restore(const TRecoveryCopy& copy)
+void DocumentFiles::Restore(const RecoveryCopy& copy)
 {
     textArea_.SetText(WithLf(copy.text));
     textArea_.SetCaret(0);
@@ -149,7 +136,7 @@ bool DocumentFiles::Open()
     if (!MaybeSave())
         return false;
     const QString path =
-        AskFilePath({TFileDialogRequest::Kind::Open, Translated(kOpenCaption), Path(), Translated(kTextFileFilter), {}});
+        AskFilePath({FileDialogRequest::Kind::Open, Translated(kOpenCaption), Path(), Translated(kTextFileFilter), {}});
     return !path.isEmpty() && OpenFile(path, false);
 }
 
@@ -168,7 +155,7 @@ bool DocumentFiles::OpenFile(const QString& path, bool ask)
             contents = ReadWindows1252File(path);
             fromWindows1252 = true;
         }
-    } catch (const EPlatformError& error) {
+    } catch (const PlatformError& error) {
         ReportHandlerError(error);
         return false;
     }
@@ -202,21 +189,21 @@ bool DocumentFiles::Save()
 
 bool DocumentFiles::SaveAs()
 {
-    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Translated(kSaveCaption), Path(),
+    const QString path = AskFilePath({FileDialogRequest::Kind::Save, Translated(kSaveCaption), Path(),
                                       Translated(kTextFileFilter), QStringLiteral("txt")});
     return !path.isEmpty() && WriteTo(path);
 }
 
 bool DocumentFiles::SaveAsPdf()
 {
-    const QString path = AskFilePath({TFileDialogRequest::Kind::Save, Translated(kSavePdfCaption),
+    const QString path = AskFilePath({FileDialogRequest::Kind::Save, Translated(kSavePdfCaption),
                                       ToQString(document_.SuggestedPdfPath()), Translated(kPdfFileFilter),
                                       QStringLiteral("pdf")});
     if (path.isEmpty())
         return false;
     try {
         PrintLines(textArea_, PrintTarget{path, kPdfDotsPerInch});
-    } catch (const EPlatformError&) {
+    } catch (const PlatformError&) {
         // The printer's own words speak of printers; this is a file.
         ShowMessage(Translated(kPdfNotWritten) + path + u'.');
         return false;
@@ -228,7 +215,7 @@ bool DocumentFiles::MaybeSave()
 {
     if (!document_.AsksBeforeReplacing(textArea_.Text().isEmpty()))
         return true;
-    return Document::MayGoAfter(AnswerOf(AskSaveChanges(Translated(kSaveChangesQuestion))), [this] { return Save(); });
+    return Document::MayGoAfter(AskSaveChanges(Translated(kSaveChangesQuestion)), [this] { return Save(); });
 }
 
 bool DocumentFiles::WriteTo(const QString& path)
@@ -236,7 +223,7 @@ bool DocumentFiles::WriteTo(const QString& path)
     try {
         // Other programs read the file: standard Unicode unless the user chose otherwise.
         WriteTextFile(path, TextAsItLeaves(WithCrLf(textArea_.Text())), format_);
-    } catch (const EPlatformError& error) {
+    } catch (const PlatformError& error) {
         ReportHandlerError(error);
         return false;
     }

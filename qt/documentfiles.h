@@ -42,11 +42,11 @@ public:
 
     // Puts the text a program that ended without saving left behind in the
     // window, unsaved, with the file and format it belonged to.
-    void Restore(const TRecoveryCopy& copy);
+    void Restore(const RecoveryCopy& copy);
     // The window closes with its text saved or given up: no copy stays.
     void Closing();
     // This window's recovery copy.
-    TRecoveryKeeper& Recovery() { return *recovery_; }
+    RecoveryKeeper& Recovery() { return *recovery_; }
     // The text as it stands is kept: the start-up text, an opened or a
     // saved file. Copying it anywhere else keeps nothing.
     void MarkKept();
@@ -92,7 +92,7 @@ private:
     QMetaObject::Connection historyMoved_;
     QMetaObject::Connection historyCleared_;
     QMetaObject::Connection textChanged_;
-    std::unique_ptr<TRecoveryKeeper> recovery_;
+    std::unique_ptr<RecoveryKeeper> recovery_;
 };
 
 // New, Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.

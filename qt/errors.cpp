@@ -2,7 +2,7 @@
 
 #include "qt/messagebox.h"
 
-EPlatformError::EPlatformError(const QString& message)
+PlatformError::PlatformError(const QString& message)
     : std::runtime_error(message.toStdString())
 {
 }

@@ -5,9 +5,9 @@
 #include <QString>
 #include <stdexcept>
 
-class EPlatformError : public std::runtime_error {
+class PlatformError : public std::runtime_error {
 public:
-    explicit EPlatformError(const QString& message);
+    explicit PlatformError(const QString& message);
 };
 
 // Runs a handler; an error it raises is shown to the user and goes no further,

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 
-QString AskFilePath(const TFileDialogRequest& request)
+QString AskFilePath(const FileDialogRequest& request)
 {
     if (const auto* answer = ScopedFileDialogAnswer::Installed())
         return (*answer)(request);
     QWidget* owner = QApplication::activeWindow();
-    if (request.kind == TFileDialogRequest::Kind::Open)
+    if (request.kind == FileDialogRequest::Kind::Open)
         return QFileDialog::getOpenFileName(owner, request.caption, request.suggestedPath, request.filter);
     QFileDialog dialog(owner, request.caption, request.suggestedPath, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct TFileDialogRequest {
+struct FileDialogRequest {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
     QString caption;
@@ -19,7 +19,7 @@ struct TFileDialogRequest {
 
 // The chosen file's path; empty when the user cancels. A Save dialog asks
 // itself before it lets the user pick a file that exists.
-QString AskFilePath(const TFileDialogRequest& request);
+QString AskFilePath(const FileDialogRequest& request);
 
 // Tests answer file dialogs with the path, or an empty string for Cancel.
-using ScopedFileDialogAnswer = ScopedAnswer<struct FileDialogSeam, QString(const TFileDialogRequest& request)>;
+using ScopedFileDialogAnswer = ScopedAnswer<struct FileDialogSeam, QString(const FileDialogRequest& request)>;

@@ -32,11 +32,11 @@ public:
             // With no default printer Qt quietly prints to a PDF with no file.
             const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
             if (defaultPrinter.isNull())
-                throw ENoDefaultPrinter();
+                throw NoDefaultPrinter();
             printer_ = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
         }
         if (!printer_->isValid() || !painter_.begin(printer_.get()))
-            throw EPlatformError(Translated("Printer", "Printer selected is not valid"));
+            throw PlatformError(Translated("Printer", "Printer selected is not valid"));
         ++openJobs;
     }
     ~PrintJob()
@@ -58,8 +58,8 @@ private:
 };
 } // namespace
 
-ENoDefaultPrinter::ENoDefaultPrinter()
-    : EPlatformError(Translated("Printer", "There is no default printer currently selected"))
+NoDefaultPrinter::NoDefaultPrinter()
+    : PlatformError(Translated("Printer", "There is no default printer currently selected"))
 {
 }
 

@@ -9,9 +9,9 @@
 #include <functional>
 
 // The job found no default printer to print on.
-class ENoDefaultPrinter : public EPlatformError {
+class NoDefaultPrinter : public PlatformError {
 public:
-    ENoDefaultPrinter();
+    NoDefaultPrinter();
 };
 
 // Where a job goes: the default printer, or a PDF file at a resolution.
@@ -23,7 +23,7 @@ struct PrintTarget {
 // The lines 0..count-1 in the font family at that size, one below the other at the
 // font's height in printer pixels, starting at (left, top); a line whose text
 // cell would cross the bottom of the printable area starts the next page at
-// the same top. Raises ENoDefaultPrinter, or EPlatformError "Printer selected
+// the same top. Raises NoDefaultPrinter, or PlatformError "Printer selected
 // is not valid" when the job cannot be opened; the job is over when it returns.
 // Line i is read only when it is drawn, so a long text is never copied whole.
 void PrintTextLines(qsizetype count, const std::function<QString(qsizetype)>& line, const QString& family,

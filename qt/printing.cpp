@@ -29,8 +29,8 @@ void PrintLines(TextArea& memo)
 {
     try {
         PrintLines(memo, CurrentPrintTarget());
-    } catch (const ENoDefaultPrinter& error) {
-        throw EPlatformError(QString::fromUtf8(error.what()) + QStringLiteral("\n\n")
+    } catch (const NoDefaultPrinter& error) {
+        throw PlatformError(QString::fromUtf8(error.what()) + QStringLiteral("\n\n")
                              + Translated(kNoPrinterSaveAsPdf));
     }
 }

@@ -24,7 +24,7 @@ QString FileIdentity(const QString& path)
 
 } // namespace
 
-QString RestoreQuestion(const TRecoveryCopy& copy)
+QString RestoreQuestion(const RecoveryCopy& copy)
 {
     const qsizetype count = qsizetype(RestoredCharacterCount(ViewOf(copy.text)));
     const QString name = copy.path.isEmpty() ? Translated(kNewTextName) : QFileInfo(copy.path).fileName();
@@ -36,20 +36,20 @@ QString RestoreQuestion(const TRecoveryCopy& copy)
 bool OfferLeftText(DocumentFiles& document, const QString& commandLineFile)
 {
     QStringList damaged;
-    std::vector<TLeftCopy> copies = FindLeftCopies(damaged);
+    std::vector<LeftCopy> copies = FindLeftCopies(damaged);
     for (const QString& message : damaged)
         ShowMessage(message);
     std::vector<LeftCopyEntry> entries;
     entries.reserve(copies.size());
-    for (const TLeftCopy& left : copies) {
+    for (const LeftCopy& left : copies) {
         const QString& path = left.Copy().path;
         entries.push_back({path.isEmpty() ? std::u16string() : std::u16string(ViewOf(FileIdentity(path))),
                            left.Copy().written.toMSecsSinceEpoch()});
     }
     const QString wanted = commandLineFile.isEmpty() ? QString() : FileIdentity(commandLineFile);
     for (const std::size_t index : CopiesToOffer(entries, ViewOf(wanted))) {
-        TLeftCopy& left = copies[index];
-        if (AskRestore(RestoreQuestion(left.Copy())) == TRestoreAnswer::Restore) {
+        LeftCopy& left = copies[index];
+        if (AskRestore(RestoreQuestion(left.Copy())) == RestoreAnswer::Restore) {
             document.Restore(left.Copy());
             left.Delete();
             return true;

@@ -5,7 +5,7 @@
 #include <QString>
 
 class DocumentFiles;
-struct TRecoveryCopy;
+struct RecoveryCopy;
 
 // Asks about each copy left behind, newest first, until one is restored;
 // Discard deletes a copy. With a file named on the command line only copies
@@ -14,4 +14,4 @@ struct TRecoveryCopy;
 bool OfferLeftText(DocumentFiles& document, const QString& commandLineFile);
 
 // "Mirong ended without saving N characters of NAME at TIME. Restore them?"
-QString RestoreQuestion(const TRecoveryCopy& copy);
+QString RestoreQuestion(const RecoveryCopy& copy);

@@ -33,7 +33,7 @@ constexpr QFile::Permissions kOwnerOnlyFolder = QFile::ReadOwner | QFile::WriteO
 
 [[noreturn]] void Damaged(const QString& file, const QString& what)
 {
-    throw EPlatformError(Translated("RecoveryFile", "The recovery copy \"%1\" cannot be read: %2.")
+    throw PlatformError(Translated("RecoveryFile", "The recovery copy \"%1\" cannot be read: %2.")
                              .arg(QDir::toNativeSeparators(file), what));
 }
 
@@ -45,7 +45,7 @@ void MakeFolder(const QString& folder)
         return;
     const QString parent = info.absolutePath();
     if (!QDir().mkpath(parent) || !QDir().mkdir(folder, kOwnerOnlyFolder))
-        throw EPlatformError(Translated("RecoveryFile", "Cannot make the folder \"%1\" for recovery copies.")
+        throw PlatformError(Translated("RecoveryFile", "Cannot make the folder \"%1\" for recovery copies.")
                                  .arg(QDir::toNativeSeparators(folder)));
 }
 
@@ -72,10 +72,10 @@ QString RecoveryFolder()
     return state + QStringLiteral("/mirong");
 }
 
-void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy)
+void WriteRecoveryCopy(const QString& file, const RecoveryCopy& copy)
 {
     const auto refused = [&](const QString& why) {
-        throw EPlatformError(Translated("RecoveryFile", "Cannot write the recovery copy \"%1\": %2.")
+        throw PlatformError(Translated("RecoveryFile", "Cannot write the recovery copy \"%1\": %2.")
                                  .arg(QDir::toNativeSeparators(file), why));
     };
     const RecoveryWriting heading =
@@ -107,7 +107,7 @@ void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy)
         failed();
 }
 
-TRecoveryCopy ReadRecoveryCopy(const QString& file)
+RecoveryCopy ReadRecoveryCopy(const QString& file)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
@@ -142,7 +142,7 @@ TRecoveryCopy ReadRecoveryCopy(const QString& file)
     }
 
     const RecoveryCopyData& read = heading.heading.copy;
-    TRecoveryCopy copy;
+    RecoveryCopy copy;
     copy.path = TextOf(read.path);
     copy.format = read.format;
     copy.written = QDateTime::fromMSecsSinceEpoch(read.written.time_since_epoch().count(), Qt::UTC);
@@ -154,25 +154,25 @@ TRecoveryCopy ReadRecoveryCopy(const QString& file)
 
 // ---- copies left behind ---------------------------------------------------------
 
-TLeftCopy::TLeftCopy(QString file, TRecoveryCopy copy, std::unique_ptr<QLockFile> lock)
+LeftCopy::LeftCopy(QString file, RecoveryCopy copy, std::unique_ptr<QLockFile> lock)
     : file_(std::move(file)), copy_(std::move(copy)), lock_(std::move(lock))
 {
 }
 
-TLeftCopy::TLeftCopy(TLeftCopy&&) noexcept = default;
-TLeftCopy& TLeftCopy::operator=(TLeftCopy&&) noexcept = default;
-TLeftCopy::~TLeftCopy() = default;
+LeftCopy::LeftCopy(LeftCopy&&) noexcept = default;
+LeftCopy& LeftCopy::operator=(LeftCopy&&) noexcept = default;
+LeftCopy::~LeftCopy() = default;
 
-void TLeftCopy::Delete()
+void LeftCopy::Delete()
 {
     QFile::remove(file_);
     lock_.reset(); // unlocking removes the lock file
 }
 
-std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged)
+std::vector<LeftCopy> FindLeftCopies(QStringList& damaged)
 {
     const QDir folder(RecoveryFolder());
-    std::vector<TLeftCopy> found;
+    std::vector<LeftCopy> found;
     const QStringList names = folder.entryList({QStringLiteral("*") + kCopySuffix}, QDir::Files);
     for (const QString& name : names) {
         const QString file = folder.filePath(name);
@@ -183,7 +183,7 @@ std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged)
             continue;
         try {
             found.emplace_back(file, ReadRecoveryCopy(file), std::move(lock));
-        } catch (const EPlatformError& error) {
+        } catch (const PlatformError& error) {
             const QString aside = file + kDamagedSuffix;
             QFile::remove(aside);
             QFile::rename(file, aside);
@@ -196,28 +196,28 @@ std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged)
 
 // ---- this program's copy -----------------------------------------------------------
 
-TRecoveryKeeper::TRecoveryKeeper(std::function<std::optional<TRecoveryCopy>()> contents) : contents_(std::move(contents))
+RecoveryKeeper::RecoveryKeeper(std::function<std::optional<RecoveryCopy>()> contents) : contents_(std::move(contents))
 {
     file_ = NewCopyFile();
     clock_.start();
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &TRecoveryKeeper::TimeUp);
+    connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::TimeUp);
 }
 
-TRecoveryKeeper::~TRecoveryKeeper()
+RecoveryKeeper::~RecoveryKeeper()
 {
     // Whoever listens may be going too.
     OnProblemChanged = nullptr;
     Remove();
 }
 
-void TRecoveryKeeper::Changed()
+void RecoveryKeeper::Changed()
 {
     if (const std::optional<std::int64_t> wait = schedule_.Changed(clock_.elapsed()))
         timer_.start(int(*wait));
 }
 
-void TRecoveryKeeper::TimeUp()
+void RecoveryKeeper::TimeUp()
 {
     if (const std::optional<std::int64_t> wait = schedule_.TimerRanOut(clock_.elapsed())) {
         timer_.start(int(*wait));
@@ -226,7 +226,7 @@ void TRecoveryKeeper::TimeUp()
     WriteNow();
 }
 
-bool TRecoveryKeeper::TakeLock()
+bool RecoveryKeeper::TakeLock()
 {
     // Held, unless the folder was emptied meanwhile: then it is taken afresh,
     // or another program would offer this one's copy.
@@ -250,9 +250,9 @@ bool TRecoveryKeeper::TakeLock()
     return false;
 }
 
-void TRecoveryKeeper::WriteNow()
+void RecoveryKeeper::WriteNow()
 {
-    std::optional<TRecoveryCopy> copy = contents_();
+    std::optional<RecoveryCopy> copy = contents_();
     if (!copy) {
         Remove();
         return;
@@ -261,17 +261,17 @@ void TRecoveryKeeper::WriteNow()
     timer_.stop();
     try {
         if (!TakeLock())
-            throw EPlatformError(Translated("RecoveryFile", "Cannot lock \"%1\".").arg(StemOf(file_) + kLockSuffix));
+            throw PlatformError(Translated("RecoveryFile", "Cannot lock \"%1\".").arg(StemOf(file_) + kLockSuffix));
         copy->written = QDateTime::currentDateTimeUtc();
         WriteRecoveryCopy(file_, *copy);
-    } catch (const EPlatformError& error) {
+    } catch (const PlatformError& error) {
         SetProblem(QString::fromUtf8(error.what()));
         return;
     }
     SetProblem({});
 }
 
-void TRecoveryKeeper::SetProblem(const QString& problem)
+void RecoveryKeeper::SetProblem(const QString& problem)
 {
     if (!problem_.Turns(ViewOf(problem)))
         return;
@@ -281,7 +281,7 @@ void TRecoveryKeeper::SetProblem(const QString& problem)
         OnProblemChanged(problem);
 }
 
-void TRecoveryKeeper::Remove()
+void RecoveryKeeper::Remove()
 {
     schedule_.Done();
     timer_.stop();

@@ -28,7 +28,7 @@
 
 class QLockFile;
 
-struct TRecoveryCopy {
+struct RecoveryCopy {
     QString text; // the code units exactly, every line break as CR LF
     QString path; // the file the text belongs to (absolute); empty for a new text
     TextFileFormat format;
@@ -42,51 +42,51 @@ QString RecoveryFolder();
 // kMaxRecoveryHeadingBytes of heading) are core/document/recoverycopy.h's.
 
 // Writes the copy to that file atomically (the old copy stays whole until
-// the new one is), readable by its owner only. Raises EPlatformError, also
+// the new one is), readable by its owner only. Raises PlatformError, also
 // for a text longer than kMaxRecoveryUnits.
-void WriteRecoveryCopy(const QString& file, const TRecoveryCopy& copy);
+void WriteRecoveryCopy(const QString& file, const RecoveryCopy& copy);
 // Reads a copy back, every copy WriteRecoveryCopy writes; a copy that is
-// damaged, cut short, too large or not a copy at all raises EPlatformError
+// damaged, cut short, too large or not a copy at all raises PlatformError
 // saying what is wrong with it.
-TRecoveryCopy ReadRecoveryCopy(const QString& file);
+RecoveryCopy ReadRecoveryCopy(const QString& file);
 
 // A copy that a program which ended without saving or discarding left behind.
 // While this lives it holds the copy's lock, so that no other program offers
 // the same copy at the same time.
-class TLeftCopy {
+class LeftCopy {
 public:
-    TLeftCopy(QString file, TRecoveryCopy copy, std::unique_ptr<QLockFile> lock);
-    TLeftCopy(TLeftCopy&&) noexcept;
-    TLeftCopy& operator=(TLeftCopy&&) noexcept;
-    ~TLeftCopy();
+    LeftCopy(QString file, RecoveryCopy copy, std::unique_ptr<QLockFile> lock);
+    LeftCopy(LeftCopy&&) noexcept;
+    LeftCopy& operator=(LeftCopy&&) noexcept;
+    ~LeftCopy();
 
     const QString& File() const { return file_; }
-    const TRecoveryCopy& Copy() const { return copy_; }
+    const RecoveryCopy& Copy() const { return copy_; }
     // Deletes the copy and its lock.
     void Delete();
 
 private:
     QString file_;
-    TRecoveryCopy copy_;
+    RecoveryCopy copy_;
     std::unique_ptr<QLockFile> lock_;
 };
 
 // The copies left behind, in no order (CopiesToOffer orders them). A copy that cannot be read is set
 // aside (renamed, ending in ".damaged") and its message added to `damaged`;
 // it is never offered again.
-std::vector<TLeftCopy> FindLeftCopies(QStringList& damaged);
+std::vector<LeftCopy> FindLeftCopies(QStringList& damaged);
 
 // This program's own copy of its text: written about a second after the
 // last change, never while keys are being typed, and gone once the text is
 // saved or given up.
-class TRecoveryKeeper : public QObject {
+class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
     // `contents` tells what to write when the time comes; nothing when there
     // is nothing to keep.
-    explicit TRecoveryKeeper(std::function<std::optional<TRecoveryCopy>()> contents);
+    explicit RecoveryKeeper(std::function<std::optional<RecoveryCopy>()> contents);
     // The program ends with its text saved or given up: the copy goes.
-    ~TRecoveryKeeper() override;
+    ~RecoveryKeeper() override;
 
     // The text changed: the copy is written once changes rest for about a
     // second (or, while they go on, every few seconds). Cheap enough for
@@ -109,7 +109,7 @@ private:
     void TimeUp();
     bool TakeLock();
 
-    std::function<std::optional<TRecoveryCopy>()> contents_;
+    std::function<std::optional<RecoveryCopy>()> contents_;
     void SetProblem(const QString& problem);
 
     QTimer timer_;

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-TSaveAnswer AskSaveChanges(const QString& question)
+SaveAnswer AskSaveChanges(const QString& question)
 {
     if (const auto* answer = ScopedSaveQuestionAnswer::Installed())
         return (*answer)(question);
@@ -22,15 +22,15 @@ TSaveAnswer AskSaveChanges(const QString& question)
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Save:
-        return TSaveAnswer::Save;
+        return SaveAnswer::Save;
     case QMessageBox::Discard:
-        return TSaveAnswer::Discard;
+        return SaveAnswer::Discard;
     default:
-        return TSaveAnswer::Cancel;
+        return SaveAnswer::Cancel;
     }
 }
 
-TRestoreAnswer AskRestore(const QString& question)
+RestoreAnswer AskRestore(const QString& question)
 {
     if (const auto* answer = ScopedRestoreQuestionAnswer::Installed())
         return (*answer)(question);
@@ -43,7 +43,7 @@ TRestoreAnswer AskRestore(const QString& question)
     box.setDefaultButton(restore);
     box.exec();
     // Only a click on Discard gives the text up.
-    return box.clickedButton() == discard ? TRestoreAnswer::Discard : TRestoreAnswer::Restore;
+    return box.clickedButton() == discard ? RestoreAnswer::Discard : RestoreAnswer::Restore;
 }
 
 bool AskOpenAsWindows1252(const QString& question)

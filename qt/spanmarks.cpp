@@ -12,26 +12,26 @@ namespace {
 // them with it and drops them when the paragraph goes.
 class ParagraphMarks : public QTextBlockUserData {
 public:
-    explicit ParagraphMarks(std::vector<TMarkedSpan> spans) : spans(std::move(spans)) {}
-    std::vector<TMarkedSpan> spans;
+    explicit ParagraphMarks(std::vector<MarkedSpan> spans) : spans(std::move(spans)) {}
+    std::vector<MarkedSpan> spans;
 };
 
-const std::vector<TMarkedSpan>& SpansOf(const QTextBlock& block)
+const std::vector<MarkedSpan>& SpansOf(const QTextBlock& block)
 {
-    static const std::vector<TMarkedSpan> none;
+    static const std::vector<MarkedSpan> none;
     const auto* marks = static_cast<const ParagraphMarks*>(block.userData());
     return marks ? marks->spans : none;
 }
 
-bool SameSpans(const std::vector<TMarkedSpan>& a, const std::vector<TMarkedSpan>& b)
+bool SameSpans(const std::vector<MarkedSpan>& a, const std::vector<MarkedSpan>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TMarkedSpan& x, const TMarkedSpan& y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const MarkedSpan& x, const MarkedSpan& y) {
         return x.start == y.start && x.length == y.length;
     });
 }
 } // namespace
 
-SpanMarks::SpanMarks(TextAreaEditor& editor, TSpanFinder finder)
+SpanMarks::SpanMarks(TextAreaEditor& editor, SpanFinder finder)
     : QObject(&editor), editor_(editor), finder_(std::move(finder))
 {
     QTextDocument* doc = editor_.document();
@@ -64,7 +64,7 @@ void SpanMarks::Rescan(int from, int to)
     if (!last.isValid())
         last = doc->lastBlock();
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        std::vector<TMarkedSpan> spans = finder_(block.text());
+        std::vector<MarkedSpan> spans = finder_(block.text());
         if (!SameSpans(spans, SpansOf(block)))
             block.setUserData(spans.empty() ? nullptr : new ParagraphMarks(std::move(spans)));
         if (block == last)
@@ -85,7 +85,7 @@ void SpanMarks::ShowOnScreen()
         // no place on screen yet.
         if (shown.height() <= 0 || shown.top() > bottom)
             break;
-        for (const TMarkedSpan& span : SpansOf(block))
+        for (const MarkedSpan& span : SpansOf(block))
             wanted.emplace_back(block.position() + int(span.start), block.position() + int(span.start + span.length));
     }
     // The marks drawn already moved with the text by themselves.
@@ -122,7 +122,7 @@ std::vector<std::pair<int, int>> SpanMarks::Marked() const
 {
     std::vector<std::pair<int, int>> marked;
     for (QTextBlock block = editor_.document()->begin(); block.isValid(); block = block.next()) {
-        for (const TMarkedSpan& span : SpansOf(block))
+        for (const MarkedSpan& span : SpansOf(block))
             marked.emplace_back(block.position() + int(span.start), block.position() + int(span.start + span.length));
     }
     return marked;

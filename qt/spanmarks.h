@@ -13,12 +13,12 @@
 class TextAreaEditor;
 
 // A span of one paragraph: positions count code units from its start.
-struct TMarkedSpan {
+struct MarkedSpan {
     qsizetype start = 0;
     qsizetype length = 0;
 };
 
-using TSpanFinder = std::function<std::vector<TMarkedSpan>(QStringView paragraph)>;
+using SpanFinder = std::function<std::vector<MarkedSpan>(QStringView paragraph)>;
 
 // Each paragraph keeps its own spans, counted from its start, so that an
 // edit costs the paragraphs it touched, however many marks the text holds.
@@ -29,7 +29,7 @@ class SpanMarks : public QObject {
     Q_OBJECT
 public:
     // Marks the editor's text now and after every change; goes with the editor.
-    SpanMarks(TextAreaEditor& editor, TSpanFinder finder);
+    SpanMarks(TextAreaEditor& editor, SpanFinder finder);
 
     // The marked spans of the whole text as document positions (start, end),
     // in text order.
@@ -44,7 +44,7 @@ private:
     void ShowOnScreen();
 
     TextAreaEditor& editor_;
-    TSpanFinder finder_;
+    SpanFinder finder_;
     QList<QTextEdit::ExtraSelection> drawn_;
     bool showPending_ = false;
 };

@@ -348,7 +348,7 @@ void TextArea::SetContextMenuActions(QList<QAction*> actions)
     editor_->addActions(contextActions_);
 }
 
-void TextArea::MarkSpans(TSpanFinder finder)
+void TextArea::MarkSpans(SpanFinder finder)
 {
     delete spanMarks_;
     spanMarks_ = new SpanMarks(*editor_, std::move(finder));

@@ -149,7 +149,7 @@ public:
 
     // Underlines, wavy, the spans of each paragraph that the finder names,
     // now and after every change of the text.
-    void MarkSpans(TSpanFinder finder);
+    void MarkSpans(SpanFinder finder);
     // The marked spans, as positions (start, end), in text order.
     std::vector<std::pair<qsizetype, qsizetype>> MarkedSpans() const;
 

@@ -28,7 +28,7 @@ QString Shown(const QString& path)
 
 [[noreturn]] void CannotOpen(const QString& path, const QString& reason)
 {
-    throw EPlatformError(Translated("TextFile", "Cannot open \"%1\": %2").arg(Shown(path), reason));
+    throw PlatformError(Translated("TextFile", "Cannot open \"%1\": %2").arg(Shown(path), reason));
 }
 
 [[noreturn]] void NotUtf8(const QString& path, const QString& what, qsizetype offset)
@@ -45,7 +45,7 @@ QString Shown(const QString& path)
 
 [[noreturn]] void CannotSave(const QString& path, const QString& reason)
 {
-    throw EPlatformError(Translated("TextFile", "Cannot save \"%1\": %2").arg(Shown(path), reason));
+    throw PlatformError(Translated("TextFile", "Cannot save \"%1\": %2").arg(Shown(path), reason));
 }
 
 QString Hex(uint value, int digits)
@@ -124,7 +124,7 @@ QByteArray ReadAllBytes(const QString& path)
     for (;;) {
         const qint64 count = file.read(chunk, sizeof chunk);
         if (count < 0)
-            throw EPlatformError(Translated("TextFile", "Cannot read \"%1\": %2.").arg(Shown(path), file.errorString()));
+            throw PlatformError(Translated("TextFile", "Cannot read \"%1\": %2.").arg(Shown(path), file.errorString()));
         if (count == 0)
             break;
         bytes.append(chunk, count);

@@ -18,7 +18,7 @@ struct TextFileContents {
 // CR LF, LF or lone CR becomes CR LF; the format remembers the first break
 // found (LF when there is none). A file that is missing, a folder, not a
 // regular file, unreadable, larger than kMaxTextFileBytes, not valid UTF-8 or
-// UTF-16, or holding a NUL raises EPlatformError with a message, ready for the
+// UTF-16, or holding a NUL raises PlatformError with a message, ready for the
 // user, that names the file; byte offsets in it are decimal and count from
 // the first byte of the file, mark included (for bad UTF-8, the offset of the
 // faulty sequence's first byte).
@@ -29,9 +29,9 @@ TextFileContents ReadTextFile(const QString& path);
 
 // What ReadTextFile raises for a file that is not valid UTF-8 (and has no
 // UTF-16 mark): it may be text in Windows-1252, which ReadWindows1252File reads.
-class ENotUtf8 : public EPlatformError {
+class ENotUtf8 : public PlatformError {
 public:
-    using EPlatformError::EPlatformError;
+    using PlatformError::PlatformError;
 };
 
 // Reads the file as Windows-1252, what legacy Windows editors write, one
@@ -42,7 +42,7 @@ TextFileContents ReadWindows1252File(const QString& path);
 // Saves the text's code units exactly, with each CR LF written in the format's
 // line-break style; other CR and LF are written as they are. The file is
 // replaced atomically: if anything fails the old file stays whole and
-// EPlatformError names the file and the system's reason. A text holding an
+// PlatformError names the file and the system's reason. A text holding an
 // unpaired surrogate cannot be encoded, so nothing is written and the message
 // gives its line and column (both from 1, the column counting characters, a
 // surrogate pair as one).

@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     SetUpApplication(QString());
     std::optional<ScopedRestoreQuestionAnswer> answer;
     if (restore)
-        answer.emplace([](const QString&) { return TRestoreAnswer::Restore; });
+        answer.emplace([](const QString&) { return RestoreAnswer::Restore; });
     MainWindow window;
     window.Start(ProgramArguments(count, arguments.data()));
 

@@ -430,7 +430,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("saved.txt"));
-        ScopedFileDialogAnswer name([path](const TFileDialogRequest&) { return path; });
+        ScopedFileDialogAnswer name([path](const FileDialogRequest&) { return path; });
         for (const bool saveAs : {true, false}) {
             QFile::remove(path);
             QVERIFY(saveAs ? form->Document().SaveAs() : form->Document().Save());

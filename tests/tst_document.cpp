@@ -54,9 +54,9 @@ class TestDocument : public QObject {
     QTemporaryDir dir;
     QStringList messages;
     QStringList questions;
-    QList<TFileDialogRequest> dialogs;
+    QList<FileDialogRequest> dialogs;
     QString dialogAnswer;                  // what the file dialogs answer
-    TSaveAnswer questionAnswer = TSaveAnswer::Cancel;
+    SaveAnswer questionAnswer = SaveAnswer::Cancel;
     bool windows1252Answer = false; // the offer to open a file that is not UTF-8 as Windows-1252
     std::optional<ScopedWindows1252Answer> windows1252;
 
@@ -120,7 +120,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         RecordMessages([this](const QString& text) { messages << text; });
-        AnswerFileDialogs([this](const TFileDialogRequest& request) {
+        AnswerFileDialogs([this](const FileDialogRequest& request) {
             dialogs << request;
             return dialogAnswer;
         });
@@ -142,7 +142,7 @@ private slots:
         questions.clear();
         dialogs.clear();
         dialogAnswer.clear();
-        questionAnswer = TSaveAnswer::Cancel;
+        questionAnswer = SaveAnswer::Cancel;
         windows1252Answer = false;
     }
 
@@ -195,7 +195,7 @@ private slots:
         dialogAnswer = path;
         Shortcut(Qt::Key_O);
         QCOMPARE(dialogs.size(), 1);
-        QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Open);
+        QCOMPARE(dialogs[0].kind, FileDialogRequest::Kind::Open);
         QCOMPARE(Spelled(CrLf().Text()), Spelled(expectedText));
         QCOMPARE(CrLf().SelectionStart(), qsizetype(0));
         QCOMPARE(QApplication::focusWidget(), &Memo().QtView());
@@ -224,7 +224,7 @@ private slots:
         dialogAnswer = path;
         Shortcut(Qt::Key_S);
         QCOMPARE(dialogs.size(), 1);
-        QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
+        QCOMPARE(dialogs[0].kind, FileDialogRequest::Kind::Save);
         QCOMPARE(ReadBytes(path), QByteArray("x\ny"));
         QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("new.txt"), false));
 
@@ -385,7 +385,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("suggested"); // in the test's folder
-        const int open = int(TFileDialogRequest::Kind::Open), save = int(TFileDialogRequest::Kind::Save);
+        const int open = int(FileDialogRequest::Kind::Open), save = int(FileDialogRequest::Kind::Save);
         const QString text = QStringLiteral("Text files (*.txt);;All files (*)");
         const QString pdf = QStringLiteral("PDF files (*.pdf)");
         QTest::newRow("Open, no file") << "open" << "" << open << "Open a text file" << text << "";
@@ -462,7 +462,7 @@ private slots:
         });
         answer.start(20);
         const bool saved = pdf ? form->Document().SaveAsPdf() : form->Document().SaveAs();
-        AnswerFileDialogs([this](const TFileDialogRequest& request) {
+        AnswerFileDialogs([this](const FileDialogRequest& request) {
             dialogs << request;
             return dialogAnswer;
         });
@@ -505,13 +505,13 @@ private slots:
     {
         QTest::addColumn<QString>("change");      // "none", "edit", "empty", "klip"
         QTest::addColumn<bool>("hasFile");
-        QTest::addColumn<int>("answer");          // TSaveAnswer
+        QTest::addColumn<int>("answer");          // SaveAnswer
         QTest::addColumn<QString>("saveDialog");  // what Save's dialog answers: a name, "" or "bad"
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<QByteArray>("onDisk");   // the file afterwards
-        const int save = int(TSaveAnswer::Save), discard = int(TSaveAnswer::Discard),
-                  cancel = int(TSaveAnswer::Cancel);
+        const int save = int(SaveAnswer::Save), discard = int(SaveAnswer::Discard),
+                  cancel = int(SaveAnswer::Cancel);
         QTest::newRow("start-up text") << "none" << false << cancel << "" << false << true << QByteArray();
         QTest::newRow("opened, unchanged") << "none" << true << cancel << "" << false << true << QByteArray("old");
         QTest::newRow("new text emptied by AGREE") << "empty" << false << cancel << "" << false << true << QByteArray();
@@ -555,7 +555,7 @@ private slots:
             messages.clear();
         }
         const QString text = CrLf().Text();
-        questionAnswer = TSaveAnswer(answer);
+        questionAnswer = SaveAnswer(answer);
         if (saveDialog == QLatin1String("bad"))
             dialogAnswer = dir.filePath(QStringLiteral("nowhere/x.txt"));
         else if (!saveDialog.isEmpty())
@@ -583,10 +583,10 @@ private slots:
         QTest::addColumn<bool>("drop");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("Open, Cancel") << false << int(TSaveAnswer::Cancel) << false;
-        QTest::newRow("Open, Discard") << false << int(TSaveAnswer::Discard) << true;
-        QTest::newRow("drop, Cancel") << true << int(TSaveAnswer::Cancel) << false;
-        QTest::newRow("drop, Discard") << true << int(TSaveAnswer::Discard) << true;
+        QTest::newRow("Open, Cancel") << false << int(SaveAnswer::Cancel) << false;
+        QTest::newRow("Open, Discard") << false << int(SaveAnswer::Discard) << true;
+        QTest::newRow("drop, Cancel") << true << int(SaveAnswer::Cancel) << false;
+        QTest::newRow("drop, Discard") << true << int(SaveAnswer::Discard) << true;
     }
     void openAndDropAskBeforeReplacingChangedText()
     {
@@ -597,7 +597,7 @@ private slots:
         ShowActive();
         Edit();
         const QString changed = CrLf().Text();
-        questionAnswer = TSaveAnswer(answer);
+        questionAnswer = SaveAnswer(answer);
         dialogAnswer = path;
         if (drop)
             Drop(path);
@@ -635,7 +635,7 @@ private slots:
         const QString title = form->ShownTitle();
         QVERIFY(title.startsWith(u'*'));
 
-        questionAnswer = TSaveAnswer::Discard;
+        questionAnswer = SaveAnswer::Discard;
         dialogAnswer = broken;
         if (drop)
             Drop(broken);
@@ -647,7 +647,7 @@ private slots:
         QCOMPARE(form->ShownTitle(), title);
         QCOMPARE(form->Document().Path(), hasFile ? kept : QString());
 
-        questionAnswer = TSaveAnswer::Cancel;
+        questionAnswer = SaveAnswer::Cancel;
         QVERIFY(!form->close());
         QCOMPARE(questions.size(), 2);
     }
@@ -746,12 +746,12 @@ private slots:
     {
         QTest::addColumn<bool>("hasFile");
         QTest::addColumn<bool>("changed");
-        QTest::addColumn<int>("answer"); // TSaveAnswer
+        QTest::addColumn<int>("answer"); // SaveAnswer
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("renewed");
         QTest::addColumn<QByteArray>("onDisk");
-        const int save = int(TSaveAnswer::Save), discard = int(TSaveAnswer::Discard),
-                  cancel = int(TSaveAnswer::Cancel);
+        const int save = int(SaveAnswer::Save), discard = int(SaveAnswer::Discard),
+                  cancel = int(SaveAnswer::Cancel);
         QTest::newRow("start-up text") << false << false << cancel << false << true << QByteArray();
         QTest::newRow("file, unchanged") << true << false << cancel << false << true << QByteArray("old");
         QTest::newRow("file, changed, Cancel") << true << true << cancel << true << false << QByteArray("old");
@@ -776,7 +776,7 @@ private slots:
         form->spaceButton->setFocus();
         const QString before = CrLf().Text();
         const QString title = form->ShownTitle();
-        questionAnswer = TSaveAnswer(answer);
+        questionAnswer = SaveAnswer(answer);
         Shortcut(Qt::Key_N);
 
         QCOMPARE(questions.size(), asked ? 1 : 0);
@@ -807,7 +807,7 @@ private slots:
         dialogAnswer = dir.filePath(QStringLiteral("new.txt"));
         Shortcut(Qt::Key_S);
         QCOMPARE(dialogs.size(), 1);
-        QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
+        QCOMPARE(dialogs[0].kind, FileDialogRequest::Kind::Save);
         // Saved in standard Unicode: the composing font's KA as HA.
         QCOMPARE(ReadBytes(dialogAnswer), ToStandardUnicode(CrLf().Text()).text.toUtf8());
         QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("new.txt"), false));
@@ -901,7 +901,7 @@ private slots:
         dialogAnswer = saved;
         QVERIFY(form->Document().SaveAsPdf());
         QCOMPARE(dialogs.size(), 1);
-        QCOMPARE(dialogs[0].kind, TFileDialogRequest::Kind::Save);
+        QCOMPARE(dialogs[0].kind, FileDialogRequest::Kind::Save);
 
         const int pages = pdfcheck::PageCount(printed);
         QVERIFY2(pages > 1, "the text should fill more than one page");

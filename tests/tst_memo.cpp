@@ -381,7 +381,7 @@ private slots:
         QStringList lines(100, QStringLiteral("ab xx cd"));
         memo->SetText(lines.join(QStringLiteral("\r\n")));
         memo->MarkSpans([](QStringView paragraph) {
-            std::vector<TMarkedSpan> spans;
+            std::vector<MarkedSpan> spans;
             for (qsizetype at = paragraph.indexOf(u"xx"); at >= 0; at = paragraph.indexOf(u"xx", at + 2))
                 spans.push_back({at, 2});
             return spans;

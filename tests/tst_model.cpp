@@ -590,20 +590,20 @@ class TestModel : public QObject {
             TextFileFormat format;
             format.lineBreak = TextFileFormat::LineBreak::CRLF;
             WriteTextFile(path, Q(e->text), format);
-            ScopedSaveQuestionAnswer discard([](const QString&) { return TSaveAnswer::Discard; });
+            ScopedSaveQuestionAnswer discard([](const QString&) { return SaveAnswer::Discard; });
             form->Document().OpenFile(path, true);
         } else if (std::holds_alternative<SaveEvent>(event)) {
             const QString path = files.filePath(QStringLiteral("saved.txt"));
-            ScopedFileDialogAnswer name([path](const TFileDialogRequest&) { return path; });
+            ScopedFileDialogAnswer name([path](const FileDialogRequest&) { return path; });
             form->Document().Save();
         } else if (auto* e = std::get_if<NewEvent>(&event)) {
             const QString path = files.filePath(QStringLiteral("saved.txt"));
-            ScopedFileDialogAnswer name([path](const TFileDialogRequest&) { return path; });
+            ScopedFileDialogAnswer name([path](const FileDialogRequest&) { return path; });
             const ModelSaveAnswer answer = e->answer;
             ScopedSaveQuestionAnswer question([answer](const QString&) {
-                return answer == ModelSaveAnswer::Save      ? TSaveAnswer::Save
-                       : answer == ModelSaveAnswer::Discard ? TSaveAnswer::Discard
-                                                            : TSaveAnswer::Cancel;
+                return answer == ModelSaveAnswer::Save      ? SaveAnswer::Save
+                       : answer == ModelSaveAnswer::Discard ? SaveAnswer::Discard
+                                                            : SaveAnswer::Cancel;
             });
             SendKey(form->windowHandle(), *FindPhysicalKey("n"), KeyChord{.ctrl = true});
         } else if (auto* e = std::get_if<ClipboardEvent>(&event)) {
@@ -695,7 +695,7 @@ class TestModel : public QObject {
             bool asked = false;
             ScopedSaveQuestionAnswer question([&asked](const QString&) {
                 asked = true;
-                return TSaveAnswer::Cancel;
+                return SaveAnswer::Cancel;
             });
             form->Document().MaybeSave();
             number("close question", asked, model.AsksToSave());

@@ -128,7 +128,7 @@ private slots:
     {
         QVERIFY(files.isValid());
         RecordMessages([this](const QString& text) { messages << text; });
-        AnswerFileDialogs([this](const TFileDialogRequest&) { return dialogAnswer; });
+        AnswerFileDialogs([this](const FileDialogRequest&) { return dialogAnswer; });
     }
 
     void init()
@@ -176,7 +176,7 @@ private slots:
 
         ScopedRestoreQuestionAnswer restore([this](const QString& question) {
             questions << question;
-            return TRestoreAnswer::Restore;
+            return RestoreAnswer::Restore;
         });
         auto form = Start(); // the copy of a file is offered without a file named too
         const QString expected = typed + before;
@@ -229,7 +229,7 @@ private slots:
 
         ScopedRestoreQuestionAnswer discard([this](const QString& question) {
             questions << question;
-            return TRestoreAnswer::Discard;
+            return RestoreAnswer::Discard;
         });
         {
             auto form = Start(other);
@@ -268,7 +268,7 @@ private slots:
 
         ScopedRestoreQuestionAnswer answer([this](const QString& question) {
             questions << question;
-            return TRestoreAnswer::Discard;
+            return RestoreAnswer::Discard;
         });
         {
             auto form = Start();
@@ -322,7 +322,7 @@ private slots:
 
         ScopedRestoreQuestionAnswer answer([this](const QString& question) {
             questions << question;
-            return TRestoreAnswer::Discard;
+            return RestoreAnswer::Discard;
         });
         {
             auto form = Start();
@@ -352,7 +352,7 @@ private slots:
 
         ScopedRestoreQuestionAnswer restore([this](const QString& question) {
             questions << question;
-            return TRestoreAnswer::Restore;
+            return RestoreAnswer::Restore;
         });
         auto form = Start();
         QCOMPARE(questions.size(), 1);
@@ -375,7 +375,7 @@ private slots:
         for (int count = 1; count <= 100; ++count)
             stems << pid + u'-' + QString::number(count);
         const QString model = files.filePath(QStringLiteral("old.recovery"));
-        WriteRecoveryCopy(model, TRecoveryCopy{QStringLiteral("old"), QString(), {}, QDateTime::currentDateTimeUtc()});
+        WriteRecoveryCopy(model, RecoveryCopy{QStringLiteral("old"), QString(), {}, QDateTime::currentDateTimeUtc()});
         const QByteArray oldCopy = ReadBytes(model);
         QVERIFY(QDir().mkpath(Folder()));
         for (const QString& stem : stems) {
@@ -387,7 +387,7 @@ private slots:
 
         ScopedRestoreQuestionAnswer answer([this](const QString& question) {
             questions << question;
-            return TRestoreAnswer::Discard;
+            return RestoreAnswer::Discard;
         });
         auto form = Start();
         QCOMPARE(questions, QStringList()); // they look like this running program's own
@@ -410,12 +410,12 @@ private slots:
     void copiesUpToTheLimitComeBack()
     {
         const QString file = Folder() + QStringLiteral("/limit.recovery");
-        TRecoveryCopy copy{QString(kMaxRecoveryUnits, QChar(0x1BC0)), QStringLiteral("/home/someone/teks.txt"), {},
+        RecoveryCopy copy{QString(kMaxRecoveryUnits, QChar(0x1BC0)), QStringLiteral("/home/someone/teks.txt"), {},
                            QDateTime::currentDateTimeUtc()};
         copy.text[kMaxRecoveryUnits - 1] = u'z';
         WriteRecoveryCopy(file, copy);
         {
-            const TRecoveryCopy back = ReadRecoveryCopy(file);
+            const RecoveryCopy back = ReadRecoveryCopy(file);
             QCOMPARE(back.text.size(), kMaxRecoveryUnits);
             QVERIFY(back.text == copy.text);
             QCOMPARE(back.path, copy.path);
@@ -423,7 +423,7 @@ private slots:
 
         copy.text.append(u'z');
         const QString longer = Folder() + QStringLiteral("/longer.recovery");
-        QVERIFY_THROWS_EXCEPTION(EPlatformError, WriteRecoveryCopy(longer, copy));
+        QVERIFY_THROWS_EXCEPTION(PlatformError, WriteRecoveryCopy(longer, copy));
         QVERIFY(!QFile::exists(longer));
         copy.text.clear();
         copy.text.squeeze();
@@ -442,7 +442,7 @@ private slots:
         try {
             ReadRecoveryCopy(file);
             QFAIL("a copy longer than any the writer makes was read");
-        } catch (const EPlatformError& error) {
+        } catch (const PlatformError& error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("too large")), error.what());
         }
         QFile::remove(file);
@@ -522,7 +522,7 @@ private slots:
     {
         QFETCH(QString, damage);
         const QString file = Folder() + QStringLiteral("/1-1.recovery");
-        TRecoveryCopy copy{QStringLiteral("lost text"), QString(), {}, QDateTime::currentDateTimeUtc()};
+        RecoveryCopy copy{QStringLiteral("lost text"), QString(), {}, QDateTime::currentDateTimeUtc()};
         WriteRecoveryCopy(file, copy);
         QByteArray bytes = ReadBytes(file);
         if (damage == QLatin1String("garbage"))
@@ -540,7 +540,7 @@ private slots:
 
         ScopedRestoreQuestionAnswer answer([this](const QString& question) {
             questions << question;
-            return TRestoreAnswer::Restore;
+            return RestoreAnswer::Restore;
         });
         const auto plain = Start();
         QCOMPARE(questions.size(), 0);
@@ -576,8 +576,8 @@ private slots:
         QFETCH(QString, action);
         const QString text = QStringLiteral("horas\r\n\u1BD4\u1BEA");
         WriteRecoveryCopy(Folder() + QStringLiteral("/1-left.recovery"),
-                          TRecoveryCopy{text, QString(), {}, QDateTime::currentDateTimeUtc()});
-        ScopedRestoreQuestionAnswer restore([](const QString&) { return TRestoreAnswer::Restore; });
+                          RecoveryCopy{text, QString(), {}, QDateTime::currentDateTimeUtc()});
+        ScopedRestoreQuestionAnswer restore([](const QString&) { return RestoreAnswer::Restore; });
         auto form = Start();
         const QString copy = form->Document().Recovery().File();
         QCOMPARE(CopiesIn(Folder()), QStringList{QFileInfo(copy).fileName()});
@@ -648,7 +648,7 @@ private slots:
 
         form->Key("btGa")->Click();
         form->Document().Recovery().WriteNow();
-        ScopedSaveQuestionAnswer discard([](const QString&) { return TSaveAnswer::Discard; });
+        ScopedSaveQuestionAnswer discard([](const QString&) { return SaveAnswer::Discard; });
         form->ShowDesigned();
         QVERIFY(form->close());
         QVERIFY(!QFile::exists(copy));

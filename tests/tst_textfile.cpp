@@ -464,7 +464,7 @@ void TestTextFile::badFilesAndFailingSaves()
             WriteTextFile(scene.path, scene.text, scene.format);
         else
             ReadTextFile(scene.path);
-    } catch (const EPlatformError& error) {
+    } catch (const PlatformError& error) {
         message = QString::fromUtf8(error.what());
     }
     undo.dismiss();

@@ -173,7 +173,7 @@ private slots:
                 buttons << button->text();
             box->reject();
         });
-        QCOMPARE(AskSaveChanges(Translated(kSaveChangesQuestion)), TSaveAnswer::Cancel);
+        QCOMPARE(AskSaveChanges(Translated(kSaveChangesQuestion)), SaveAnswer::Cancel);
         QCOMPARE(question, QStringLiteral("Teks sudah berubah sejak terakhir disimpan. Simpan sebelum hilang?"));
         buttons.sort();
         QCOMPARE(buttons, QStringList({QStringLiteral("&Jangan simpan"), QStringLiteral("&Simpan"),
@@ -200,15 +200,15 @@ private slots:
         QFile file(folder.filePath(QStringLiteral("catatan.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        const auto fileDialog = [&](TFileDialogRequest::Kind kind) {
+        const auto fileDialog = [&](FileDialogRequest::Kind kind) {
             return [&folder, kind] {
                 AskFilePath({kind, QStringLiteral("x"), folder.path(), Translated(kTextFileFilter),
                              QStringLiteral("txt")});
             };
         };
         const std::function<void()> open[] = {
-            fileDialog(TFileDialogRequest::Kind::Open),
-            fileDialog(TFileDialogRequest::Kind::Save),
+            fileDialog(FileDialogRequest::Kind::Open),
+            fileDialog(FileDialogRequest::Kind::Save),
             [this] { form->fontDialog->Execute(); },
             [] { AskYesNo(QStringLiteral("?")); },
         };
@@ -272,7 +272,7 @@ private slots:
                     button->click();
             }
         });
-        QCOMPARE(AskRestore(QStringLiteral("?")), TRestoreAnswer::Discard);
+        QCOMPARE(AskRestore(QStringLiteral("?")), RestoreAnswer::Discard);
         buttons.sort();
         QCOMPARE(buttons, QStringList({QStringLiteral("&Hapus teks itu"), QStringLiteral("&Pulihkan")}));
     }
