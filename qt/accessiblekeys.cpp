@@ -1,44 +1,14 @@
 #include "qt/accessiblekeys.h"
 
-#include "core/script/characternames.h"
 #include "qt/composingfontname.h"
 #include "qt/keycaption.h"
 #include "qt/textdata.h"
 #include "qt/translations.h"
 
-namespace {
-std::string_view UnicodeName(char16_t codePoint)
-{
-    for (const CharacterName& entry : kCharacterNames) {
-        if (entry.codePoint == codePoint)
-            return entry.name;
-    }
-    return {};
-}
-
-// A name's kind in words; the letter's own name stays as Unicode spells it.
-struct SpokenKind {
-    std::string_view prefix;
-    const char* words;
-};
-
-constexpr std::array<SpokenKind, 6> kSpokenKinds = {{
-    {"BATAK LETTER ", QT_TRANSLATE_NOOP("KeyName", "letter %1")},
-    {"BATAK VOWEL SIGN ", QT_TRANSLATE_NOOP("KeyName", "vowel sign %1")},
-    {"BATAK CONSONANT SIGN ", QT_TRANSLATE_NOOP("KeyName", "consonant sign %1")},
-    {"BATAK SIGN ", QT_TRANSLATE_NOOP("KeyName", "sign %1")},
-    {"BATAK SYMBOL ", QT_TRANSLATE_NOOP("KeyName", "symbol %1")},
-    {"SUNDANESE LETTER ", QT_TRANSLATE_NOOP("KeyName", "Sundanese letter %1")},
-}};
-
-// The code point the composing font draws as KA.
-constexpr char16_t kComposingKa = 0x1BF4;
-} // namespace
-
 QString CharacterDescription(char16_t codePoint)
 {
     const QString number = QStringLiteral("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
-    const std::string_view name = UnicodeName(codePoint);
+    const std::string_view name = UnicodeNameOf(codePoint);
     if (name.empty())
         return number;
     // A note in parentheses is ours, in the user's language; a name stays as Unicode spells it.
@@ -55,7 +25,7 @@ QString KeyWrites(const KeyRow& row, const QString& textFontName)
     const char16_t codePoint = CodePointFor(row, textFontName);
     if (codePoint == kComposingKa)
         return Translated("KeyName", "letter %1").arg(QStringLiteral("KA"));
-    const std::string_view name = UnicodeName(codePoint);
+    const std::string_view name = UnicodeNameOf(codePoint);
     for (const SpokenKind& kind : kSpokenKinds) {
         if (name.starts_with(kind.prefix))
             return Translated("KeyName", kind.words).arg(ToQString(name.substr(kind.prefix.size())));

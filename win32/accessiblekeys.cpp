@@ -1,6 +1,6 @@
 #include "win32/accessiblekeys.h"
 
-#include "core/script/characternames.h"
+#include "core/script/keydescriptions.h"
 #include "core/typing/keymaps.h"
 #include "core/typing/uskeys.h"
 #include "win32/translator.h"
@@ -10,56 +10,10 @@
 #include <string_view>
 
 namespace {
-std::string_view UnicodeName(char16_t codePoint)
-{
-    for (const CharacterName& entry : kCharacterNames) {
-        if (entry.codePoint == codePoint)
-            return entry.name;
-    }
-    return {};
-}
-
 std::u16string FromAscii(std::string_view text)
 {
     return std::u16string(text.begin(), text.end());
 }
-
-// A name's kind in words; the letter's own name stays as Unicode spells it.
-struct SpokenKind {
-    std::string_view prefix;
-    const char* words; // context "KeyName"
-};
-
-constexpr std::array<SpokenKind, 6> kSpokenKinds = {{
-    {"BATAK LETTER ", "letter %1"},
-    {"BATAK VOWEL SIGN ", "vowel sign %1"},
-    {"BATAK CONSONANT SIGN ", "consonant sign %1"},
-    {"BATAK SIGN ", "sign %1"},
-    {"BATAK SYMBOL ", "symbol %1"},
-    {"SUNDANESE LETTER ", "Sundanese letter %1"},
-}};
-
-// The code point the composing font draws as KA.
-constexpr char16_t kComposingKa = 0x1BF4;
-
-// The Qt window's command descriptions (qt/accessiblekeys.h), translated in
-// context "CommandDescription".
-struct CommandText {
-    ComponentId button;
-    const char* description;
-};
-
-constexpr std::array<CommandText, 9> kCommandTexts = {{
-    {"btSpasi", "Writes two spaces at the caret"},
-    {"btEnter", "Adds an empty line at the end of the text"},
-    {"btKlip", "Copies the whole text to the clipboard"},
-    {"btnPrint", "Prints the text on the default printer"},
-    {"Button1", "Tells about the program and its font"},
-    {"Button2", "Chooses the font of the text and of the keys"},
-    {"Button3", "Clears the text"},
-    {"Button4", "Switches the keyboard between Latin and Batak typing"},
-    {"Button5", "No action"},
-}};
 
 char16_t CodePointFor(const KeyRow& row, bool composingFont)
 {
@@ -112,7 +66,7 @@ std::u16string CharacterDescription(char16_t codePoint)
     std::u16string number = u"U+";
     for (int shift = 12; shift >= 0; shift -= 4)
         number += char16_t(kDigits[(codePoint >> shift) & 0xF]);
-    const std::string_view name = UnicodeName(codePoint);
+    const std::string_view name = UnicodeNameOf(codePoint);
     if (name.empty())
         return number;
     // A note in parentheses is ours, in the user's language; a name stays as Unicode spells it.
@@ -145,7 +99,7 @@ std::u16string KeyWrites(const KeyRow& row, bool composingFont)
     const char16_t codePoint = CodePointFor(row, composingFont);
     if (codePoint == kComposingKa)
         return Args(Tr("KeyName", "letter %1"), {u"KA"});
-    const std::string_view name = UnicodeName(codePoint);
+    const std::string_view name = UnicodeNameOf(codePoint);
     for (const SpokenKind& kind : kSpokenKinds) {
         if (name.starts_with(kind.prefix))
             return Args(Tr("KeyName", kind.words), {FromAscii(name.substr(kind.prefix.size()))});
@@ -179,10 +133,10 @@ std::u16string BatakModeKeys(ComponentId key)
     return Args(Tr("BatakModeKeys", "Batak mode: %1"), {ways.empty() ? Tr("BatakModeKeys", "no key") : ways});
 }
 
-std::u16string CommandDescription(ComponentId button)
+std::u16string DescriptionOfCommand(ComponentId button)
 {
-    for (const CommandText& command : kCommandTexts) {
-        if (command.button == button)
+    for (const CommandDescription& command : kCommandDescriptions) {
+        if (command.key == button)
             return Tr("CommandDescription", command.description);
     }
     return {};
@@ -197,5 +151,5 @@ std::u16string ModeButtonName(bool batakMode, TypingStyle style)
 std::u16string ModeButtonDescription(TypingStyle style)
 {
     return Args(Tr("TypingStyle", "%1. Batak typing: %2"),
-                {CommandDescription("Button4"), Tr("TypingStyle", TypingStyleRowOf(style).menuText)});
+                {DescriptionOfCommand("Button4"), Tr("TypingStyle", TypingStyleRowOf(style).menuText)});
 }

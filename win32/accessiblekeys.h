@@ -33,7 +33,7 @@ std::u16string KeyDescription(const KeyRow& row, bool composingFont);
 std::u16string BatakModeKeys(ComponentId key);
 
 // What a command button does; empty for a component that is no command button.
-std::u16string CommandDescription(ComponentId button);
+std::u16string DescriptionOfCommand(ComponentId button);
 
 // The mode button's name and description, which follow the mode and the style.
 std::u16string ModeButtonName(bool batakMode, TypingStyle style);

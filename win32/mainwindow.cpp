@@ -239,7 +239,7 @@ void MainWindow::DescribeButtons()
     // A command button's caption is its name.
     for (const ComponentLayout& row : kComponentLayout) {
         if (row.kind == ComponentKind::Button && !FindKeyRow(row.id) && row.id != ComponentId("Button4"))
-            Describe(row.id, u"", CommandDescription(row.id));
+            Describe(row.id, u"", DescriptionOfCommand(row.id));
     }
     Describe("Button4", ModeButtonName(typing_.BatakMode(), typing_.Style()), ModeButtonDescription(typing_.Style()));
 }

@@ -70,8 +70,8 @@ void DescriptionsFollowTheFontAndBatakMode()
 
 void CommandButtonsAndTheModeButton()
 {
-    CHECK_EQ(CommandDescription("btKlip"), std::u16string(u"Copies the whole text to the clipboard"));
-    CHECK_EQ(CommandDescription("btKa"), std::u16string());
+    CHECK_EQ(DescriptionOfCommand("btKlip"), std::u16string(u"Copies the whole text to the clipboard"));
+    CHECK_EQ(DescriptionOfCommand("btKa"), std::u16string());
     CHECK_EQ(ModeButtonName(false, TypingStyle::PhoneticToba), std::u16string(u"Batak typing off"));
     CHECK_EQ(ModeButtonName(true, TypingStyle::PhoneticToba), std::u16string(u"Batak typing on, Phonetic: Toba"));
     CHECK_EQ(ModeButtonDescription(TypingStyle::Keys),
