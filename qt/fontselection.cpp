@@ -32,13 +32,13 @@ void ChooseTextFont(TFontDialog& dialog, KeyButton& fontButton, const KeyLookup&
     }
     fontButton.setText(QStringLiteral("Font:") + TextFontName + u'(' + QString::number(TextFontSize) + u')');
     ApplyTextFont(keys, memo);
-    if (OffersStandardUnicodeAfterFontDialog(confirmed, ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
+    if (OffersStandardUnicodeAfterFontDialog(confirmed, ViewOf(memo.TextFont().family), ViewOf(memo.Text())))
         AskToConvertToStandard(memo);
 }
 
 void OfferStandardUnicode(TextArea& memo)
 {
-    if (OffersStandardUnicode(ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
+    if (OffersStandardUnicode(ViewOf(memo.TextFont().family), ViewOf(memo.Text())))
         AskToConvertToStandard(memo);
 }
 
@@ -46,6 +46,5 @@ void ApplyTextFont(const KeyLookup& keys, TextArea& memo)
 {
     for (ComponentId key : kFontSelectionKeys)
         keys(key).SetFontFamily(TextFontName);
-    memo.Font.SetName(TextFontName);
-    memo.Font.SetSize(TextFontSize);
+    memo.SetTextFont(TextFontName, TextFontSize);
 }

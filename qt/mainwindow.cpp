@@ -87,7 +87,7 @@ void MainWindow::CreateComponents()
         QWidget* widget = nullptr;
         if (row.kind == ComponentKind::Memo) {
             textArea = new TextArea(this, name);
-            textArea->Font = TFont(family, height, bold);
+            textArea->SetTextFont(LayoutFont{family, height, bold});
             widget = &textArea->QtView();
         } else {
             auto* button = new KeyButton(this, name);
@@ -177,10 +177,10 @@ void MainWindow::DescribeKeys()
 void MainWindow::DescribeCharacterKeys()
 {
     for (const KeyRow& row : kKeyTable) {
-        const QString description = KeyDescription(row, textArea->Font.Name()) + QStringLiteral(". ")
+        const QString description = KeyDescription(row, textArea->TextFont().family) + QStringLiteral(". ")
                                     + BatakModeKeys(row.key);
         KeyButton& key = *Key(row.key);
-        key.SetAccessibleName(KeyAccessibleName(row, textArea->Font.Name()));
+        key.SetAccessibleName(KeyAccessibleName(row, textArea->TextFont().family));
         key.SetAccessibleDescription(description);
         key.SetToolTipText(description);
     }

@@ -89,8 +89,8 @@ private slots:
     {
         QCOMPARE(TextFontName, QStringLiteral("Kelimantra FreeSerif Medium"));
         QCOMPARE(TextFontSize, 18);
-        QCOMPARE(form->textArea->Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
-        QCOMPARE(form->textArea->Font.Size(), 18);
+        QCOMPARE(form->textArea->TextFont().family, QStringLiteral("Kelimantra FreeSerif Medium"));
+        QCOMPARE(form->textArea->FontPoints(), 18);
         QCOMPARE(form->textArea->QtView().font().pixelSize(), 24);
         QCOMPARE(form->ShownTitle(), QString::fromUtf16(kWindowTitle.data(), kWindowTitle.size()));
         QVERIFY(form->ShownTitle().contains(QStringLiteral("the Mirong developers")));

@@ -229,7 +229,7 @@ private slots:
         untranslated.texts.clear();
         untranslated.recording = true;
         for (const QString& family : {QStringLiteral("Kelimantra FreeSerif Medium"), QStringLiteral("DejaVu Sans")})
-            form->textArea->Font.SetName(family);
+            form->textArea->SetFontFamily(family);
         untranslated.recording = false;
         for (const QString& text : untranslated.texts)
             qInfo().noquote() << "not in Indonesian:" << text;
