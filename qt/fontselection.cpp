@@ -20,15 +20,14 @@ void AskToConvertToStandard(TextArea& memo)
 }
 } // namespace
 
-void ChooseTextFont(TFontDialog& dialog, KeyButton& fontButton, const KeyLookup& keys, TextArea& memo)
+void ChooseTextFont(KeyButton& fontButton, const KeyLookup& keys, TextArea& memo)
 {
     // The dialog opens at the text's own font, so OK without a change changes nothing.
-    dialog.Font.SetName(TextFontName);
-    dialog.Font.SetSize(TextFontSize);
-    const bool confirmed = dialog.Execute();
+    const std::optional<FamilyAndPoints> chosen = AskTextFont(fontButton.window(), {TextFontName, TextFontSize});
+    const bool confirmed = chosen.has_value();
     if (confirmed) {
-        TextFontName = dialog.Font.Name();
-        TextFontSize = dialog.Font.Size();
+        TextFontName = chosen->family;
+        TextFontSize = chosen->points;
     }
     fontButton.setText(QStringLiteral("Font:") + TextFontName + u'(' + QString::number(TextFontSize) + u')');
     ApplyTextFont(keys, memo);

@@ -115,9 +115,6 @@ void MainWindow::CreateComponents()
     spaceButton = Key("btSpasi");
     enterButton = Key("btEnter");
 
-    fontDialog = new TFontDialog(this, TFont(ToQString(kFontDialogFontName), kFontDialogFontHeight));
-    fontDialog->setObjectName(QStringLiteral("FontDialog1"));
-
     document_ = std::make_unique<DocumentFiles>(*textArea, *this, ToQString(kWindowTitle));
 }
 
@@ -156,7 +153,7 @@ void MainWindow::BindEvents()
     onClick(aboutButton, [] { ShowAbout(); });
     onClick(clearButton, [this] { ClearText(*textArea, *clearButton); });
     onClick(printButton, [this] { PrintLines(*textArea); });
-    onClick(fontButton, [this] { ChooseTextFont(*fontDialog, *fontButton, keys_, *textArea); });
+    onClick(fontButton, [this] { ChooseTextFont(*fontButton, keys_, *textArea); });
     onClick(modeButton, [this] { ModeClicked(); });
     onClick(infoButton, [] {}); // the designed window's "i" does nothing
 }

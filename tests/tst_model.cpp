@@ -533,8 +533,6 @@ class TestModel : public QObject {
     {
         AnswerFontDialog([](const QFont&) { return std::optional<QFont>(QFont(kComposing, 18)); });
         form->fontButton->Click();
-        // The dialog as a new window has it, never confirmed.
-        form->fontDialog->Font = TFont(QString::fromUtf8(kFontDialogFontName), kFontDialogFontHeight);
         if (form->BatakMode())
             form->modeButton->Click();
         form->TypingStyleClick(TypingStyle::Keys);

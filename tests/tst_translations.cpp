@@ -8,6 +8,7 @@
 #include "qt/coretexts.h"
 #include "qt/filedialogs.h"
 #include "qt/fontdialog.h"
+#include "qt/textfont.h"
 #include "qt/messagebox.h"
 #include "qt/savequestion.h"
 #include "qt/translations.h"
@@ -209,7 +210,7 @@ private slots:
         const std::function<void()> open[] = {
             fileDialog(TFileDialogRequest::Kind::Open),
             fileDialog(TFileDialogRequest::Kind::Save),
-            [this] { form->fontDialog->Execute(); },
+            [this] { AskTextFont(form.get(), {TextFontName, TextFontSize}); },
             [] { AskYesNo(QStringLiteral("?")); },
         };
         const QStringList shown = ShownByDialog(open[dialog]);
