@@ -239,6 +239,20 @@ private slots:
         QVERIFY(!memo.CanUndo());
     }
 
+    // Cancel asks nothing, even where another font holds composed text:
+    // the question came with the confirmed font and was answered then.
+    void cancelOverAnotherFontAsksNothing()
+    {
+        form->textArea->SetText(Units({0x1C13, 0x1BF4}));
+        dialog.answers = {Chosen(QStringLiteral("DejaVu Sans"), 12), std::nullopt};
+        form->fontButton->Click();
+        QCOMPARE(questions.size(), 1);
+        form->fontButton->Click();
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(TextFontName, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(dialog.shown.size(), std::size_t(2));
+    }
+
     void cancelKeepsTheFontButStillRewritesAndApplies()
     {
         const FontSnapshot memoBefore = Snapshot(*form->textArea);
