@@ -1,5 +1,7 @@
 #include "qt/fontdialog.h"
 
+#include "qt/font.h"
+
 #include <QFontDialog>
 #include <QWidget>
 
@@ -16,22 +18,17 @@ QString FamilyWithoutFoundry(const QString& family)
 }
 } // namespace
 
-TFontDialog::TFontDialog(QWidget* owner, const TFont& initialFont)
-    : QObject(owner), Font(initialFont), owner_(owner)
+std::optional<FamilyAndPoints> AskTextFont(QWidget* owner, const FamilyAndPoints& current)
 {
-}
-
-bool TFontDialog::Execute()
-{
-    // The dialog speaks points; our font keeps pixels at 96 px/inch.
-    QFont shown = Font.ToQFont();
-    shown.setPointSize(Font.Size());
+    QFont shown;
+    shown.setFamilies({current.family});
+    shown.setPointSize(current.points);
 
     std::optional<QFont> chosen;
     if (const auto* answer = ScopedFontDialogAnswer::Installed()) {
         chosen = (*answer)(shown);
     } else {
-        QFontDialog box(owner_);
+        QFontDialog box(owner);
         box.setCurrentFont(shown);
         // A family the dialog does not list (not installed, or spelled
         // otherwise) shows as another; OK without a change of family or size
@@ -44,11 +41,8 @@ bool TFontDialog::Execute()
         }
     }
     if (!chosen)
-        return false;
-    // Only the family and the size count; style, effects and colour do not.
-    Font.SetName(FamilyWithoutFoundry(chosen->family()));
+        return std::nullopt;
     // A font sized in pixels has no point size; ours are at 96 px/inch.
     const int points = chosen->pointSize() > 0 ? chosen->pointSize() : PointsOfPixels(chosen->pixelSize(), 96);
-    Font.SetSize(points);
-    return true;
+    return FamilyAndPoints{FamilyWithoutFoundry(chosen->family()), points};
 }

@@ -1,31 +1,25 @@
 #pragma once
-// The font chooser. Its own font is what it shows when it opens and what it
-// returns; only a confirmed dialog replaces it. The font button sets it to
-// the text font before each opening.
+// The text font asked of the user in Qt's own font dialog.
 
-#include "qt/font.h"
 #include "qt/scopedanswer.h"
 
-#include <QObject>
-#include <functional>
+#include <QFont>
+#include <QString>
 #include <optional>
 
 class QWidget;
 
-class TFontDialog : public QObject {
-    Q_OBJECT
-public:
-    TFontDialog(QWidget* owner, const TFont& initialFont);
-
-    TFont Font;
-
-    // Shows the dialog modally over its owner; true when the user confirmed
-    // it, and Font then holds the chosen family and size.
-    bool Execute();
-
-private:
-    QWidget* owner_ = nullptr;
+// A font as the font button speaks of it: a family and a size in whole points.
+struct FamilyAndPoints {
+    QString family;
+    int points = 0;
+    bool operator==(const FamilyAndPoints&) const = default;
 };
+
+// Shows Qt's font dialog modally over the owner, opened at the current font.
+// The family and size the user confirmed, or nothing for Cancel. Only the
+// family and the size count: style, effects and colour chosen in it do not.
+std::optional<FamilyAndPoints> AskTextFont(QWidget* owner, const FamilyAndPoints& current);
 
 // Tests answer the font dialog instead of a user: the answer gets the font
 // the dialog would open with and returns the confirmed font, or nothing for

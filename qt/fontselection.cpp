@@ -20,25 +20,24 @@ void AskToConvertToStandard(TextArea& memo)
 }
 } // namespace
 
-void ChooseTextFont(TFontDialog& dialog, KeyButton& fontButton, const KeyLookup& keys, TextArea& memo)
+void ChooseTextFont(KeyButton& fontButton, const KeyLookup& keys, TextArea& memo)
 {
     // The dialog opens at the text's own font, so OK without a change changes nothing.
-    dialog.Font.SetName(TextFontName);
-    dialog.Font.SetSize(TextFontSize);
-    const bool confirmed = dialog.Execute();
+    const std::optional<FamilyAndPoints> chosen = AskTextFont(fontButton.window(), {TextFontName, TextFontSize});
+    const bool confirmed = chosen.has_value();
     if (confirmed) {
-        TextFontName = dialog.Font.Name();
-        TextFontSize = dialog.Font.Size();
+        TextFontName = chosen->family;
+        TextFontSize = chosen->points;
     }
     fontButton.setText(QStringLiteral("Font:") + TextFontName + u'(' + QString::number(TextFontSize) + u')');
     ApplyTextFont(keys, memo);
-    if (OffersStandardUnicodeAfterFontDialog(confirmed, ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
+    if (OffersStandardUnicodeAfterFontDialog(confirmed, ViewOf(memo.TextFont().family), ViewOf(memo.Text())))
         AskToConvertToStandard(memo);
 }
 
 void OfferStandardUnicode(TextArea& memo)
 {
-    if (OffersStandardUnicode(ViewOf(memo.Font.Name()), ViewOf(memo.Text())))
+    if (OffersStandardUnicode(ViewOf(memo.TextFont().family), ViewOf(memo.Text())))
         AskToConvertToStandard(memo);
 }
 
@@ -46,6 +45,5 @@ void ApplyTextFont(const KeyLookup& keys, TextArea& memo)
 {
     for (ComponentId key : kFontSelectionKeys)
         keys(key).SetFontFamily(TextFontName);
-    memo.Font.SetName(TextFontName);
-    memo.Font.SetSize(TextFontSize);
+    memo.SetTextFont(TextFontName, TextFontSize);
 }

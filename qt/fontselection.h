@@ -7,7 +7,6 @@
 #include <array>
 
 class KeyButton;
-class TFontDialog;
 class TextArea;
 
 // The keys that take the text font's family when it is chosen. Start-up's list
@@ -19,13 +18,14 @@ inline constexpr std::array<ComponentId, 52> kFontSelectionKeys = {
     "btKra", "btBor", "btHij", "btDua", "btTil", "btOpa", "btLim", "btGen", "btTuj", "btDal", "btSal", "btSap",
     "btYar", "btXa"};
 
-// Runs the dialog, opened at the text font's family and size; on OK takes its
-// family and size as the text font. Then,
+// Asks for the text font in the font dialog over the font button's window,
+// opened at the text font's family and size; on OK takes its family and size
+// as the text font. Then,
 // confirmed or not, rewrites the font button's caption and applies the font.
 // A confirmed font that is not the composing font, over a text that holds
 // composed code points, brings the question whether to convert the text to
 // standard Unicode.
-void ChooseTextFont(TFontDialog& dialog, KeyButton& fontButton, const KeyLookup& keys, TextArea& memo);
+void ChooseTextFont(KeyButton& fontButton, const KeyLookup& keys, TextArea& memo);
 
 // Asks once whether to convert the whole text to standard Unicode (one
 // undoable step) when the text area's font is not the composing font and the

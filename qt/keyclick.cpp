@@ -11,7 +11,7 @@
 
 void WriteVowelSignU(TextArea& memo)
 {
-    if (!IsComposingFont(memo.Font.Name())) {
+    if (!IsComposingFont(memo.TextFont().family)) {
         // Insert at the selection start and keep the selected text after it.
         memo.Select(memo.SelectionStart(), 0);
         memo.TypeText(QString(QChar{kVowelSignU}));
@@ -33,7 +33,7 @@ void WriteCharacterKey(ComponentId id, KeyButton& key, TextArea& memo)
     const KeyRow* row = FindKeyRow(id);
     if (!row)
         return;
-    const char16_t codePoint = CodePointFor(*row, memo.Font.Name());
+    const char16_t codePoint = CodePointFor(*row, memo.TextFont().family);
     key.setText(CaptionFor(*row, codePoint));
     if (codePoint == kVowelSignU) {
         WriteVowelSignU(memo);

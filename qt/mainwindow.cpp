@@ -87,7 +87,7 @@ void MainWindow::CreateComponents()
         QWidget* widget = nullptr;
         if (row.kind == ComponentKind::Memo) {
             textArea = new TextArea(this, name);
-            textArea->Font = TFont(family, height, bold);
+            textArea->SetTextFont(LayoutFont{family, height, bold});
             widget = &textArea->QtView();
         } else {
             auto* button = new KeyButton(this, name);
@@ -114,9 +114,6 @@ void MainWindow::CreateComponents()
     klipButton = Key("btKlip");
     spaceButton = Key("btSpasi");
     enterButton = Key("btEnter");
-
-    fontDialog = new TFontDialog(this, TFont(ToQString(kFontDialogFontName), kFontDialogFontHeight));
-    fontDialog->setObjectName(QStringLiteral("FontDialog1"));
 
     document_ = std::make_unique<DocumentFiles>(*textArea, *this, ToQString(kWindowTitle));
 }
@@ -156,7 +153,7 @@ void MainWindow::BindEvents()
     onClick(aboutButton, [] { ShowAbout(); });
     onClick(clearButton, [this] { ClearText(*textArea, *clearButton); });
     onClick(printButton, [this] { PrintLines(*textArea); });
-    onClick(fontButton, [this] { ChooseTextFont(*fontDialog, *fontButton, keys_, *textArea); });
+    onClick(fontButton, [this] { ChooseTextFont(*fontButton, keys_, *textArea); });
     onClick(modeButton, [this] { ModeClicked(); });
     onClick(infoButton, [] {}); // the designed window's "i" does nothing
 }
@@ -177,10 +174,10 @@ void MainWindow::DescribeKeys()
 void MainWindow::DescribeCharacterKeys()
 {
     for (const KeyRow& row : kKeyTable) {
-        const QString description = KeyDescription(row, textArea->Font.Name()) + QStringLiteral(". ")
+        const QString description = KeyDescription(row, textArea->TextFont().family) + QStringLiteral(". ")
                                     + BatakModeKeys(row.key);
         KeyButton& key = *Key(row.key);
-        key.SetAccessibleName(KeyAccessibleName(row, textArea->Font.Name()));
+        key.SetAccessibleName(KeyAccessibleName(row, textArea->TextFont().family));
         key.SetAccessibleDescription(description);
         key.SetToolTipText(description);
     }

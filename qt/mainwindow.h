@@ -1,13 +1,11 @@
 #pragma once
 // The main window: 57 character keys made from the layout table, the command
-// buttons, the text area and the font dialog, at their designed places and
-// scaled as one; the close question and files dropped on the window.
+// buttons and the text area, at their designed places and scaled as one; the close question and files dropped on the window.
 
 #include "qt/documentfiles.h"
 #include "core/script/components.h"
 #include "qt/keylookup.h"
 #include "qt/keybutton.h"
-#include "qt/fontdialog.h"
 #include "qt/font.h"
 #include "qt/textarea.h"
 #include "qt/windowplacement.h"
@@ -47,7 +45,6 @@ public:
     KeyButton* klipButton = nullptr;
     KeyButton* spaceButton = nullptr;
     KeyButton* enterButton = nullptr;
-    TFontDialog* fontDialog = nullptr;
 
     // The key or command button that is that component (not the text area).
     KeyButton* Key(ComponentId key) const { return buttons_[key.Index()]; }

@@ -33,6 +33,6 @@ void PrintLines(TextArea& memo, const PrintTarget& target)
 {
     VisualLineList& shown = memo.VisualLines();
     PrintTextLines(
-        shown.Count(), [&shown](qsizetype i) { return PrintedForm(shown[i]); }, TextFontName, memo.Font.Size(), kLeft,
+        shown.Count(), [&shown](qsizetype i) { return PrintedForm(shown[i]); }, TextFontName, memo.FontPoints(), kLeft,
         kFirstLineTop, target);
 }

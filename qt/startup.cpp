@@ -37,8 +37,7 @@ void RunStartup(QWidget& window, TextArea& memo, const KeyLookup& keys)
     // The font comes first: Ka and vowel sign U follow the text area's font.
     for (ComponentId key : kStartupFontKeys)
         keys(key).SetFontFamily(TextFontName);
-    memo.Font.SetName(TextFontName);
-    memo.Font.SetSize(TextFontSize);
+    memo.SetTextFont(TextFontName, TextFontSize);
 
     // The text is written in many steps but laid out once, at the end; the
     // vowel sign U still reads its own line as it is laid out at that moment.

@@ -364,9 +364,32 @@ std::vector<std::pair<qsizetype, qsizetype>> TextArea::MarkedSpans() const
     return spans;
 }
 
+void TextArea::SetTextFont(const LayoutFont& font)
+{
+    if (font == font_)
+        return;
+    font_ = font;
+    ApplyFont();
+}
+
+void TextArea::SetTextFont(const QString& family, int points)
+{
+    SetTextFont(LayoutFont{family, -PixelsOfPoints(points, 96), font_.bold});
+}
+
+void TextArea::SetFontFamily(const QString& family)
+{
+    SetTextFont(LayoutFont{family, font_.height, font_.bold});
+}
+
+int TextArea::FontPoints() const
+{
+    return -PointsOfPixels(font_.height, 96);
+}
+
 void TextArea::ApplyFont()
 {
-    editor_->setFont(Font.ToQFont(layoutScale_));
+    editor_->setFont(font_.At(layoutScale_));
     emit FontChanged();
 }
 
@@ -374,7 +397,7 @@ void TextArea::SetLayoutScale(double scale)
 {
     layoutScale_ = scale;
     // The same font drawn smaller or larger: no change of the font itself.
-    editor_->setFont(Font.ToQFont(scale));
+    editor_->setFont(font_.At(scale));
 }
 
 qsizetype TextArea::SelectionStart() const

@@ -55,7 +55,17 @@ public:
     // The text area lives as long as the parent widget that shows it.
     explicit TextArea(QWidget* parent, const QString& name);
 
-    TFont Font{[this] { ApplyFont(); }};
+    // The text font as the layout gives it: family, height in pixels at 96
+    // px/inch (negative the em height, positive the cell height) and style.
+    const LayoutFont& TextFont() const { return font_; }
+    void SetTextFont(const LayoutFont& font);
+    // The font button's terms: a family at a size in whole points at 96 px/inch.
+    void SetTextFont(const QString& family, int points);
+    // Another family, the height and style kept.
+    void SetFontFamily(const QString& family);
+    // The text font's height in whole points at 96 px/inch, rounded half
+    // away from zero: 18 points is 24 pixels.
+    int FontPoints() const;
     // The same font drawn at the window's layout scale.
     void SetLayoutScale(double scale);
     // Asked first about every key pressed in the text area (Batak mode's
@@ -183,6 +193,7 @@ private:
 
     TextAreaEditor* editor_ = nullptr;
     KeyTyping* keyTyping_ = nullptr;
+    LayoutFont font_;
     int updateDepth_ = 0;
     double layoutScale_ = 1.0;
     VisualLineList lines_{*this};

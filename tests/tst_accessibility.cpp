@@ -89,7 +89,7 @@ private slots:
         KeyButton* button = KeyByName(*form, key.toStdString());
         QVERIFY(button);
         for (const QString& font : {kComposingFontName, kOtherFont}) {
-            if (font != form->textArea->Font.Name()) {
+            if (font != form->textArea->TextFont().family) {
                 AnswerFontDialogWith(font);
                 form->fontButton->Click();
             }
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, font);
         QFETCH(QString, name);
-        if (font != form->textArea->Font.Name()) {
+        if (font != form->textArea->TextFont().family) {
             AnswerFontDialogWith(font);
             form->fontButton->Click();
         }
@@ -182,7 +182,7 @@ private slots:
             AnswerFontDialogWith(family);
             form->fontButton->Click();
         }
-        QCOMPARE(form->textArea->Font.Name(), font);
+        QCOMPARE(form->textArea->TextFont().family, font);
         QCOMPARE(Accessible(form->Key("btKa"), QAccessible::Description), ka);
         QCOMPARE(Accessible(form->Key("btPU"), QAccessible::Description), vowelSignU);
         QVERIFY(Accessible(form->Key("btKa"), QAccessible::Name).endsWith(QStringLiteral(", Ka")));
@@ -192,7 +192,7 @@ private slots:
     void aNewWindowDescribesKaByItsFirstFont()
     {
         MainWindow fresh;
-        QVERIFY(!IsComposingFont(fresh.textArea->Font.Name()));
+        QVERIFY(!IsComposingFont(fresh.textArea->TextFont().family));
         QCOMPARE(Accessible(fresh.Key("btKa"), QAccessible::Description), QStringLiteral("U+1BC2 BATAK LETTER HA. Batak mode: K"));
     }
 

@@ -248,7 +248,7 @@ private slots:
         QFETCH(QString, family);
         ChooseFontThroughButton(*form, family, 12);
         QCOMPARE(form->fontButton->text(), QStringLiteral("Font:") + family + QStringLiteral("(12)"));
-        QCOMPARE(memo->Font.Name(), family);
+        QCOMPARE(memo->TextFont().family, family);
         QCOMPARE(TextFontName, family);
         QCOMPARE(form->Key("btGa")->DesignedFont().family, family);
 

@@ -842,8 +842,8 @@ private slots:
         QCOMPARE(CrLf().Text(), QStringLiteral("from the file\r\n"));
         QCOMPARE(form->ShownTitle(), TitleFor(QStringLiteral("start.txt"), false));
         QCOMPARE(form->clearButton->text(), QStringLiteral("CLEAR"));
-        QCOMPARE(Memo().Font.Name(), plain->textArea->Font.Name());
-        QCOMPARE(Memo().Font.Size(), plain->textArea->Font.Size());
+        QCOMPARE(Memo().TextFont().family, plain->textArea->TextFont().family);
+        QCOMPARE(Memo().FontPoints(), plain->textArea->FontPoints());
         for (const ComponentLayout& row : kComponentLayout) {
             KeyButton* button = KeyByName(*form, row.id.Name());
             if (!button || button == form->clearButton)

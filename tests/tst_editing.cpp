@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(Captions(), expectedCaptions);
         QVERIFY(form->BatakMode());
         QCOMPARE(Memo().QtView().font(), fontBefore);
-        QCOMPARE(Memo().Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
+        QCOMPARE(Memo().TextFont().family, QStringLiteral("Kelimantra FreeSerif Medium"));
 
         Memo().SetText(kFourLetters);
         form->clearButton->Click();

@@ -34,9 +34,11 @@ struct FontSnapshot {
     bool operator==(const FontSnapshot&) const = default;
 };
 
-FontSnapshot Snapshot(const TFont& font)
+// The text area's font, and the colour its text is drawn in.
+FontSnapshot Snapshot(const TextArea& textArea)
 {
-    return {font.Name(), font.Height(), font.Bold(), font.Color()};
+    const LayoutFont& font = textArea.TextFont();
+    return {font.family, font.height, font.bold, textArea.QtView().palette().color(QPalette::Text)};
 }
 
 // A key's font: its colour is the button's text colour, never the font's.
@@ -177,8 +179,8 @@ private slots:
             form->fontButton->Click();
             QCOMPARE(TextFontName, kComposing);
             QCOMPARE(TextFontSize, 18);
-            QCOMPARE(memo.Font.Name(), kComposing);
-            QCOMPARE(memo.Font.Size(), 18);
+            QCOMPARE(memo.TextFont().family, kComposing);
+            QCOMPARE(memo.FontPoints(), 18);
             QCOMPARE(form->fontButton->text(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         }
         // Still the composing font's rules, and no question about converting.
@@ -237,9 +239,23 @@ private slots:
         QVERIFY(!memo.CanUndo());
     }
 
+    // Cancel asks nothing, even where another font holds composed text:
+    // the question came with the confirmed font and was answered then.
+    void cancelOverAnotherFontAsksNothing()
+    {
+        form->textArea->SetText(Units({0x1C13, 0x1BF4}));
+        dialog.answers = {Chosen(QStringLiteral("DejaVu Sans"), 12), std::nullopt};
+        form->fontButton->Click();
+        QCOMPARE(questions.size(), 1);
+        form->fontButton->Click();
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(TextFontName, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(dialog.shown.size(), std::size_t(2));
+    }
+
     void cancelKeepsTheFontButStillRewritesAndApplies()
     {
-        const FontSnapshot memoBefore = Snapshot(form->textArea->Font);
+        const FontSnapshot memoBefore = Snapshot(*form->textArea);
         const auto untouched = UntouchedButtons(*form);
         const QString textBefore = form->textArea->Text();
         QVERIFY(form->Key("btXa")->DesignedFont().family != kComposing); // start-up leaves btXa out
@@ -251,7 +267,7 @@ private slots:
         QCOMPARE(form->fontButton->text(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         for (std::string_view key : Names(kFontSelectionKeys))
             QCOMPARE(KeyByName(*form, key)->DesignedFont().family, kComposing);
-        QCOMPARE(Snapshot(form->textArea->Font), memoBefore);
+        QCOMPARE(Snapshot(*form->textArea), memoBefore);
         QCOMPARE(form->textArea->Text(), textBefore);
         QCOMPARE(UntouchedButtons(*form), untouched);
         QCOMPARE(form->Key("btRiak")->DesignedFont().family, kComposing);
@@ -303,7 +319,7 @@ private slots:
         for (std::string_view key : Names(kFontSelectionKeys))
             keyHeights[key] = KeyByName(*form, key)->DesignedFont().height;
         const auto untouched = UntouchedButtons(*form);
-        const FontSnapshot memoBefore = Snapshot(form->textArea->Font);
+        const FontSnapshot memoBefore = Snapshot(*form->textArea);
         const QString textBefore = form->textArea->Text();
 
         dialog.answers = {answer};
@@ -321,12 +337,12 @@ private slots:
         QCOMPARE(UntouchedButtons(*form), untouched);
         QCOMPARE(form->Key("btRiak")->DesignedFont().family, kComposing);
 
-        const TFont& memoFont = form->textArea->Font;
-        QCOMPARE(memoFont.Name(), family);
-        QCOMPARE(memoFont.Size(), points);
-        QCOMPARE(memoFont.Height(), -PixelsOfPoints(points, 96));
-        QCOMPARE(memoFont.Bold(), memoBefore.bold);
-        QCOMPARE(memoFont.Color(), memoBefore.color);
+        const LayoutFont& memoFont = form->textArea->TextFont();
+        QCOMPARE(memoFont.family, family);
+        QCOMPARE(form->textArea->FontPoints(), points);
+        QCOMPARE(memoFont.height, -PixelsOfPoints(points, 96));
+        QCOMPARE(memoFont.bold, memoBefore.bold);
+        QCOMPARE(Snapshot(*form->textArea).color, memoBefore.color);
         const QFont shown = form->textArea->QtView().font();
         QCOMPARE(shown.family(), family);
         QCOMPARE(shown.pixelSize(), PixelsOfPoints(points, 96));
@@ -334,12 +350,12 @@ private slots:
         QCOMPARE(form->textArea->Text(), textBefore);
 
         // A later Cancel changes nothing.
-        const FontSnapshot memoAfter = Snapshot(memoFont);
+        const FontSnapshot memoAfter = Snapshot(*form->textArea);
         form->fontButton->Click();
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
         QCOMPARE(form->fontButton->text(), caption);
-        QCOMPARE(Snapshot(memoFont), memoAfter);
+        QCOMPARE(Snapshot(*form->textArea), memoAfter);
     }
 
     void writingRulesFollowTheFamily_data()
@@ -441,8 +457,8 @@ private slots:
         QCOMPARE(TextFontName, family);
         QCOMPARE(TextFontSize, points);
         QCOMPARE(form->fontButton->text(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));
-        QCOMPARE(form->textArea->Font.Name(), family);
-        QVERIFY(!form->textArea->Font.Bold());
+        QCOMPARE(form->textArea->TextFont().family, family);
+        QVERIFY(!form->textArea->TextFont().bold);
     }
 
     void textAlreadyWrittenStays()

@@ -121,7 +121,7 @@ private slots:
     {
         QFETCH(QString, fontName);
         QFETCH(int, codePoint);
-        form->textArea->Font.SetName(fontName);
+        form->textArea->SetFontFamily(fontName);
         form->Key("btKa")->Click();
         QCOMPARE(Spelled(CrLfTextArea(*form->textArea).Text()), Spelled(QString(QChar(codePoint))));
         QCOMPARE(form->Key("btKa")->text(), QStringLiteral("Ka/") + QChar(codePoint));

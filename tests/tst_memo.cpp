@@ -24,8 +24,7 @@ class TestMemo : public QObject {
     // Twenty characters of a 20-pixel monospace font fit on a line, give or take.
     void MakeNarrow(int characters = 20)
     {
-        memo->Font.SetName(QStringLiteral("DejaVu Sans Mono"));
-        memo->Font.SetHeight(-20);
+        memo->SetTextFont(LayoutFont{QStringLiteral("DejaVu Sans Mono"), -20});
         const QFontMetrics metrics(memo->QtView().font());
         memo->VisualLines().Count(); // delivers the pending resize, which places the viewport
         const int chrome = memo->QtView().width() - memo->QtView().viewport()->width();
@@ -263,7 +262,7 @@ private slots:
         memo->QtView().resize(memo->QtView().width() / 2, memo->QtView().height());
         const qsizetype narrow = memo->VisualLines().Count();
         QVERIFY2(narrow > wide, qPrintable(QStringLiteral("%1 %2").arg(wide).arg(narrow)));
-        memo->Font.SetHeight(-40);
+        memo->SetTextFont(LayoutFont{memo->TextFont().family, -40});
         QVERIFY(memo->VisualLines().Count() > narrow);
     }
 
@@ -291,11 +290,11 @@ private slots:
         memo->SetText(paragraphs.join(QStringLiteral("\r\n")));
         const qsizetype read = memo->VisualLines().Count() - 3;
         memo->VisualLines()[read];
-        memo->Font.SetHeight(-27);
+        memo->SetTextFont(LayoutFont{memo->TextFont().family, -27});
 
         QWidget freshHost;
         TextArea* fresh = new TextArea(&freshHost, QStringLiteral("fresh"));
-        fresh->Font = memo->Font;
+        fresh->SetTextFont(memo->TextFont());
         fresh->QtView().resize(memo->QtView().size());
         fresh->SetText(memo->Text());
         QVERIFY(fresh->VisualLines().Count() > read);

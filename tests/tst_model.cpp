@@ -533,8 +533,6 @@ class TestModel : public QObject {
     {
         AnswerFontDialog([](const QFont&) { return std::optional<QFont>(QFont(kComposing, 18)); });
         form->fontButton->Click();
-        // The dialog as a new window has it, never confirmed.
-        form->fontDialog->Font = TFont(QString::fromUtf8(kFontDialogFontName), kFontDialogFontHeight);
         if (form->BatakMode())
             form->modeButton->Click();
         form->TypingStyleClick(TypingStyle::Keys);
@@ -683,10 +681,10 @@ class TestModel : public QObject {
         const QWidget* focus = QApplication::focusWidget();
         const std::u16string focused(model.Focus().begin(), model.Focus().end());
         name("focus", focus ? focus->objectName() : QStringLiteral("(none)"), focused);
-        name("text area font", memo.Font.Name(), model.TextFont().family);
+        name("text area font", memo.TextFont().family, model.TextFont().family);
         name("shown text font", memo.QtView().font().family(), model.TextFont().family);
         name("TextFontName", TextFontName, model.TextFont().family);
-        number("text area font size", memo.Font.Size(), model.TextFont().size);
+        number("text area font size", memo.FontPoints(), model.TextFont().size);
         number("TextFontSize", TextFontSize, model.TextFont().size);
         text("clipboard", QGuiApplication::clipboard()->text(), model.Clipboard());
         name("title", form->ShownTitle(), model.Title(kWindowTitle));

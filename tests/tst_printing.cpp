@@ -351,9 +351,12 @@ private slots:
     void printsTheTextFontInBlack()
     {
         ChooseFont(kFamily, 40);
-        TFont& shownFont = form->textArea->Font;
-        shownFont.SetColor(Qt::red); // red on screen
-        shownFont.SetBold(true);
+        QPalette red = form->textArea->QtView().palette();
+        red.setColor(QPalette::Text, Qt::red); // red on screen
+        form->textArea->QtView().setPalette(red);
+        LayoutFont bold = form->textArea->TextFont();
+        bold.bold = true;
+        form->textArea->SetTextFont(bold);
         form->textArea->SetText(QStringLiteral("MMMM\r\nWWWW"));
         const QString pdf = Print(300);
 
@@ -420,7 +423,7 @@ private slots:
         const QString asTheyStand = dir.filePath(QStringLiteral("as-they-stand.pdf"));
         VisualLineList& shown = form->textArea->VisualLines();
         PrintTextLines(
-            shown.Count(), [&shown](qsizetype i) { return shown[i]; }, family, form->textArea->Font.Size(), 350, 400,
+            shown.Count(), [&shown](qsizetype i) { return shown[i]; }, family, form->textArea->FontPoints(), 350, 400,
             PrintTarget{asTheyStand, 600});
         QVERIFY(Run(QStringLiteral("pdftotext"), {asTheyStand, QStringLiteral("-")}).contains(QChar(0x1C13)));
         // Drawn at the printer's own resolution, each page is the other to

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(form->aboutButton->font().pixelSize(), Scaled(13, expected.scale));
         QCOMPARE(form->textArea->QtView().font().pixelSize(), Scaled(24, expected.scale));
         ChooseFontThroughButton(*form, QStringLiteral("DejaVu Sans"), 24);
-        QCOMPARE(form->textArea->Font.Size(), 24);
+        QCOMPARE(form->textArea->FontPoints(), 24);
         QCOMPARE(form->textArea->QtView().font().pixelSize(), Scaled(32, expected.scale));
         QCOMPARE(form->Key("btGa")->font().pixelSize(), Scaled(19, expected.scale));
     }

@@ -5,6 +5,7 @@
 #include "qt/textfont.h"
 #include "core/script/layouttable.h"
 #include "core/script/startuptext.h"
+#include "qt/textdata.h"
 #include "crlftextarea.h"
 #include "windowfixture.h"
 
@@ -89,8 +90,8 @@ private slots:
     {
         QCOMPARE(TextFontName, QStringLiteral("Kelimantra FreeSerif Medium"));
         QCOMPARE(TextFontSize, 18);
-        QCOMPARE(form->textArea->Font.Name(), QStringLiteral("Kelimantra FreeSerif Medium"));
-        QCOMPARE(form->textArea->Font.Size(), 18);
+        QCOMPARE(form->textArea->TextFont().family, QStringLiteral("Kelimantra FreeSerif Medium"));
+        QCOMPARE(form->textArea->FontPoints(), 18);
         QCOMPARE(form->textArea->QtView().font().pixelSize(), 24);
         QCOMPARE(form->ShownTitle(), QString::fromUtf16(kWindowTitle.data(), kWindowTitle.size()));
         QVERIFY(form->ShownTitle().contains(QStringLiteral("the Mirong developers")));
@@ -164,9 +165,10 @@ private slots:
             QCOMPARE(widget->geometry(), QRect(row.left, row.top, row.width, row.height));
             QCOMPARE(widget->isEnabled(), row.enabled);
         }
-        QVERIFY(form->fontDialog);
-        QCOMPARE(form->fontDialog->Font.Name(), QStringLiteral("Tahoma"));
-        QCOMPARE(form->fontDialog->Font.Height(), -11);
+        // The font dialog is made when the font button asks for it, opened at
+        // the text font; the design gives it a font of its own all the same.
+        QCOMPARE(ToQString(kFontDialogFontName), QStringLiteral("Tahoma"));
+        QCOMPARE(kFontDialogFontHeight, -11);
     }
 
     void laterComponentsLieOnTop()

@@ -8,6 +8,7 @@
 #include "qt/coretexts.h"
 #include "qt/filedialogs.h"
 #include "qt/fontdialog.h"
+#include "qt/textfont.h"
 #include "qt/messagebox.h"
 #include "qt/savequestion.h"
 #include "qt/translations.h"
@@ -209,7 +210,7 @@ private slots:
         const std::function<void()> open[] = {
             fileDialog(FileDialogRequest::Kind::Open),
             fileDialog(FileDialogRequest::Kind::Save),
-            [this] { form->fontDialog->Execute(); },
+            [this] { AskTextFont(form.get(), {TextFontName, TextFontSize}); },
             [] { AskYesNo(QStringLiteral("?")); },
         };
         const QStringList shown = ShownByDialog(open[dialog]);
@@ -229,7 +230,7 @@ private slots:
         untranslated.texts.clear();
         untranslated.recording = true;
         for (const QString& family : {QStringLiteral("Kelimantra FreeSerif Medium"), QStringLiteral("DejaVu Sans")})
-            form->textArea->Font.SetName(family);
+            form->textArea->SetFontFamily(family);
         untranslated.recording = false;
         for (const QString& text : untranslated.texts)
             qInfo().noquote() << "not in Indonesian:" << text;

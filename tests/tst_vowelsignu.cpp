@@ -203,7 +203,7 @@ private slots:
         QFETCH(qsizetype, selLength);
         QFETCH(QString, after);
         QFETCH(qsizetype, caret);
-        memo->Font.SetName(fontName);
+        memo->SetFontFamily(fontName);
         Write(text, selStart);
         CrLfTextArea(*memo).SetSelectionLength(selLength);
         form->Key("btPU")->Click();
@@ -214,10 +214,10 @@ private slots:
 
     void theCompositionFollowsTheFontOfTheMoment()
     {
-        memo->Font.SetName(QStringLiteral("DejaVu Sans"));
+        memo->SetFontFamily(QStringLiteral("DejaVu Sans"));
         form->Key("btBa")->Click();
         form->Key("btPU")->Click();
-        memo->Font.SetName(kComposingFontName);
+        memo->SetFontFamily(kComposingFontName);
         form->Key("btBa")->Click();
         form->Key("btPU")->Click();
         QCOMPARE(Spelled(CrLfTextArea(*memo).Text()), Spelled(Units({0x1BC5, 0x1BEE, 0x1C13})));
