@@ -149,7 +149,7 @@ bool DocumentFiles::OpenFile(const QString& path, bool ask)
     try {
         try {
             contents = ReadTextFile(path);
-        } catch (const ENotUtf8& error) {
+        } catch (const NotUtf8Error& error) {
             if (!AskOpenAsWindows1252(QString::fromUtf8(error.what()) + u'\n' + Translated(kOfferWindows1252)))
                 return false;
             contents = ReadWindows1252File(path);

@@ -33,7 +33,7 @@ QString Shown(const QString& path)
 
 [[noreturn]] void NotUtf8(const QString& path, const QString& what, qsizetype offset)
 {
-    throw ENotUtf8(Translated("TextFile", "Cannot open \"%1\": %2")
+    throw NotUtf8Error(Translated("TextFile", "Cannot open \"%1\": %2")
                        .arg(Shown(path), Translated("TextFile", "it is not valid UTF-8 text (byte offset %2: %1).")
                                              .arg(what, QString::number(offset))));
 }

@@ -29,7 +29,7 @@ TextFileContents ReadTextFile(const QString& path);
 
 // What ReadTextFile raises for a file that is not valid UTF-8 (and has no
 // UTF-16 mark): it may be text in Windows-1252, which ReadWindows1252File reads.
-class ENotUtf8 : public PlatformError {
+class NotUtf8Error : public PlatformError {
 public:
     using PlatformError::PlatformError;
 };

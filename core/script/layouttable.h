@@ -133,6 +133,7 @@ constexpr bool EveryComponentLiesInTheClientArea()
 }
 static_assert(EveryComponentLiesInTheClientArea(), "no component may be cut off at the window's edge");
 
-// The font dialog has no place in the window; its own font starts as this.
+// The font dialog has no place in the window. The designed dialog starts in
+// this font of its own; ours opens at the text font (the choice it changes).
 inline constexpr std::string_view kFontDialogFontName = "Tahoma";
 inline constexpr int kFontDialogFontHeight = -11;
