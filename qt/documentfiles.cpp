@@ -56,22 +56,16 @@ DocumentFiles::DocumentFiles(TextArea& textArea, QWidget& window, const QString&
     };
     // The modified mark is the document's: it follows the text area's undo
     // history, so that undo back to the kept text clears it.
-    historyMoved_ = QObject::connect(&textArea_, &TextArea::HistoryMoved, &textArea_, [this](HistoryMove move) {
+    QObject::connect(&textArea_, &TextArea::HistoryMoved, &textAreaConnections_, [this](HistoryMove move) {
         ChangeMark([this, move] { document_.Mark().Moved(move); });
     });
-    historyCleared_ = QObject::connect(&textArea_, &TextArea::HistoryCleared, &textArea_,
-                                       [this] { ChangeMark([this] { document_.Mark().HistoryCleared(); }); });
-    textChanged_ = QObject::connect(&textArea_, &TextArea::TextChanged, &textArea_,
-                                    [this] { RunHandler([this] { TextChanged(); }); });
+    QObject::connect(&textArea_, &TextArea::HistoryCleared, &textAreaConnections_,
+                     [this] { ChangeMark([this] { document_.Mark().HistoryCleared(); }); });
+    QObject::connect(&textArea_, &TextArea::TextChanged, &textAreaConnections_,
+                     [this] { RunHandler([this] { TextChanged(); }); });
 }
 
-DocumentFiles::~DocumentFiles()
-{
-    // The text area outlives the document.
-    QObject::disconnect(historyMoved_);
-    QObject::disconnect(historyCleared_);
-    QObject::disconnect(textChanged_);
-}
+DocumentFiles::~DocumentFiles() = default;
 
 QString DocumentFiles::Path() const
 {

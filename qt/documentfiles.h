@@ -89,10 +89,10 @@ private:
     QWidget& window_;
     Document document_;
     TextFileFormat format_;
-    QMetaObject::Connection historyMoved_;
-    QMetaObject::Connection historyCleared_;
-    QMetaObject::Connection textChanged_;
     std::unique_ptr<RecoveryKeeper> recovery_;
+    // The context of the connections to the text area, which outlives the
+    // document: destroyed first, it ends them before anything they reach.
+    QObject textAreaConnections_;
 };
 
 // New, Open…, Save, Save As… and Save as PDF…, for the top of the text area's menu.

@@ -5,9 +5,7 @@
 
 char16_t CodePointFor(const KeyRow& row, const QString& textFontName)
 {
-    if (row.composingCodePoint != 0 && IsComposingFont(textFontName))
-        return row.composingCodePoint;
-    return row.codePoint;
+    return row.CodePointUnder(IsComposingFont(textFontName));
 }
 
 QString CaptionFor(const KeyRow& row, char16_t codePoint)

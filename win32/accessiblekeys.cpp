@@ -15,11 +15,6 @@ std::u16string FromAscii(std::string_view text)
     return std::u16string(text.begin(), text.end());
 }
 
-char16_t CodePointFor(const KeyRow& row, bool composingFont)
-{
-    return row.composingCodePoint != 0 && composingFont ? row.composingCodePoint : row.codePoint;
-}
-
 std::u16string PhysicalKeyName(KeyboardKey key)
 {
     switch (key) {
@@ -96,7 +91,7 @@ std::u16string KeyWrites(const KeyRow& row, bool composingFont)
     // Batak digits; the label is the digit.
     if (label.size() == 1 && label.front() >= u'0' && label.front() <= u'9')
         return Args(Tr("KeyName", "digit %1"), {label});
-    const char16_t codePoint = CodePointFor(row, composingFont);
+    const char16_t codePoint = row.CodePointUnder(composingFont);
     if (codePoint == kComposingKa)
         return Args(Tr("KeyName", "letter %1"), {u"KA"});
     const std::string_view name = UnicodeNameOf(codePoint);
@@ -118,7 +113,7 @@ std::u16string KeyAccessibleName(const KeyRow& row, bool composingFont)
 
 std::u16string KeyDescription(const KeyRow& row, bool composingFont)
 {
-    const char16_t codePoint = CodePointFor(row, composingFont);
+    const char16_t codePoint = row.CodePointUnder(composingFont);
     std::u16string description = CharacterDescription(codePoint);
     if (codePoint == kVowelSignU && composingFont)
         description += Tr("KeyDescription", ", joined to the consonant before the caret");

@@ -350,8 +350,7 @@ void MainWindow::CharacterKeyClicked(ComponentId key)
     const KeyRow* row = FindKeyRow(key);
     if (!row)
         return;
-    const char16_t codePoint =
-        row->composingCodePoint != 0 && ComposingFontInForce() ? row->composingCodePoint : row->codePoint;
+    const char16_t codePoint = row->CodePointUnder(ComposingFontInForce());
     SetCaption(key, CaptionFor(*row, codePoint));
     if (codePoint == kVowelSignU) {
         WriteVowelSignU();

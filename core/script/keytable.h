@@ -13,6 +13,12 @@ struct KeyRow {
     char16_t codePoint;
     char16_t composingCodePoint = 0; // written instead under the composing font
     bool labelAfter = false;         // the label follows the character
+
+    // What the key writes, and shows in its caption, under the text's font.
+    constexpr char16_t CodePointUnder(bool composingFont) const
+    {
+        return composingCodePoint != 0 && composingFont ? composingCodePoint : codePoint;
+    }
 };
 
 inline constexpr char16_t kVowelSignU = 0x1BEE;
