@@ -7,7 +7,11 @@
 // many times; and our Toba input method once more in a program's field that
 // offers its text around the caret (tests/fcitx5harness.h, TextFieldContext),
 // so that the rules read it: that subject includes the field's own work of
-// taking each commit in and reporting its text anew.
+// taking each commit in and reporting its text anew. The pass-through and
+// the plain preedit engines type once more under a name as long as ours
+// (bench/fcitx5data): Fcitx copies the current input method's name several
+// times per key event, which costs a heap allocation for any name over 15
+// bytes, so that these two differ from ours only in what the engine does.
 // Prints one line per subject with the median wall time per key, and the
 // ratios; under valgrind (callgrind, --collect-atstart=no) one dump per
 // subject counts instructions.
@@ -23,6 +27,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,19 +59,27 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
-    Fcitx5InProcess fcitx;
+    Fcitx5InProcess fcitx({MIRONG_BENCH_FCITX5_DATA});
     if (!fcitx.Loaded())
         return 1;
     // Fcitx's test frontend and test input method log every key and commit;
     // the log would be most of what is measured.
     fcitx::Log::setLogRule("*=1");
-    enum Subject { Mirong, PassThrough, TakeAll, PlainPreedit, MirongSurrounding };
-    constexpr int kSubjectCount = 5;
+    enum Subject {
+        Mirong,
+        PassThrough,
+        TakeAll,
+        PlainPreedit,
+        MirongSurrounding,
+        PassThroughLongName,
+        PlainPreeditLongName
+    };
+    constexpr int kSubjectCount = 7;
     Subject floor = PassThrough;
     std::string plainPreedit;
     fcitx.Instance().addonManager().addon("testim")->call<fcitx::ITestIM::setHandler>(
         [&floor, &plainPreedit](const fcitx::InputMethodEntry&, fcitx::KeyEvent& event) {
-            if (event.isRelease() || floor == PassThrough)
+            if (event.isRelease() || floor == PassThrough || floor == PassThroughLongName)
                 return;
             if (floor == TakeAll) {
                 event.filterAndAccept();
@@ -87,14 +100,30 @@ int main(int argc, char* argv[])
             context.inputPanel().setClientPreedit(text);
             context.updatePreedit();
         });
+    const QString toba = QStringLiteral("mirong-phonetic-toba"), passThrough = QStringLiteral("keyboard-us"),
+                  longName = QStringLiteral("testim-named-20bytes");
+    static_assert(sizeof("mirong-phonetic-toba") == sizeof("testim-named-20bytes"));
+    if (!fcitx.Instance().inputMethodManager().entry(longName.toStdString())) {
+        bench::Emit(QStringLiteral("error=\"no input method testim-named-20bytes (bench/fcitx5data)\""));
+        return 1;
+    }
+    // Fcitx finds the input method's name in the group's list, one by one,
+    // several times per key event: the 20-byte name goes right before ours.
+    fcitx::InputMethodGroup group = fcitx.Instance().inputMethodManager().currentGroup();
+    auto& listed = group.inputMethodList();
+    const auto ours = std::find_if(listed.begin(), listed.end(), [&toba](const fcitx::InputMethodGroupItem& item) {
+        return item.name() == toba.toStdString();
+    });
+    listed.emplace(ours, longName.toStdString());
+    fcitx.Instance().inputMethodManager().setGroup(group);
     fcitx.CreateContext();
     TextFieldContext field(fcitx.Instance().inputContextManager());
     const std::vector<fcitx::Key> keys = Keys();
-    const QString toba = QStringLiteral("mirong-phonetic-toba"), passThrough = QStringLiteral("keyboard-us");
     fcitx.Instance().setCurrentInputMethod(&field, toba.toStdString(), true);
 
     const QString names[] = {QStringLiteral("mirong"), QStringLiteral("passthrough"), QStringLiteral("takeall"),
-                             QStringLiteral("plainpreedit"), QStringLiteral("mirongsurrounding")};
+                             QStringLiteral("plainpreedit"), QStringLiteral("mirongsurrounding"),
+                             QStringLiteral("passthrough20bytes"), QStringLiteral("plainpreedit20bytes")};
     // The context the subject types into, focused, with its input method.
     const auto use = [&](Subject subject) -> fcitx::InputContext& {
         floor = subject;
@@ -104,7 +133,8 @@ int main(int argc, char* argv[])
             return field;
         }
         fcitx.Context().focusIn();
-        fcitx.Use(subject == Mirong ? toba : passThrough);
+        const bool named20Bytes = subject == PassThroughLongName || subject == PlainPreeditLongName;
+        fcitx.Use(subject == Mirong ? toba : named20Bytes ? longName : passThrough);
         return fcitx.Context();
     };
 
@@ -112,7 +142,7 @@ int main(int argc, char* argv[])
     TypeOnce(fcitx, use(Mirong), keys);
     const QString horas = QStringLiteral("\u1BC2\u1BEC\u1BD2\u1BD8\u1BF2");
     if (fcitx.Commits().size() != 40 || fcitx.Commits().front() != horas) {
-        bench::Emit(QStringLiteral("error=\"the Toba input method did not type horas\""));
+        bench::Emit(QStringLiteral("error=\"the Toba input method did not type horas\" %1 %2 %3").arg(fcitx.CurrentInputMethod()).arg(fcitx.Commits().size()).arg(fcitx.Commits().value(0)));
         return 1;
     }
     // A field that offers its text is typed into key by key.
@@ -123,7 +153,9 @@ int main(int argc, char* argv[])
     }
     TypeOnce(fcitx, use(PassThrough), keys);
 
-    constexpr Subject kSubjects[] = {Mirong, PassThrough, TakeAll, PlainPreedit, MirongSurrounding};
+    constexpr Subject kSubjects[] = {Mirong,           PassThrough,         TakeAll,
+                                     PlainPreedit,     MirongSurrounding,   PassThroughLongName,
+                                     PlainPreeditLongName};
     std::vector<double> times[kSubjectCount];
     for (int round = 0; round < rounds; ++round) {
         // Taking turns lets load from elsewhere fall on all alike.
@@ -151,10 +183,13 @@ int main(int argc, char* argv[])
                         .arg(names[subject]).arg(keys.size()).arg(rounds).arg(medians[subject], 0, 'f', 0));
     }
     bench::Emit(QStringLiteral("case=imtyping ratio_passthrough=%1 ratio_takeall=%2 ratio_plainpreedit=%3 "
-                               "ratio_surrounding_passthrough=%4")
+                               "ratio_surrounding_passthrough=%4 ratio_passthrough20bytes=%5 "
+                               "ratio_plainpreedit20bytes=%6")
                     .arg(medians[Mirong] / medians[PassThrough], 0, 'f', 3)
                     .arg(medians[Mirong] / medians[TakeAll], 0, 'f', 3)
                     .arg(medians[Mirong] / medians[PlainPreedit], 0, 'f', 3)
-                    .arg(medians[MirongSurrounding] / medians[PassThrough], 0, 'f', 3));
+                    .arg(medians[MirongSurrounding] / medians[PassThrough], 0, 'f', 3)
+                    .arg(medians[Mirong] / medians[PassThroughLongName], 0, 'f', 3)
+                    .arg(medians[Mirong] / medians[PlainPreeditLongName], 0, 'f', 3));
     return 0;
 }

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 // The input context of a program's text field that offers its text around
 // the caret, as Qt's and GTK's fields do: a commit goes in at the caret, a
@@ -106,10 +108,13 @@ public:
         return names;
     }
 
-    Fcitx5InProcess()
+    // moreData: further Fcitx data folders, for input methods of the caller's
+    // own (an inputmethod/NAME.conf in each).
+    explicit Fcitx5InProcess(const std::vector<std::string>& moreData = {})
     {
-        fcitx::setupTestingEnvironment(MIRONG_FCITX5_BUILD_DIR, {MIRONG_FCITX5_BUILD_ADDONS},
-                                       {MIRONG_FCITX5_BUILD_DATA});
+        std::vector<std::string> data{MIRONG_FCITX5_BUILD_DATA};
+        data.insert(data.end(), moreData.begin(), moreData.end());
+        fcitx::setupTestingEnvironment(MIRONG_FCITX5_BUILD_DIR, {MIRONG_FCITX5_BUILD_ADDONS}, data);
         static char name[] = "mirong-fcitx5-test", disable[] = "--disable=all",
                     enable[] = "--enable=testim,testfrontend,mirong";
         char* argv[] = {name, disable, enable};
