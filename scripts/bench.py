@@ -214,8 +214,9 @@ def main():
                         help="one short run of each program, offscreen and without callgrind: "
                              "shows that the benchmarks still run, its figures mean nothing")
     parser.add_argument("--check", action="store_true",
-                        help="only the regression check: callgrind counts of a click and a typed key "
-                             "in short lines against the floor; fails when a ratio is above --limit")
+                        help="only the regression check: callgrind counts of the --ops steps (a click "
+                             "and a typed key unless told) in short lines against the floor; fails when "
+                             "a ratio is above --limit")
     parser.add_argument("--limit", type=float, default=1.10)
     parser.add_argument("--ops", default="click-ba,type-b")
     parser.add_argument("--where", default="end,middle")
