@@ -13,16 +13,7 @@
 #include <QUuid>
 #include <QtEndian>
 
-
 namespace {
-
-// The code units exactly (QString::fromUtf16 would drop a leading U+FEFF).
-QString TextOf(std::u16string_view units)
-{
-    return QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(units.size()));
-}
-
-
 
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
@@ -143,7 +134,7 @@ RecoveryCopy ReadRecoveryCopy(const QString& file)
 
     const RecoveryCopyData& read = heading.heading.copy;
     RecoveryCopy copy;
-    copy.path = TextOf(read.path);
+    copy.path = ToQString(read.path);
     copy.format = read.format;
     copy.written = QDateTime::fromMSecsSinceEpoch(read.written.time_since_epoch().count(), Qt::UTC);
     const auto units = qsizetype(heading.heading.units);

@@ -1,6 +1,7 @@
 #include "qt/settings.h"
 
 #include "core/document/settingsfile.h"
+#include "qt/textdata.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,12 +9,6 @@
 #include <QSettings>
 
 namespace {
-
-// The code units exactly (QString::fromUtf16 would drop a leading U+FEFF).
-QString TextOf(std::u16string_view units)
-{
-    return QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(units.size()));
-}
 
 const QString kTypingStyleKeyText = QString::fromLatin1(kTypingStyleKey);
 const QString kCopyFormKeyText = QString::fromLatin1(kCopyFormKey);
@@ -32,7 +27,7 @@ SettingsValues ReadValues()
 QString ReadString(std::string_view key)
 {
     const std::optional<std::u16string> text = ReadValues().Text(key);
-    return text ? TextOf(*text) : QString();
+    return text ? ToQString(*text) : QString();
 }
 
 void WriteString(const QString& key, const QString& value)

@@ -11,9 +11,11 @@ inline QString ToQString(std::string_view latin1)
     return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
 }
 
+// The code units exactly: QString::fromUtf16 would take a leading U+FEFF
+// for a byte order mark and drop it.
 inline QString ToQString(std::u16string_view utf16)
 {
-    return QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
+    return QString(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
 }
 
 // The code units of a QString as the toolkit-free code reads them; valid

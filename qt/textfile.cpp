@@ -11,13 +11,6 @@
 
 namespace {
 
-// The code units exactly (QString::fromUtf16 would drop a leading U+FEFF).
-QString TextOf(std::u16string_view units)
-{
-    return QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(units.size()));
-}
-
-
 using Encoding = TextFileFormat::Encoding;
 using Kind = TextDecodeError::Kind;
 
@@ -97,7 +90,7 @@ TextFileContents Contents(const QString& path, DecodedText decoded)
 {
     if (decoded.error)
         Refuse(path, *decoded.error);
-    return {TextOf(decoded.text), decoded.format};
+    return {ToQString(decoded.text), decoded.format};
 }
 
 QByteArray ReadAllBytes(const QString& path)

@@ -183,6 +183,11 @@ private slots:
             << kToStandard << QStringLiteral("abc") + crlf + QStringLiteral("de") << 3 << 0
             << QStringLiteral("abc") + crlf + QStringLiteral("de") << 3;
         QTest::newRow("empty text stays empty") << kToComposed << QString() << 0 << 0 << QString() << 0;
+        // U+FEFF at the start is text here, not a byte order mark.
+        QTest::newRow("a leading U+FEFF stays, to standard")
+            << kToStandard << Units({0xFEFF, 0x1C13}) << 2 << 0 << Units({0xFEFF, 0x1BC5, 0x1BEE}) << 3;
+        QTest::newRow("a leading U+FEFF stays, to composed")
+            << kToComposed << Units({0xFEFF, 0x1BC5, 0x1BEE}) << 3 << 0 << Units({0xFEFF, 0x1C13}) << 2;
     }
     void convertWholeText()
     {
@@ -258,6 +263,8 @@ private slots:
             << Units({0x1BF7, 0x1C13}) << 1 << 1 << Units({0x1BC5, 0x1BEE}) << false;
         QTest::newRow("already standard") << Units({0x1BC5, 0x1BEE}) << 0 << 0 << Units({0x1BC5, 0x1BEE}) << false;
         QTest::newRow("empty text") << QString() << 0 << 0 << QString() << false;
+        QTest::newRow("a leading U+FEFF is copied")
+            << Units({0xFEFF, 0x1C13}) << 0 << 0 << Units({0xFEFF, 0x1BC5, 0x1BEE}) << false;
     }
     void copyAsStandard()
     {
