@@ -9,9 +9,11 @@
 // so that the rules read it: that subject includes the field's own work of
 // taking each commit in and reporting its text anew. The pass-through and
 // the plain preedit engines type once more under a name as long as ours
-// (bench/fcitx5data): Fcitx copies the current input method's name several
-// times per key event, which costs a heap allocation for any name over 15
-// bytes, so that these two differ from ours only in what the engine does.
+// (bench/fcitx5data), placed just before ours in the group: several times per
+// key event Fcitx looks the current input method's name up in the group's
+// list and copies it, which costs a comparison per place and, for any name
+// over 15 bytes, a heap allocation, so that these two differ from ours only
+// in what the engine does.
 // Prints one line per subject with the median wall time per key, and the
 // ratios; under valgrind (callgrind, --collect-atstart=no) one dump per
 // subject counts instructions.
@@ -142,7 +144,9 @@ int main(int argc, char* argv[])
     TypeOnce(fcitx, use(Mirong), keys);
     const QString horas = QStringLiteral("\u1BC2\u1BEC\u1BD2\u1BD8\u1BF2");
     if (fcitx.Commits().size() != 40 || fcitx.Commits().front() != horas) {
-        bench::Emit(QStringLiteral("error=\"the Toba input method did not type horas\" %1 %2 %3").arg(fcitx.CurrentInputMethod()).arg(fcitx.Commits().size()).arg(fcitx.Commits().value(0)));
+        bench::Emit(QStringLiteral("error=\"the Toba input method did not type horas\" input_method=%1 commits=%2")
+                        .arg(fcitx.CurrentInputMethod())
+                        .arg(fcitx.Commits().size()));
         return 1;
     }
     // A field that offers its text is typed into key by key.
