@@ -12,7 +12,6 @@
 #include "qt/menuactions.h"
 #include "qt/textdata.h"
 #include "qt/translations.h"
-#include "qt/batakmodekeys.h"
 #include "core/script/layouttable.h"
 #include "qt/startup.h"
 #include "core/script/startuptext.h"
@@ -174,8 +173,7 @@ void MainWindow::DescribeKeys()
 void MainWindow::DescribeCharacterKeys()
 {
     for (const KeyRow& row : kKeyTable) {
-        const QString description = KeyDescription(row, textArea->TextFont().family) + QStringLiteral(". ")
-                                    + BatakModeKeys(row.key);
+        const QString description = KeyDescription(row, textArea->TextFont().family);
         KeyButton& key = *Key(row.key);
         key.SetAccessibleName(KeyAccessibleName(row, textArea->TextFont().family));
         key.SetAccessibleDescription(description);

@@ -26,7 +26,7 @@ QString KeysWriting(char16_t codePoint)
     QStringList names;
     for (const KeyRow& key : kKeyTable) {
         if (key.codePoint == codePoint || key.composingCodePoint == codePoint)
-            names << KeyLabel(key);
+            names << ToQString(KeyLabel(key));
     }
     if (names.isEmpty())
         return QString();

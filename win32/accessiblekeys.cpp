@@ -1,140 +1,21 @@
 #include "win32/accessiblekeys.h"
 
-#include "core/script/keydescriptions.h"
-#include "core/typing/keymaps.h"
-#include "core/typing/uskeys.h"
+#include "core/typing/spokenkeys.h"
 #include "win32/translator.h"
-
-#include <array>
-#include <cwctype>
-#include <string_view>
-
-namespace {
-std::u16string FromAscii(std::string_view text)
-{
-    return std::u16string(text.begin(), text.end());
-}
-
-std::u16string PhysicalKeyName(KeyboardKey key)
-{
-    switch (key) {
-    case KeyboardKey::Comma:
-        return Tr("BatakModeKeys", "Comma");
-    case KeyboardKey::Period:
-        return Tr("BatakModeKeys", "Period");
-    case KeyboardKey::Grave:
-        return Tr("BatakModeKeys", "Grave accent");
-    default:
-        break;
-    }
-    // Letters and digits by what a US keyboard prints on them.
-    const char16_t printed = UsCharacterOf(key, false);
-    if (printed >= u'0' && printed <= u'9')
-        return std::u16string(1, printed);
-    if (printed >= u'a' && printed <= u'z')
-        return std::u16string(1, char16_t(printed - u'a' + u'A'));
-    return Args(Tr("BatakModeKeys", "key %1"), {FromAscii(std::to_string(int(key)))});
-}
-
-template <std::size_t N>
-void AddWays(std::u16string& ways, const std::array<KeyMapRow, N>& map, ComponentId key, std::u16string_view prefix)
-{
-    for (const KeyMapRow& row : map) {
-        if (row.key != key)
-            continue;
-        if (!ways.empty())
-            ways += Tr("BatakModeKeys", " or ");
-        ways += prefix;
-        ways += PhysicalKeyName(row.physicalKey);
-    }
-}
-
-bool IsBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t';
-}
-} // namespace
-
-std::u16string CharacterDescription(char16_t codePoint)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::u16string number = u"U+";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        number += char16_t(kDigits[(codePoint >> shift) & 0xF]);
-    const std::string_view name = UnicodeNameOf(codePoint);
-    if (name.empty())
-        return number;
-    // A note in parentheses is ours, in the user's language; a name stays as Unicode spells it.
-    const std::string spelled(name);
-    return number + u' ' + (name.starts_with('(') ? Tr("CharacterName", spelled.c_str()) : FromAscii(name));
-}
-
-std::u16string KeyLabel(const KeyRow& row)
-{
-    std::u16string name(row.label);
-    while (!name.empty() && IsBlank(name.back()))
-        name.pop_back();
-    while (!name.empty() && IsBlank(name.front()))
-        name.erase(name.begin());
-    // The separator stands between the label and the character in the caption.
-    if (row.labelAfter && name.starts_with(u'='))
-        name.erase(name.begin());
-    else if (!row.labelAfter && name.ends_with(u'/'))
-        name.pop_back();
-    return name;
-}
-
-std::u16string KeyWrites(const KeyRow& row, bool composingFont)
-{
-    const std::u16string label = KeyLabel(row);
-    // The digit keys write characters of other scripts that the fonts draw as
-    // Batak digits; the label is the digit.
-    if (label.size() == 1 && label.front() >= u'0' && label.front() <= u'9')
-        return Args(Tr("KeyName", "digit %1"), {label});
-    const char16_t codePoint = row.CodePointUnder(composingFont);
-    if (codePoint == kComposingKa)
-        return Args(Tr("KeyName", "letter %1"), {u"KA"});
-    const std::string_view name = UnicodeNameOf(codePoint);
-    for (const SpokenKind& kind : kSpokenKinds) {
-        if (name.starts_with(kind.prefix))
-            return Args(Tr("KeyName", kind.words), {FromAscii(name.substr(kind.prefix.size()))});
-    }
-    if (name == "BATAK PANGOLAT")
-        return Tr("KeyName", "pangolat");
-    if (name == "BATAK PANONGONAN")
-        return Tr("KeyName", "panongonan");
-    return Tr("KeyName", "unassigned character");
-}
 
 std::u16string KeyAccessibleName(const KeyRow& row, bool composingFont)
 {
-    return Args(Tr("KeyName", "%1, %2"), {KeyWrites(row, composingFont), KeyLabel(row)});
+    return KeyAccessibleName(row, composingFont, WindowsTranslator::Instance());
 }
 
 std::u16string KeyDescription(const KeyRow& row, bool composingFont)
 {
-    const char16_t codePoint = row.CodePointUnder(composingFont);
-    std::u16string description = CharacterDescription(codePoint);
-    if (codePoint == kVowelSignU && composingFont)
-        description += Tr("KeyDescription", ", joined to the consonant before the caret");
-    return description + u". " + BatakModeKeys(row.key);
-}
-
-std::u16string BatakModeKeys(ComponentId key)
-{
-    std::u16string ways;
-    AddWays(ways, kLowerCaseKeyMap, key, u"");
-    AddWays(ways, kUpperCaseKeyMap, key, u"Shift+");
-    return Args(Tr("BatakModeKeys", "Batak mode: %1"), {ways.empty() ? Tr("BatakModeKeys", "no key") : ways});
+    return KeyDescription(row, composingFont, WindowsTranslator::Instance());
 }
 
 std::u16string DescriptionOfCommand(ComponentId button)
 {
-    for (const CommandDescription& command : kCommandDescriptions) {
-        if (command.key == button)
-            return Tr("CommandDescription", command.description);
-    }
-    return {};
+    return DescriptionOfCommand(button, WindowsTranslator::Instance());
 }
 
 std::u16string ModeButtonName(bool batakMode, TypingStyle style)

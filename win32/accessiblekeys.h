@@ -1,6 +1,7 @@
 #pragma once
 // What assistive technology hears for the window's buttons, and what their
-// tooltips say, in the same words as the Qt window. A character key is named
+// tooltips say, in the same words as the Qt window (core/typing/spokenkeys.h,
+// here in the user's language). A character key is named
 // by what it writes in words and its label ("vowel sign U, $U") and
 // described (tooltip too) by the character's Unicode name and its key in
 // Batak mode; a command button keeps its caption as its name, since captions
@@ -8,19 +9,10 @@
 // button's name says the mode.
 
 #include "core/script/keytable.h"
+#include "core/typing/spokenkeys.h"
 #include "core/typing/typingstyle.h"
 
 #include <string>
-
-// "U+1BC0 BATAK LETTER A"; an unassigned code point has its note instead of a name.
-std::u16string CharacterDescription(char16_t codePoint);
-
-// The key's label without the separator and the trailing blanks: "Ka", "$U", "Qa".
-std::u16string KeyLabel(const KeyRow& row);
-
-// What a click on the key writes, in words: "letter BA", "vowel sign U",
-// "pangolat", "digit 2". The composing font changes what Ka writes.
-std::u16string KeyWrites(const KeyRow& row, bool composingFont);
 
 // The key's accessible name: what it writes, then its label.
 std::u16string KeyAccessibleName(const KeyRow& row, bool composingFont);
@@ -28,9 +20,6 @@ std::u16string KeyAccessibleName(const KeyRow& row, bool composingFont);
 // The key's description and tooltip: the character it writes, then the key
 // that clicks it in Batak mode.
 std::u16string KeyDescription(const KeyRow& row, bool composingFont);
-
-// "Batak mode: K", "Batak mode: Shift+K or …", "Batak mode: no key".
-std::u16string BatakModeKeys(ComponentId key);
 
 // What a command button does; empty for a component that is no command button.
 std::u16string DescriptionOfCommand(ComponentId button);

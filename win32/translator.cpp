@@ -70,17 +70,3 @@ std::u16string Tr(const char* context, const char* english)
     return WindowsTranslator::Instance().Translate(TextId{context, english});
 }
 
-std::u16string Args(std::u16string_view text, std::initializer_list<std::u16string_view> values)
-{
-    std::u16string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t number = i + 1 < text.size() && text[i] == u'%' ? std::size_t(text[i + 1] - u'0') : 0;
-        if (number >= 1 && number <= values.size()) {
-            out += *(values.begin() + (number - 1));
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}

@@ -27,7 +27,3 @@ inline std::u16string Tr(const TextId& text)
 {
     return Tr(text.context, text.english);
 }
-
-// The text with each "%1", "%2"… replaced by the first, second… value, in one
-// pass, so that a value holding "%2" (a path may) stays as it is.
-std::u16string Args(std::u16string_view text, std::initializer_list<std::u16string_view> values);
