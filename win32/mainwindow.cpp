@@ -2,6 +2,7 @@
 
 #include "core/editing/fontchoice.h"
 #include "core/editing/klip.h"
+#include "core/editing/standardformmessage.h"
 #include "core/editing/wholetext.h"
 #include "core/script/composingfontname.h"
 #include "core/script/keytable.h"
@@ -16,7 +17,6 @@
 #include "win32/keystrokes.h"
 #include "win32/printing.h"
 #include "win32/settings.h"
-#include "win32/standardformtexts.h"
 #include "win32/translator.h"
 #include "win32/widetext.h"
 
@@ -387,7 +387,8 @@ void MainWindow::CopyWholeText()
         SetClipboardUnicodeText(window_, copy.standardText);
     MessageBoxW(window_, Wide(kCopiedMessage), kMessageTitle, MB_OK);
     if (copy.withoutStandardForm > 0)
-        MessageBoxW(window_, Wide(NoStandardFormMessage(copy.standardText)), kMessageTitle, MB_OK);
+        MessageBoxW(window_, Wide(NoStandardFormMessage(copy.standardText, WindowsTranslator::Instance())),
+                    kMessageTitle, MB_OK);
 }
 
 void MainWindow::ChooseTextFont()

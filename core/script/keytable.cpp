@@ -29,3 +29,19 @@ const KeyRow* FindKeyRow(ComponentId key)
     const int row = kRowOfComponent[key.Index()];
     return row < 0 ? nullptr : &kKeyTable[static_cast<std::size_t>(row)];
 }
+
+std::u16string KeyLabel(const KeyRow& row)
+{
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    std::u16string name(row.label);
+    while (!name.empty() && blank(name.back()))
+        name.pop_back();
+    while (!name.empty() && blank(name.front()))
+        name.erase(name.begin());
+    // The separator stands between the label and the character in the caption.
+    if (row.labelAfter && name.starts_with(u'='))
+        name.erase(name.begin());
+    else if (!row.labelAfter && name.ends_with(u'/'))
+        name.pop_back();
+    return name;
+}

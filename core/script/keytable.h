@@ -5,6 +5,7 @@
 #include "core/script/components.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 struct KeyRow {
@@ -86,3 +87,6 @@ inline constexpr std::array<KeyRow, 57> kKeyTable = {{
 
 // The row of the key; nullptr for a component that is not a character key.
 const KeyRow* FindKeyRow(ComponentId key);
+
+// The key's label without the separator and the blanks around it: "Ka", "$U", "Qa".
+std::u16string KeyLabel(const KeyRow& row);

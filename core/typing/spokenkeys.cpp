@@ -18,11 +18,6 @@ std::u16string Tr(const Translator& translator, const char* context, const char*
     return translator.Translate({context, english});
 }
 
-bool IsBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 template <std::size_t N>
 void AddWays(std::u16string& ways, const std::array<KeyMapRow, N>& map, ComponentId key, std::u16string_view prefix,
              const Translator& translator)
@@ -50,21 +45,6 @@ std::u16string CharacterDescription(char16_t codePoint, const Translator& transl
     // A note in parentheses is ours, in the user's language; a name stays as Unicode spells it.
     const std::string spelled(name);
     return number + u' ' + (name.starts_with('(') ? Tr(translator, "CharacterName", spelled.c_str()) : FromAscii(name));
-}
-
-std::u16string KeyLabel(const KeyRow& row)
-{
-    std::u16string name(row.label);
-    while (!name.empty() && IsBlank(name.back()))
-        name.pop_back();
-    while (!name.empty() && IsBlank(name.front()))
-        name.erase(name.begin());
-    // The separator stands between the label and the character in the caption.
-    if (row.labelAfter && name.starts_with(u'='))
-        name.erase(name.begin());
-    else if (!row.labelAfter && name.ends_with(u'/'))
-        name.pop_back();
-    return name;
 }
 
 std::u16string KeyWrites(const KeyRow& row, bool composingFont, const Translator& translator)

@@ -18,9 +18,6 @@
 // "U+1BC0 BATAK LETTER A"; an unassigned code point has its note instead of a name.
 std::u16string CharacterDescription(char16_t codePoint, const Translator& translator);
 
-// The key's label without the separator and the blanks around it: "Ka", "$U", "Qa".
-std::u16string KeyLabel(const KeyRow& row);
-
 // What a click on the key writes, in words: "letter BA", "vowel sign U",
 // "pangolat", "digit 2". The composing font changes what Ka writes.
 std::u16string KeyWrites(const KeyRow& row, bool composingFont, const Translator& translator);

@@ -1,9 +1,7 @@
-#include "win32/standardformtexts.h"
+#include "core/editing/standardformmessage.h"
 
 #include "core/script/keytable.h"
 #include "core/script/standardform.h"
-#include "win32/accessiblekeys.h"
-#include "win32/translator.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +13,7 @@ std::u16string Decimal(std::size_t value)
     return std::u16string(digits.begin(), digits.end());
 }
 
+// Upper-case hexadecimal without leading zeros: "1BF7".
 std::u16string Hex(char16_t codePoint)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -27,7 +26,13 @@ std::u16string Hex(char16_t codePoint)
     return out;
 }
 
-std::u16string KeysWriting(char16_t codePoint)
+std::u16string Tr(const Translator& translator, const char* english)
+{
+    return translator.Translate({"StandardUnicode", english});
+}
+
+// "the key $U", "the keys A and Qa"; empty when no key writes the code point.
+std::u16string KeysWriting(char16_t codePoint, const Translator& translator)
 {
     std::vector<std::u16string> names;
     for (const KeyRow& key : kKeyTable) {
@@ -37,15 +42,15 @@ std::u16string KeysWriting(char16_t codePoint)
     if (names.empty())
         return {};
     if (names.size() == 1)
-        return Args(Tr("StandardUnicode", "the key %1"), {names.front()});
+        return Args(Tr(translator, TRANSLATABLE("StandardUnicode", "the key %1")), {names.front()});
     std::u16string first;
     for (std::size_t i = 0; i + 1 < names.size(); ++i)
         first += (i > 0 ? u", " : u"") + names[i];
-    return Args(Tr("StandardUnicode", "the keys %1 and %2"), {first, names.back()});
+    return Args(Tr(translator, TRANSLATABLE("StandardUnicode", "the keys %1 and %2")), {first, names.back()});
 }
 } // namespace
 
-std::u16string NoStandardFormMessage(const std::u16string& standardText)
+std::u16string NoStandardFormMessage(std::u16string_view standardText, const Translator& translator)
 {
     std::u16string list;
     std::size_t total = 0;
@@ -57,19 +62,21 @@ std::u16string NoStandardFormMessage(const std::u16string& standardText)
         std::u16string kind = u"U+" + Hex(codePoint);
         if (count > 1)
             kind += u" (" + Decimal(count) + u"\u00D7)";
-        const std::u16string keys = KeysWriting(codePoint);
+        const std::u16string keys = KeysWriting(codePoint, translator);
         if (!keys.empty())
-            kind += Args(Tr("StandardUnicode", ", written by %1"), {keys});
+            kind += Args(Tr(translator, TRANSLATABLE("StandardUnicode", ", written by %1")), {keys});
         list += (list.empty() ? u"" : u"; ") + kind;
     }
     if (total == 0)
         return {};
     if (total == 1) {
-        return Args(Tr("StandardUnicode", "1 character has no standard Unicode form and was left as it is: %1. "
-                                          "Other programs may show it as an empty box or not at all."),
+        return Args(Tr(translator, TRANSLATABLE("StandardUnicode",
+                                                "1 character has no standard Unicode form and was left as it is: %1. "
+                                                "Other programs may show it as an empty box or not at all.")),
                     {list});
     }
-    return Args(Tr("StandardUnicode", "%1 characters have no standard Unicode form and were left as they are: %2. "
-                                      "Other programs may show them as empty boxes or not at all."),
+    return Args(Tr(translator, TRANSLATABLE("StandardUnicode",
+                                            "%1 characters have no standard Unicode form and were left as they are: "
+                                            "%2. Other programs may show them as empty boxes or not at all.")),
                 {Decimal(total), list});
 }
