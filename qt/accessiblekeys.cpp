@@ -1,5 +1,6 @@
 #include "qt/accessiblekeys.h"
 
+#include "core/typing/spokenkeys.h"
 #include "qt/composingfontname.h"
 #include "qt/coretexts.h"
 #include "qt/textdata.h"
@@ -7,11 +8,6 @@
 QString CharacterDescription(char16_t codePoint)
 {
     return ToQString(CharacterDescription(codePoint, QtTranslator()));
-}
-
-QString KeyWrites(const KeyRow& row, const QString& textFontName)
-{
-    return ToQString(KeyWrites(row, IsComposingFont(textFontName), QtTranslator()));
 }
 
 QString KeyAccessibleName(const KeyRow& row, const QString& textFontName)

@@ -9,16 +9,11 @@
 
 #include "core/script/keydescriptions.h"
 #include "core/script/keytable.h"
-#include "core/typing/spokenkeys.h"
 
 #include <QString>
 
 // "U+1BC0 BATAK LETTER A"; an unassigned code point has its note instead of a name.
 QString CharacterDescription(char16_t codePoint);
-
-// What a click on the key writes with the text area's font so named, in
-// words: "letter BA", "vowel sign U", "pangolat", "digit 2".
-QString KeyWrites(const KeyRow& row, const QString& textFontName);
 
 // The key's accessible name: what it writes, then its label.
 QString KeyAccessibleName(const KeyRow& row, const QString& textFontName);

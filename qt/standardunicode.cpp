@@ -5,19 +5,13 @@
 #include "qt/coretexts.h"
 #include "qt/textdata.h"
 
-
 #include <algorithm>
 
 namespace {
 
-std::u16string_view View(QStringView text)
-{
-    return {text.utf16(), std::size_t(text.size())};
-}
-
 QString Convert(QStringView text, UnicodeForm to)
 {
-    return ToQString(ConvertedText(View(text), to));
+    return ToQString(ConvertedText(ViewOf(text), to));
 }
 
 } // namespace
@@ -33,7 +27,7 @@ StandardText ToStandardUnicode(QStringView text)
 
 bool HoldsComposedForm(QStringView text)
 {
-    return TextHoldsComposedForm(View(text));
+    return TextHoldsComposedForm(ViewOf(text));
 }
 
 QString ToComposedForm(QStringView text)
@@ -43,7 +37,7 @@ QString ToComposedForm(QStringView text)
 
 qsizetype PositionAfterConversion(QStringView oldText, qsizetype oldPosition, UnicodeForm to)
 {
-    return qsizetype(ConvertedPosition(View(oldText), std::size_t(std::max(oldPosition, qsizetype(0))), to));
+    return qsizetype(ConvertedPosition(ViewOf(oldText), std::size_t(std::max(oldPosition, qsizetype(0))), to));
 }
 
 QString NoStandardFormMessage(const StandardText& converted)

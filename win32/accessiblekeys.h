@@ -9,7 +9,6 @@
 // button's name says the mode.
 
 #include "core/script/keytable.h"
-#include "core/typing/spokenkeys.h"
 #include "core/typing/typingstyle.h"
 
 #include <string>

@@ -26,11 +26,6 @@ std::u16string Hex(char16_t codePoint)
     return out;
 }
 
-std::u16string Tr(const Translator& translator, const char* english)
-{
-    return translator.Translate({"StandardUnicode", english});
-}
-
 // "the key $U", "the keys A and Qa"; empty when no key writes the code point.
 std::u16string KeysWriting(char16_t codePoint, const Translator& translator)
 {
@@ -42,11 +37,11 @@ std::u16string KeysWriting(char16_t codePoint, const Translator& translator)
     if (names.empty())
         return {};
     if (names.size() == 1)
-        return Args(Tr(translator, TRANSLATABLE("StandardUnicode", "the key %1")), {names.front()});
+        return Args(translator("StandardUnicode", TRANSLATABLE("StandardUnicode", "the key %1")), {names.front()});
     std::u16string first;
     for (std::size_t i = 0; i + 1 < names.size(); ++i)
         first += (i > 0 ? u", " : u"") + names[i];
-    return Args(Tr(translator, TRANSLATABLE("StandardUnicode", "the keys %1 and %2")), {first, names.back()});
+    return Args(translator("StandardUnicode", TRANSLATABLE("StandardUnicode", "the keys %1 and %2")), {first, names.back()});
 }
 } // namespace
 
@@ -64,18 +59,18 @@ std::u16string NoStandardFormMessage(std::u16string_view standardText, const Tra
             kind += u" (" + Decimal(count) + u"\u00D7)";
         const std::u16string keys = KeysWriting(codePoint, translator);
         if (!keys.empty())
-            kind += Args(Tr(translator, TRANSLATABLE("StandardUnicode", ", written by %1")), {keys});
+            kind += Args(translator("StandardUnicode", TRANSLATABLE("StandardUnicode", ", written by %1")), {keys});
         list += (list.empty() ? u"" : u"; ") + kind;
     }
     if (total == 0)
         return {};
     if (total == 1) {
-        return Args(Tr(translator, TRANSLATABLE("StandardUnicode",
+        return Args(translator("StandardUnicode", TRANSLATABLE("StandardUnicode",
                                                 "1 character has no standard Unicode form and was left as it is: %1. "
                                                 "Other programs may show it as an empty box or not at all.")),
                     {list});
     }
-    return Args(Tr(translator, TRANSLATABLE("StandardUnicode",
+    return Args(translator("StandardUnicode", TRANSLATABLE("StandardUnicode",
                                             "%1 characters have no standard Unicode form and were left as they are: "
                                             "%2. Other programs may show them as empty boxes or not at all.")),
                 {Decimal(total), list});

@@ -20,6 +20,12 @@ class Translator {
 public:
     virtual ~Translator() = default;
     virtual std::u16string Translate(const TextId& text) const = 0;
+
+    // The same for a context and its English words: translator("KeyName", "digit %1").
+    std::u16string operator()(const char* context, const char* english) const
+    {
+        return Translate(TextId{context, english});
+    }
 };
 
 // The text with each "%1", "%2"… replaced by the first, second… value, in one

@@ -13,11 +13,6 @@ std::u16string FromAscii(std::string_view text)
     return std::u16string(text.begin(), text.end());
 }
 
-std::u16string Tr(const Translator& translator, const char* context, const char* english)
-{
-    return translator.Translate({context, english});
-}
-
 template <std::size_t N>
 void AddWays(std::u16string& ways, const std::array<KeyMapRow, N>& map, ComponentId key, std::u16string_view prefix,
              const Translator& translator)
@@ -26,7 +21,7 @@ void AddWays(std::u16string& ways, const std::array<KeyMapRow, N>& map, Componen
         if (row.key != key)
             continue;
         if (!ways.empty())
-            ways += Tr(translator, "BatakModeKeys", TRANSLATABLE("BatakModeKeys", " or "));
+            ways += translator("BatakModeKeys", TRANSLATABLE("BatakModeKeys", " or "));
         ways += prefix;
         ways += PhysicalKeyName(row.physicalKey, translator);
     }
@@ -44,7 +39,7 @@ std::u16string CharacterDescription(char16_t codePoint, const Translator& transl
         return number;
     // A note in parentheses is ours, in the user's language; a name stays as Unicode spells it.
     const std::string spelled(name);
-    return number + u' ' + (name.starts_with('(') ? Tr(translator, "CharacterName", spelled.c_str()) : FromAscii(name));
+    return number + u' ' + (name.starts_with('(') ? translator("CharacterName", spelled.c_str()) : FromAscii(name));
 }
 
 std::u16string KeyWrites(const KeyRow& row, bool composingFont, const Translator& translator)
@@ -53,25 +48,25 @@ std::u16string KeyWrites(const KeyRow& row, bool composingFont, const Translator
     // The digit keys write characters of other scripts that the fonts draw as
     // Batak digits; the label is the digit.
     if (label.size() == 1 && label.front() >= u'0' && label.front() <= u'9')
-        return Args(Tr(translator, "KeyName", TRANSLATABLE("KeyName", "digit %1")), {label});
+        return Args(translator("KeyName", TRANSLATABLE("KeyName", "digit %1")), {label});
     const char16_t codePoint = row.CodePointUnder(composingFont);
     if (codePoint == kComposingKa)
-        return Args(Tr(translator, "KeyName", TRANSLATABLE("KeyName", "letter %1")), {u"KA"});
+        return Args(translator("KeyName", TRANSLATABLE("KeyName", "letter %1")), {u"KA"});
     const std::string_view name = UnicodeNameOf(codePoint);
     for (const SpokenKind& kind : kSpokenKinds) {
         if (name.starts_with(kind.prefix))
-            return Args(Tr(translator, "KeyName", kind.words), {FromAscii(name.substr(kind.prefix.size()))});
+            return Args(translator("KeyName", kind.words), {FromAscii(name.substr(kind.prefix.size()))});
     }
     if (name == "BATAK PANGOLAT")
-        return Tr(translator, "KeyName", TRANSLATABLE("KeyName", "pangolat"));
+        return translator("KeyName", TRANSLATABLE("KeyName", "pangolat"));
     if (name == "BATAK PANONGONAN")
-        return Tr(translator, "KeyName", TRANSLATABLE("KeyName", "panongonan"));
-    return Tr(translator, "KeyName", TRANSLATABLE("KeyName", "unassigned character"));
+        return translator("KeyName", TRANSLATABLE("KeyName", "panongonan"));
+    return translator("KeyName", TRANSLATABLE("KeyName", "unassigned character"));
 }
 
 std::u16string KeyAccessibleName(const KeyRow& row, bool composingFont, const Translator& translator)
 {
-    return Args(Tr(translator, "KeyName", TRANSLATABLE("KeyName", "%1, %2")),
+    return Args(translator("KeyName", TRANSLATABLE("KeyName", "%1, %2")),
                 {KeyWrites(row, composingFont, translator), KeyLabel(row)});
 }
 
@@ -80,7 +75,7 @@ std::u16string KeyCharacterDescription(const KeyRow& row, bool composingFont, co
     const char16_t codePoint = row.CodePointUnder(composingFont);
     std::u16string description = CharacterDescription(codePoint, translator);
     if (codePoint == kVowelSignU && composingFont)
-        description += Tr(translator, "KeyDescription",
+        description += translator("KeyDescription",
                           TRANSLATABLE("KeyDescription", ", joined to the consonant before the caret"));
     return description;
 }
@@ -89,11 +84,11 @@ std::u16string PhysicalKeyName(KeyboardKey key, const Translator& translator)
 {
     switch (key) {
     case KeyboardKey::Comma:
-        return Tr(translator, "BatakModeKeys", TRANSLATABLE("BatakModeKeys", "Comma"));
+        return translator("BatakModeKeys", TRANSLATABLE("BatakModeKeys", "Comma"));
     case KeyboardKey::Period:
-        return Tr(translator, "BatakModeKeys", TRANSLATABLE("BatakModeKeys", "Period"));
+        return translator("BatakModeKeys", TRANSLATABLE("BatakModeKeys", "Period"));
     case KeyboardKey::Grave:
-        return Tr(translator, "BatakModeKeys", TRANSLATABLE("BatakModeKeys", "Grave accent"));
+        return translator("BatakModeKeys", TRANSLATABLE("BatakModeKeys", "Grave accent"));
     default:
         break;
     }
@@ -103,7 +98,7 @@ std::u16string PhysicalKeyName(KeyboardKey key, const Translator& translator)
         return std::u16string(1, printed);
     if (printed >= u'a' && printed <= u'z')
         return std::u16string(1, char16_t(printed - u'a' + u'A'));
-    return Args(Tr(translator, "BatakModeKeys", TRANSLATABLE("BatakModeKeys", "key %1")),
+    return Args(translator("BatakModeKeys", TRANSLATABLE("BatakModeKeys", "key %1")),
                 {FromAscii(std::to_string(int(key)))});
 }
 
@@ -112,8 +107,8 @@ std::u16string BatakModeKeys(ComponentId key, const Translator& translator)
     std::u16string ways;
     AddWays(ways, kLowerCaseKeyMap, key, u"", translator);
     AddWays(ways, kUpperCaseKeyMap, key, u"Shift+", translator);
-    return Args(Tr(translator, "BatakModeKeys", TRANSLATABLE("BatakModeKeys", "Batak mode: %1")),
-                {ways.empty() ? Tr(translator, "BatakModeKeys", TRANSLATABLE("BatakModeKeys", "no key")) : ways});
+    return Args(translator("BatakModeKeys", TRANSLATABLE("BatakModeKeys", "Batak mode: %1")),
+                {ways.empty() ? translator("BatakModeKeys", TRANSLATABLE("BatakModeKeys", "no key")) : ways});
 }
 
 std::u16string KeyDescription(const KeyRow& row, bool composingFont, const Translator& translator)
@@ -125,7 +120,7 @@ std::u16string DescriptionOfCommand(ComponentId button, const Translator& transl
 {
     for (const CommandDescription& command : kCommandDescriptions) {
         if (command.key == button)
-            return Tr(translator, "CommandDescription", command.description);
+            return translator("CommandDescription", command.description);
     }
     return {};
 }
