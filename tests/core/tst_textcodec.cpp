@@ -156,18 +156,38 @@ void EncodesInTheFormat()
         std::u16string text;
         TextFileFormat format;
         std::string bytes;
+        bool readsBack = true; // as the same text
     };
+    const std::u16string high(1, char16_t(0xD83D));
+    const std::u16string low(1, char16_t(0xDE00));
     const std::vector<Row> cases = {
         {"UTF-8, LF", u"a\r\nb\r\n", {Encoding::Utf8, false, LineBreak::LF}, Bytes("a\nb\n")},
         {"UTF-8 with mark, CR LF", u"a\r\nb", {Encoding::Utf8, true, LineBreak::CRLF}, Bytes("\xEF\xBB\xBF" "a\r\nb")},
         {"UTF-8, CR", u"a\r\nb", {Encoding::Utf8, false, LineBreak::CR}, Bytes("a\rb")},
-        {"lone CR and LF stay", u"a\rb\nc\r\n", {Encoding::Utf8, false, LineBreak::LF}, Bytes("a\rb\nc\n")},
+        {"lone CR and LF stay", u"a\rb\nc\r\n", {Encoding::Utf8, false, LineBreak::LF}, Bytes("a\rb\nc\n"), false},
         {"UTF-8 beyond U+FFFF", u"\u1BC2\U0001F600", {Encoding::Utf8, false, LineBreak::LF},
          Bytes("\xE1\xAF\x82\xF0\x9F\x98\x80")},
         {"UTF-16 LE", u"a\r\n\u1BC2", {Encoding::Utf16LE, true, LineBreak::CRLF},
          Bytes("\xFF\xFE" "a\0\r\0\n\0\xC2\x1B")},
         {"UTF-16 BE, LF, pair", u"a\r\n\U0001F600", {Encoding::Utf16BE, true, LineBreak::LF},
          Bytes("\xFE\xFF\0a\0\n\xD8\x3D\xDE\x00")},
+        // A pair's low half is told from half a pair by the unit before it,
+        // which the first unit of the text does not have.
+        {"UTF-16 LE, pair at the start", u"\U0001F600x", {Encoding::Utf16LE, true, LineBreak::LF},
+         Bytes("\xFF\xFE\x3D\xD8\x00\xDE" "x\0")},
+        {"UTF-16 LE, pair in the middle", u"a\U0001F600b", {Encoding::Utf16LE, true, LineBreak::LF},
+         Bytes("\xFF\xFE" "a\0\x3D\xD8\x00\xDE" "b\0")},
+        {"UTF-16 LE, pair at the end", u"x\U0001F600", {Encoding::Utf16LE, true, LineBreak::LF},
+         Bytes("\xFF\xFE" "x\0\x3D\xD8\x00\xDE")},
+        {"UTF-16 BE, pair at the start", u"\U0001F600x", {Encoding::Utf16BE, true, LineBreak::LF},
+         Bytes("\xFE\xFF\xD8\x3D\xDE\x00\0x")},
+        {"UTF-16 BE, two pairs in the middle", u"a\U0001F600\U0010FFFFb", {Encoding::Utf16BE, true, LineBreak::LF},
+         Bytes("\xFE\xFF\0a\xD8\x3D\xDE\x00\xDB\xFF\xDF\xFF\0b")},
+        // Half a pair has no form in either: it is written as U+FFFD.
+        {"UTF-8, halves the wrong way round", low + high, {Encoding::Utf8, false, LineBreak::LF},
+         Bytes("\xEF\xBF\xBD\xEF\xBF\xBD"), false},
+        {"UTF-16 LE, halves the wrong way round", u"a" + low + high, {Encoding::Utf16LE, true, LineBreak::LF},
+         Bytes("\xFF\xFE" "a\0\xFD\xFF\xFD\xFF"), false},
         // UTF-16 always gets its mark: without one it could not be read back.
         {"UTF-16 without mark asked", u"a", {Encoding::Utf16LE, false, LineBreak::LF}, Bytes("\xFF\xFE" "a\0")},
     };
@@ -176,7 +196,7 @@ void EncodesInTheFormat()
         CHECK_EQ(EncodeTextFile(row.text, row.format), row.bytes);
         // What is written reads back as the same text and format (lone
         // breaks come back as CR LF).
-        if (std::string_view(row.name) != "lone CR and LF stay") {
+        if (row.readsBack) {
             const DecodedText back = DecodeTextFile(row.bytes);
             CHECK(!back.error);
             CHECK_EQ(back.text, row.text);
