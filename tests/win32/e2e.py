@@ -268,6 +268,15 @@ def case_batak_mode(s):
     expect_code_points(s.klip(), [0x1BC2, 0x1BC5, 0x1BEE], "k b u a in Batak mode")
 
 
+def case_caps_lock(s):
+    """Caps Lock toggled on (not held) acts as Shift in Batak mode's keys
+    style: a writes A, and b, as B, writes nothing."""
+    s.click("Button3")
+    s.click("Button4")
+    s.keys("Caps_Lock", "a", "b")
+    expect_code_points(s.klip(), [0x1BC0], "a b with Caps Lock on in Batak mode")
+
+
 def case_phonetic(s):
     """The Toba phonetic style from the Mode button's menu, typing "horas"."""
     s.click("Button3")
