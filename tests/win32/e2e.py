@@ -307,7 +307,8 @@ def windows_path(path):
 def case_save_and_reopen(s):
     """Ctrl+S on a new text asks for a path and writes UTF-8 in standard
     Unicode with LF breaks; the file given on the command line opens again
-    with the same code points and its name in the title."""
+    with the same code points and its name in the title, and Ctrl+S on it,
+    changed, writes over it without a word and leaves nothing beside it."""
     folder = tempfile.mkdtemp(prefix="mirong-win32-files-")
     try:
         path = os.path.join(folder, "saved.txt")
@@ -334,6 +335,24 @@ def case_save_and_reopen(s):
             if not again.title().startswith("saved.txt \u2014 "):
                 raise AssertionError(f"the opened file's title: {again.title()!r}")
             expect_code_points(again.klip(), [0x1BC2, 0x1BC5, 0x0A, 0x1BC5], "the file opened again")
+            again.click("Button3")
+            again.click("btBa")
+            again.keys("ctrl+s")
+            expected = "\u1BC5".encode("utf-8")
+
+            def written_or_told():
+                if again.find_window("^Mirong$"):
+                    raise AssertionError(f"saving over the file says {again.probe('message')!r}")
+                with open(path, "rb") as saved:
+                    return saved.read() == expected
+
+            wait_for("the file written over", written_or_told, 15)
+            wait_for("the title without a mark", lambda: again.title().startswith("saved.txt \u2014 "), 10)
+            time.sleep(1)
+            if again.find_window("^Mirong$"):
+                raise AssertionError(f"saving over the file says {again.probe('message')!r}")
+            if os.listdir(folder) != ["saved.txt"]:
+                raise AssertionError(f"the file's folder holds {sorted(os.listdir(folder))}")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
