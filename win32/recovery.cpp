@@ -38,6 +38,8 @@ bool WriteWhole(const std::wstring& path, const std::string& bytes)
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
+    // The bytes reach the disk before the rename makes them the copy: a
+    // power cut then leaves the old copy or the new one, never an empty one.
     const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
                     && written == bytes.size() && FlushFileBuffers(file);
     CloseHandle(file);

@@ -171,6 +171,8 @@ std::u16string WriteTextFile(const std::wstring& path, const std::u16string& tex
                        || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
                            && written == bytes.size());
     const DWORD writeError = GetLastError();
+    // The bytes reach the disk before the rename makes them the file: a
+    // power cut then leaves the old file or the new one, never an empty one.
     const bool flushed = wrote && FlushFileBuffers(file);
     CloseHandle(file);
     if (!wrote || !flushed) {
