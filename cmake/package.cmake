@@ -104,10 +104,6 @@ writing standard Unicode.")
 endif()
 
 if(TARGET mirong-ibus-engine)
-  # The package's component file is made for /usr (ibus/CMakeLists.txt).
-  if(NOT CPACK_PACKAGING_INSTALL_PREFIX STREQUAL MIRONG_IBUS_PACKAGE_PREFIX)
-    message(FATAL_ERROR "the IBus component file is made for ${MIRONG_IBUS_PACKAGE_PREFIX}")
-  endif()
   list(APPEND CPACK_COMPONENTS_ALL mirong-ibus)
   set(CPACK_DEBIAN_MIRONG-IBUS_PACKAGE_NAME mirong-ibus)
   set(CPACK_DEBIAN_MIRONG-IBUS_PACKAGE_SECTION utils)

@@ -127,11 +127,15 @@ if(WITH_IBUS)
       message(FATAL_ERROR "mirong-ibus lacks /${file}")
     endif()
   endforeach()
+  # Written at install time for the package's prefix, not the build's.
   file(READ "${OUT}/ibus-root/usr/share/ibus/component/mirong.xml" component)
-  string(FIND "${component}" "<exec>/usr/libexec/mirong-ibus-engine --ibus</exec>" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "mirong-ibus's component does not start /usr/libexec/mirong-ibus-engine:\n${component}")
-  endif()
+  foreach(needed "<exec>/usr/libexec/mirong-ibus-engine --ibus</exec>"
+      "<icon>/usr/share/icons/hicolor/scalable/apps/mirong-ibus.svg</icon>")
+    string(FIND "${component}" "${needed}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "mirong-ibus's component lacks ${needed}:\n${component}")
+    endif()
+  endforeach()
 endif()
 
 # The editor's package holds no input method file.
