@@ -2,14 +2,15 @@
 # Configures and builds into build/ (or $MIRONG_BUILD_DIR):
 #   scripts/build.sh [--generator NAME] [--target NAME]... [CMake arguments]
 # Builds the targets named, or everything. A new build folder gets the
-# generator named, else Ninja; an existing one keeps the generator it was
-# made with. An existing folder is configured again only when CMake
-# arguments are given: otherwise the build itself configures again when a
-# CMake file has changed, so that a build with nothing changed does no work.
+# generator named, else CMake's default (Unix Makefiles, or $CMAKE_GENERATOR);
+# an existing one keeps the generator it was made with. An existing folder
+# is configured again only when CMake arguments are given: otherwise the
+# build itself configures again when a CMake file has changed, so that a
+# build with nothing changed does no work.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${MIRONG_BUILD_DIR:-$top/build}
-generator=(-G Ninja)
+generator=()
 targets=()
 arguments=()
 while [ $# -gt 0 ]; do
