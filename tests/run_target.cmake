@@ -23,7 +23,7 @@ cmake_minimum_required(VERSION 3.25)
 # The folders whose targets the window never needs, in the source and the build tree.
 set(unwanted tests bench fcitx5 ibus)
 
-file(STRINGS "${SOURCE_DIR}/scripts/run.sh" calls REGEX "build\\.sh")
+file(STRINGS "${SOURCE_DIR}/scripts/run.sh" calls REGEX "^[^#]*build\\.sh")
 set(targets)
 foreach(call IN LISTS calls)
   string(REGEX MATCHALL "--target[ =]+[^ \"]+" named "${call}")
