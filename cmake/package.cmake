@@ -95,7 +95,11 @@ if(TARGET mirong_fcitx5)
   set(CPACK_DEBIAN_MIRONG-FCITX5_PACKAGE_NAME mirong-fcitx5)
   set(CPACK_DEBIAN_MIRONG-FCITX5_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_MIRONG-FCITX5_PACKAGE_DEPENDS fcitx5)
-  set(CPACK_DEBIAN_MIRONG-FCITX5_PACKAGE_RECOMMENDS fcitx5-frontend-qt6)
+  # Fcitx's setup tool, which README's first step runs (fcitx5-configtool
+  # starts it), and its modules for GTK 3 and Qt 6 programs; iso-codes, from
+  # whose tables the setup tool names the input methods' languages.
+  set(CPACK_DEBIAN_MIRONG-FCITX5_PACKAGE_RECOMMENDS
+    "fcitx5-config-qt, fcitx5-frontend-gtk3, fcitx5-frontend-qt6, iso-codes")
   set(CPACK_DEBIAN_MIRONG-FCITX5_DESCRIPTION "Batak script input method for Fcitx 5
 Types Batak in every program: phonetic spelling for Toba, Mandailing, Karo,
 Simalungun and Pakpak (Dairi), and Mirong's Batak keyboard layout, always
@@ -104,14 +108,13 @@ writing standard Unicode.")
 endif()
 
 if(TARGET mirong-ibus-engine)
-  # The package's component file is made for /usr (ibus/CMakeLists.txt).
-  if(NOT CPACK_PACKAGING_INSTALL_PREFIX STREQUAL MIRONG_IBUS_PACKAGE_PREFIX)
-    message(FATAL_ERROR "the IBus component file is made for ${MIRONG_IBUS_PACKAGE_PREFIX}")
-  endif()
   list(APPEND CPACK_COMPONENTS_ALL mirong-ibus)
   set(CPACK_DEBIAN_MIRONG-IBUS_PACKAGE_NAME mirong-ibus)
   set(CPACK_DEBIAN_MIRONG-IBUS_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_MIRONG-IBUS_PACKAGE_DEPENDS ibus)
+  # Its own, not the editor's (qt6-wayland): IBus's module for GTK 3 programs,
+  # and iso-codes, without which IBus lists every engine under "Other".
+  set(CPACK_DEBIAN_MIRONG-IBUS_PACKAGE_RECOMMENDS "ibus-gtk3, iso-codes")
   set(CPACK_DEBIAN_MIRONG-IBUS_DESCRIPTION "Batak script input method for IBus
 Types Batak in every program on GNOME and other IBus desktops, with the same
 typing engine, styles and behaviour as the Fcitx 5 input method, always

@@ -1,6 +1,8 @@
 # Package lists shared by the run and test commands.
-# What the editor needs to build and run.
-MIRONG_BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+# What the editor needs to build and run. make for CMake's default generator
+# (cmake only recommends it), which a new build folder gets; Ninja for the
+# sanitized build.
+MIRONG_BUILD_PACKAGES=(cmake g++ make ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-noto-core fontconfig qt6-wayland python3 python3-fonttools
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The Fcitx 5 input method builds against Fcitx's headers; the module headers

@@ -8,7 +8,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/packages.sh"
 "$top/scripts/deps.sh" "${MIRONG_BUILD_PACKAGES[@]}" "${MIRONG_TEST_PACKAGES[@]}"
 build=${MIRONG_SANITIZE_BUILD_DIR:-$top/build-asan}
-MIRONG_BUILD_DIR=$build "$top/scripts/build.sh" -DMIRONG_SANITIZE=ON
+# Ninja for a new folder: the test command's build has CMake's default
+# generator, so CI builds the whole tree with both.
+MIRONG_BUILD_DIR=$build "$top/scripts/build.sh" --generator Ninja -DMIRONG_SANITIZE=ON
 
 # Stop at the first report, with its stack. Qt and the system libraries are not
 # instrumented; tests/lsan.supp names the leaks that lie wholly inside them.

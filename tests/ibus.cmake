@@ -20,6 +20,16 @@ set_tests_properties(e2e_xvfb_ibus PROPERTIES
   LABELS e2e
   TIMEOUT 180
   RESOURCE_LOCK "xvfb;ibus")
+# The same, installed as README says under a prefix given only at install
+# time (cmake --install --prefix). It writes the build's install manifest,
+# which the install test reads.
+add_test(NAME e2e_ibus_installed
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/ibus_installed.sh "${CMAKE_BINARY_DIR}"
+    "${CMAKE_CURRENT_BINARY_DIR}/ibus-installed" $<TARGET_FILE:imclient>)
+set_tests_properties(e2e_ibus_installed PROPERTIES
+  LABELS e2e
+  TIMEOUT 240
+  RESOURCE_LOCK "xvfb;ibus;install_manifest")
 # The engine's own answers to the daemon's calls, on a connection of the
 # test's own: no daemon.
 add_executable(tst_ibusengine tst_ibusengine.cpp)

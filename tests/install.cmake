@@ -8,7 +8,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   add_test(NAME install COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${CMAKE_BINARY_DIR}
     -DROOT=${CMAKE_CURRENT_BINARY_DIR}/install-root
-    -DINSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
+    -DCONFIGURED_PREFIX=${CMAKE_INSTALL_PREFIX}
     -DNAMES_TOOL=$<TARGET_FILE:inputmethod_names>
     -DSYSTEM_ADDONS=${MIRONG_FCITX5_SYSTEM_ADDONS}
     -DAPP_ID=${MIRONG_APP_ID}
@@ -19,7 +19,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     -DWITH_IBUS=$<TARGET_EXISTS:mirong-ibus-engine>
     -DLIBEXECDIR=${CMAKE_INSTALL_LIBEXECDIR}
     -P ${CMAKE_CURRENT_LIST_FILE})
-  set_tests_properties(install PROPERTIES LABELS e2e TIMEOUT 300)
+  # e2e_ibus_installed installs too, and would rewrite the manifest read here.
+  set_tests_properties(install PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK install_manifest)
   return()
 endif()
 
@@ -28,10 +29,16 @@ function(fail)
   message(FATAL_ERROR "${text}")
 endfunction()
 
-# Staged as a distribution does (DESTDIR): files that name their own paths
-# (the IBus component) name them under the prefix configured.
+# Staged as a distribution does (DESTDIR), under a prefix given only now,
+# as the package's /usr is: files that name their own paths (the IBus
+# component) name them under that prefix, without DESTDIR.
+set(INSTALL_PREFIX /opt/mirong-staged)
+if(INSTALL_PREFIX STREQUAL CONFIGURED_PREFIX)
+  set(INSTALL_PREFIX /opt/mirong-staged-elsewhere)
+endif()
 file(REMOVE_RECURSE "${ROOT}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${ROOT}" ${CMAKE_COMMAND} --install "${BUILD_DIR}"
+    --prefix "${INSTALL_PREFIX}"
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   fail("cmake --install failed (${result}):\n${output}")
@@ -88,10 +95,13 @@ foreach(file ${expected})
 endforeach()
 if(WITH_IBUS)
   file(READ "${PREFIX}/${DATADIR}/ibus/component/mirong.xml" component)
-  string(FIND "${component}" "<exec>${INSTALL_PREFIX}/${LIBEXECDIR}/mirong-ibus-engine --ibus</exec>" at)
-  if(at EQUAL -1)
-    fail("the IBus component does not start ${INSTALL_PREFIX}/${LIBEXECDIR}/mirong-ibus-engine:\n${component}")
-  endif()
+  foreach(needed "<exec>${INSTALL_PREFIX}/${LIBEXECDIR}/mirong-ibus-engine --ibus</exec>"
+      "<icon>${INSTALL_PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/mirong-ibus.svg</icon>")
+    string(FIND "${component}" "${needed}" at)
+    if(at EQUAL -1)
+      fail("the IBus component lacks ${needed}:\n${component}")
+    endif()
+  endforeach()
   foreach(name ${input_methods})
     string(FIND "${component}" "<name>${name}</name>" at)
     if(at EQUAL -1)

@@ -28,6 +28,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUT}"
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -127,12 +128,53 @@ if(WITH_IBUS)
       message(FATAL_ERROR "mirong-ibus lacks /${file}")
     endif()
   endforeach()
+  # Written at install time for the package's prefix, not the build's.
   file(READ "${OUT}/ibus-root/usr/share/ibus/component/mirong.xml" component)
-  string(FIND "${component}" "<exec>/usr/libexec/mirong-ibus-engine --ibus</exec>" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "mirong-ibus's component does not start /usr/libexec/mirong-ibus-engine:\n${component}")
-  endif()
+  foreach(needed "<exec>/usr/libexec/mirong-ibus-engine --ibus</exec>"
+      "<icon>/usr/share/icons/hicolor/scalable/apps/mirong-ibus.svg</icon>")
+    string(FIND "${component}" "${needed}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "mirong-ibus's component lacks ${needed}:\n${component}")
+    endif()
+  endforeach()
 endif()
+
+# What each package recommends: the editor Wayland's Qt plugin, the input
+# methods their framework's setup tool, modules and language names, and
+# nothing of the other's.
+set(recommends
+  "mirong|qt6-wayland|fcitx5 ibus iso-codes"
+  "mirong-fcitx5|fcitx5-config-qt fcitx5-frontend-gtk3 fcitx5-frontend-qt6 iso-codes|qt6-wayland ibus"
+  "mirong-ibus|ibus-gtk3 iso-codes|qt6-wayland fcitx5")
+foreach(row IN LISTS recommends)
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 package)
+  list(GET fields 1 wanted)
+  list(GET fields 2 unwanted)
+  if(package STREQUAL "mirong-fcitx5" AND NOT WITH_FCITX5 OR package STREQUAL "mirong-ibus" AND NOT WITH_IBUS)
+    continue()
+  endif()
+  file(GLOB deb "${OUT}/${package}_*.deb")
+  execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Recommends
+    RESULT_VARIABLE result OUTPUT_VARIABLE field ERROR_VARIABLE field)
+  string(STRIP "${field}" field)
+  string(REGEX REPLACE " *\\([^)]*\\)" "" names "${field}")
+  string(REPLACE ", " ";" names "${names}")
+  string(REPLACE " " ";" wanted "${wanted}")
+  string(REPLACE " " ";" unwanted "${unwanted}")
+  foreach(name IN LISTS wanted)
+    if(NOT name IN_LIST names)
+      message(FATAL_ERROR "${package} does not recommend ${name}: Recommends: ${field}")
+    endif()
+  endforeach()
+  foreach(name IN LISTS unwanted)
+    foreach(recommended IN LISTS names)
+      if(recommended STREQUAL name OR recommended MATCHES "^${name}-")
+        message(FATAL_ERROR "${package} recommends ${recommended}: Recommends: ${field}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
 
 # The editor's package holds no input method file.
 execute_process(COMMAND "${DPKG_DEB}" --contents "${debs}" OUTPUT_VARIABLE contents)

@@ -81,6 +81,16 @@ void Equal(const A& actual, const B& expected, const char* actualText, const cha
         Fail(file, line, std::string(actualText) + " is " + Shown(actual) + ", expected " + Shown(expected));
 }
 
+// "[case] condition: what", built front to back. Put before a string
+// ("[" + std::string(name)), the one-character literal makes GCC 12 at -O3
+// warn wrongly that the copy overlaps itself (-Wrestrict, GCC bug 105651).
+inline std::string CaseFailure(std::string_view caseName, std::string_view condition, std::string_view what)
+{
+    std::string text = "[";
+    text.append(caseName).append("] ").append(condition).append(": ").append(what);
+    return text;
+}
+
 inline int Result()
 {
     if (failures == 0)
@@ -101,6 +111,5 @@ inline int Result()
 #define CHECK_CASE(caseName, condition, what)                                                                         \
     do {                                                                                                               \
         if (!(condition))                                                                                              \
-            check::Fail(__FILE__, __LINE__,                                                                            \
-                        "[" + std::string(caseName) + "] " + std::string(#condition) + ": " + std::string(what));     \
+            check::Fail(__FILE__, __LINE__, check::CaseFailure((caseName), #condition, (what)));                       \
     } while (false)

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The IBus engine for real: on an X server (Xvfb) and a D-Bus session of the
 # test's own, ibus-daemon (no panel, the in-memory configuration) reads our
-# component from the build tree; a small Qt window of another program is its
-# client through Qt's IBus input context (QT_IM_MODULE=ibus). xdotool types
+# component from the folders given (IBUS_COMPONENT_PATH: the build tree's,
+# or an installed prefix's before IBus's own); a small Qt window of another
+# program is its client through Qt's IBus input context (QT_IM_MODULE=ibus). xdotool types
 # "horas" and a space under Batak Toba, then "horas" and Return under Batak
 # Mandailing; the window's text must be both words in their letters, in
 # standard Unicode. Every daemon is stopped by its process id.
 #
-# Usage: xvfb_ibus.sh PATH/TO/imclient COMPONENT_DIR
+# Usage: xvfb_ibus.sh PATH/TO/imclient COMPONENT_DIR[:COMPONENT_DIR...]
 set -euo pipefail
 
 client=${1:?usage: xvfb_ibus.sh CLIENT COMPONENT_DIR}
