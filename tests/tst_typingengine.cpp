@@ -406,6 +406,43 @@ private slots:
         QVERIFY(type("a") == (PreeditStep{{}, true, 1}));
     }
 
+    // A word left in the preedit while the program told no text: once the
+    // program reports its text, Escape still drops that word, commits
+    // nothing, and is used up.
+    void escapeDropsAWordLeftInThePreedit()
+    {
+        PreeditTyping typing(kToba);
+        QVERIFY(typing.KeyDown(StrokeNamed("h")) == (PreeditStep{{}, true, 0}));
+        QCOMPARE(ToQString(typing.Preedit()), Units({0x1BC2, 0x1BF2}));
+        typing.ProgramReported(u"x");
+        QVERIFY(typing.KeyDown(StrokeNamed("escape")) == (PreeditStep{{}, true, 0}));
+        QCOMPARE(ToQString(typing.Preedit()), QString());
+    }
+
+    // After an interruption the typing asks for the program's text once; a
+    // report, or a program that tells none, answers it.
+    void anInterruptionAsksForTheProgramText()
+    {
+        PreeditTyping typing(kToba);
+        QVERIFY(!typing.NeedsProgramText());
+        typing.ProgramOffersText();
+        QVERIFY(typing.NeedsProgramText());
+        typing.ProgramReported(u"x");
+        QVERIFY(!typing.NeedsProgramText());
+        typing.KeyDown(StrokeNamed("h"));
+        QVERIFY(!typing.NeedsProgramText());
+        typing.Clear();
+        QVERIFY(typing.NeedsProgramText());
+        typing.ProgramReported(u"xᯂ᯲");
+        QVERIFY(typing.KeyDown(StrokeNamed("a")) == (PreeditStep{{}, true, 1}));
+        // A key passed on waits for the program's own report.
+        typing.KeyDown(StrokeNamed("left"));
+        QVERIFY(!typing.NeedsProgramText());
+        typing.Clear();
+        typing.ProgramTellsNothing();
+        QVERIFY(!typing.NeedsProgramText());
+    }
+
     // The input methods' glue: what Fcitx and IBus report of a key-down
     // (keysym, the character of their keysym table, xkb's key code, X11's
     // modifier mask) as the engine's keystroke.
@@ -426,6 +463,8 @@ private slots:
         QTest::newRow("Ctrl+c") << 0x63u << 0x63u << 54u << 4u << stroke(C, u"c", false, false, true);
         QTest::newRow("Alt+f") << 0x66u << 0x66u << 41u << 8u << stroke(F, u"f", false, false, false, true);
         QTest::newRow("Super+f") << 0x66u << 0x66u << 41u << (1u << 26) << stroke(F, u"f", false, false, false, true);
+        // X11 itself sends the Super key as Mod4 alone.
+        QTest::newRow("Mod4+f") << 0x66u << 0x66u << 41u << (1u << 6) << stroke(F, u"f", false, false, false, true);
         // Another layout: the K key makes a Cyrillic letter; the key stays.
         QTest::newRow("Cyrillic on the K key") << 0x6CBu << 0x43Bu << 45u << 0u << stroke(K, u"\u043B");
         QTest::newRow("no key code: the US key of the character") << 0x3Cu << 0x3Cu << 0u << 1u

@@ -59,6 +59,7 @@ void PreeditTyping::SetStyle(TypingStyle style)
 void PreeditTyping::ProgramReported(std::u16string_view before)
 {
     offered_ = true;
+    interrupted_ = false;
     before = before.substr(before.size() - std::min(before.size(), kKeptUnits));
     for (std::size_t at = 0; at < unreported_.size(); ++at) {
         if (!SameEnd(unreported_[at], before))
@@ -102,6 +103,12 @@ void PreeditTyping::Clear()
     engine_.Reset();
     preedit_.clear();
     typed_.clear();
+    ForgetProgramText();
+    interrupted_ = true;
+}
+
+void PreeditTyping::ForgetProgramText()
+{
     programBefore_.clear();
     unreported_.clear();
 }
@@ -139,15 +146,17 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
     if (!std::u16string_view(programBefore_).ends_with(typed_))
         typed_.clear();
     const bool wordKey = !stroke.ctrl && !stroke.alt;
-    if (wordKey && (stroke.key == KeyboardKey::Backspace || stroke.key == KeyboardKey::Escape)
-        && !(typed_.empty() && preedit_.empty())) {
+    // Escape drops only a word still in the preedit (left from before the
+    // program told its text); what stands typed in the text stays.
+    if (wordKey && stroke.key == KeyboardKey::Escape && !preedit_.empty()) {
+        engine_.Reset();
+        preedit_.clear();
+        return {{}, true};
+    }
+    if (wordKey && stroke.key == KeyboardKey::Backspace && !(typed_.empty() && preedit_.empty())) {
         engine_.Reset();
         PreeditStep step{{}, true};
-        if (stroke.key == KeyboardKey::Escape) {
-            step.deleteBefore = CodePointCount(typed_);
-            Apply(typed_.size(), {});
-            preedit_.clear();
-        } else if (!preedit_.empty()) {
+        if (!preedit_.empty()) {
             preedit_.pop_back();
         } else {
             step.deleteBefore = 1;
@@ -178,8 +187,7 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
             return step;
         }
         // The program changes its text by the key itself, and reports it.
-        programBefore_.clear();
-        unreported_.clear();
+        ForgetProgramText();
         return step;
     }
     // The units the edit rewrites leave the program's text (or the preedit
@@ -241,11 +249,9 @@ PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke)
         if (!step.taken)
             step.commit.clear();
     }
-    if (step.taken) {
+    if (step.taken)
         Apply(0, step.commit);
-    } else {
-        programBefore_.clear();
-        unreported_.clear();
-    }
+    else
+        ForgetProgramText();
     return step;
 }
