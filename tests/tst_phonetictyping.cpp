@@ -226,7 +226,10 @@ private slots:
         // Keys the engine does not take behave as in the keys style.
         QTest::newRow("Toba digits") << kToba << "1 2 0" << Units({0x03EE, 0x0968, 0x03C2});
         QTest::newRow("Mandailing digits") << kMandailing << "1 2 0" << Units({0x03EE, 0x0968, 0x03C2});
-        QTest::newRow("Toba space is Spasi") << kToba << "b a space b" << Units({0x1BC5, u' ', u' ', 0x1BC5, 0x1BF2});
+        // A space between the words spelled, one per press, as in any text.
+        QTest::newRow("Toba space is one space") << kToba << "b a space b" << Units({0x1BC5, u' ', 0x1BC5, 0x1BF2});
+        QTest::newRow("Toba space over a word's end") << kToba << "b space space a"
+                                                      << Units({0x1BC5, 0x1BF2, u' ', u' ', 0x1BC0});
         QTest::newRow("Toba Shift digits") << kToba << "1+shift comma+shift" << Units({u'!', 0x1BDD});
         QTest::newRow("Toba punctuation") << kToba << "b minus period" << Units({0x1BC5, 0x1BF2, u'-', u'.'});
         QTest::newRow("Toba Return") << kToba << "b return a" << Units({0x1BC5, 0x1BF2, u'\r', u'\n', 0x1BC0});

@@ -21,6 +21,7 @@ namespace {
 constexpr TypingStyle kKeys = TypingStyle::Keys;
 constexpr TypingStyle kToba = TypingStyle::PhoneticToba;
 constexpr TypingStyle kMandailing = TypingStyle::PhoneticMandailing;
+constexpr TypingStyle kKaro = TypingStyle::PhoneticKaro;
 
 QString Units(std::initializer_list<char16_t> units)
 {
@@ -187,7 +188,8 @@ private slots:
         QTest::newRow("backslash then Return") << kToba << true << "backslash return b"
                                                << Units({u'\r', u'\n', 0x1BC5, 0x1BF2});
         QTest::newRow("Toba digits") << kToba << true << "1 2 0" << Units({0x03EE, 0x0968, 0x03C2});
-        QTest::newRow("Toba space is Spasi") << kToba << true << "b a space b" << Units({0x1BC5, u' ', u' ', 0x1BC5, 0x1BF2});
+        QTest::newRow("Toba space is one space") << kToba << true << "b a space b" << Units({0x1BC5, u' ', 0x1BC5, 0x1BF2});
+        QTest::newRow("keys space is Spasi") << kKeys << true << "b space" << Units({0x1BC5, u' ', u' '});
         QTest::newRow("Toba Shift digits") << kToba << true << "1+shift comma+shift" << Units({u'!', 0x1BDD});
         QTest::newRow("Toba punctuation") << kToba << true << "b minus period" << Units({0x1BC5, 0x1BF2, u'-', u'.'});
         QTest::newRow("Toba Ctrl+k") << kToba << true << "k+ctrl" << QString();
@@ -245,7 +247,12 @@ private slots:
         QTest::newRow("Toba backslash") << kToba << QString() << StrokeNamed("backslash") << edit(0, QString()) << true;
         QTest::newRow("Toba 1 clicks its key") << kToba << QString() << StrokeNamed("1") << click("btHij") << true;
         QTest::newRow("Toba Shift+1 passes") << kToba << QString() << StrokeNamed("1+shift") << pass << false;
-        QTest::newRow("Toba space clicks Spasi") << kToba << QString() << StrokeNamed("space") << click("btSpasi") << true;
+        // Spelling words, a space is one space; the keys style's Spasi writes two.
+        QTest::newRow("Toba space is one space") << kToba << QString() << StrokeNamed("space") << edit(0, " ") << true;
+        QTest::newRow("Karo Shift+space is one space") << kKaro << ba << StrokeNamed("space+shift") << edit(0, " ")
+                                                      << true;
+        QTest::newRow("keys space clicks Spasi") << kKeys << QString() << StrokeNamed("space") << click("btSpasi")
+                                                 << true;
         QTest::newRow("Toba Return passes") << kToba << QString() << StrokeNamed("return") << pass << false;
         QTest::newRow("Toba Backspace passes") << kToba << ba << StrokeNamed("backspace") << pass << false;
         QTest::newRow("Toba Left passes") << kToba << ba << StrokeNamed("left") << pass << false;

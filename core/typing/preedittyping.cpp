@@ -172,7 +172,8 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
     std::u16string seen(reach);
     seen += preedit_;
     const TypingAction action = wordKey ? engine_.KeyDown(seen, stroke) : TypingAction(PassOn{});
-    const auto* edit = std::get_if<PhoneticEdit>(&action);
+    // The space the rules write ends the word, as any character typed there.
+    const auto* edit = stroke.key == KeyboardKey::Space ? nullptr : std::get_if<PhoneticEdit>(&action);
     if (!edit) {
         PreeditStep step{TakePreedit(), false};
         // A character that ends the word (a space, a full stop, a digit) is
@@ -222,7 +223,8 @@ PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke)
         return {{}, true};
     }
     const TypingAction action = engine_.KeyDown(preedit_, stroke);
-    if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
+    // The space of a phonetic style ends the word and stays the program's own.
+    if (const auto* edit = std::get_if<PhoneticEdit>(&action); edit && stroke.key != KeyboardKey::Space) {
         // In place: the engine never replaces more than it was given.
         preedit_.resize(preedit_.size() - std::size_t(edit->replaceBefore));
         preedit_ += edit->insert;

@@ -254,7 +254,10 @@ bool EditorModel::TypePhonetic(const ModelKeyPress& key)
     if (key.text.empty())
         return false;
     const std::u16string before = text_.substr(0, SelStart());
-    const std::optional<PhoneticEdit> edit = typer_.Type(style_, before, key.text.front());
+    std::optional<PhoneticEdit> edit = typer_.Type(style_, before, key.text.front());
+    // Spelling words, the space bar writes one space, as in any text.
+    if (!edit && key.key == KeyboardKey::Space)
+        edit = PhoneticEdit{0, u" "};
     if (!edit)
         return false;
     // The edit replaces the selection and the code units before it; one that
