@@ -236,6 +236,7 @@ void EditorModel::Redo()
 void EditorModel::ChooseTypingStyle(TypingStyle style)
 {
     style_ = style;
+    captions_["Button4"] = ModeButtonCaption();
     ForgetBackslash();
 }
 
@@ -346,6 +347,20 @@ std::u16string EditorModel::Title(std::u16string_view designed) const
     return std::u16string(designed);
 }
 
+std::u16string EditorModel::ModeButtonCaption() const
+{
+    // In Batak mode a phonetic style's variety shows under the mode.
+    static const std::map<TypingStyle, std::u16string> varieties = {
+        {TypingStyle::PhoneticToba, u"Toba"},         {TypingStyle::PhoneticMandailing, u"Mandailing"},
+        {TypingStyle::PhoneticKaro, u"Karo"},         {TypingStyle::PhoneticSimalungun, u"Simalungun"},
+        {TypingStyle::PhoneticPakpak, u"Pakpak"},
+    };
+    if (!batakMode_)
+        return u"Mode: A";
+    const auto variety = varieties.find(style_);
+    return variety == varieties.end() ? u"Mode: \u1BC0" : u"Mode: \u1BC0\n" + variety->second;
+}
+
 void EditorModel::MouseClick(std::string_view button)
 {
     // A disabled button takes no click; an enabled one leaves the keyboard
@@ -406,7 +421,7 @@ void EditorModel::Click(std::string_view button)
     } else if (button == "Button4") {
         batakMode_ = !batakMode_;
         ForgetBackslash();
-        captions_["Button4"] = batakMode_ ? u"Mode: \u1BC0" : u"Mode: A";
+        captions_["Button4"] = ModeButtonCaption();
         focus_ = "TntMemo1";
     } else if (button == "Button2") {
         if (fontAnswer_)
