@@ -80,6 +80,9 @@ bool DocumentFiles::Modified() const
 void DocumentFiles::TextChanged()
 {
     recovery_->Changed();
+    // An empty new text asks nothing on closing, so it shows no mark.
+    if (window_.isWindowModified() != document_.MarkShown(textArea_.IsEmpty()))
+        ShowTitle();
 }
 
 void DocumentFiles::Restore(const RecoveryCopy& copy)
@@ -234,7 +237,7 @@ void DocumentFiles::ShowTitle()
 {
     // Qt puts the mark where "[*]" stands.
     window_.setWindowTitle(ToQString(document_.Title(QtTranslator())));
-    window_.setWindowModified(Modified());
+    window_.setWindowModified(document_.MarkShown(textArea_.IsEmpty()));
 }
 
 std::vector<MenuEntry> FileMenuItems(DocumentFiles& document)

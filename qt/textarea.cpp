@@ -449,6 +449,11 @@ QString TextArea::Text() const
     return WithLineBreaks(editor_->document()->toRawText());
 }
 
+bool TextArea::IsEmpty() const
+{
+    return editor_->document()->isEmpty();
+}
+
 QString TextArea::TextBefore(qsizetype position, qsizetype count) const
 {
     const QTextDocument* document = editor_->document();

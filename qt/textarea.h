@@ -94,6 +94,7 @@ public:
 
     // The whole text, every line break as LF.
     QString Text() const;
+    bool IsEmpty() const;
     // The whole text, as a step of its own; the caret goes to the start. A
     // text the same as Text() changes nothing. CR LF and a lone CR break the
     // line as LF does.

@@ -248,6 +248,6 @@ void WindowDocument::ShowTitle()
     std::u16string title = document_.Title(WindowsTranslator::Instance());
     const std::size_t mark = title.find(kMarkPlace);
     if (mark != std::u16string::npos)
-        title.replace(mark, kMarkPlace.size(), Modified() ? u"*" : u"");
+        title.replace(mark, kMarkPlace.size(), document_.MarkShown(textArea_.Empty()) ? u"*" : u"");
     SetWindowTextW(window_, Wide(title));
 }

@@ -34,6 +34,10 @@ public:
     // Whether replacing or closing the text asks first: only a changed text
     // does, and a new text that is empty goes without a question.
     bool AsksBeforeReplacing(bool textEmpty) const;
+    // Whether the title shows the unsaved mark: exactly when closing would
+    // ask, so that the mark and the question never disagree (AGREE empties
+    // the start-up text: a changed text, yet nothing to save).
+    bool MarkShown(bool textEmpty) const { return AsksBeforeReplacing(textEmpty); }
     // Discard goes without saving and marks nothing: the text stays changed
     // until something replaces it, so that a failed Open still asks on close.
     static BeforeReplacing AfterAnswer(SaveAnswer answer);
@@ -78,7 +82,7 @@ public:
     void SetRecoveryProblem(bool problem) { recoveryProblem_ = problem; }
 
     // The window's title: "[*]" where the unsaved mark goes (the front end
-    // draws it while Modified()), the file's name or "Untitled", a note while
+    // draws it while MarkShown()), the file's name or "Untitled", a note while
     // no recovery copy can be written, and the designed title.
     std::u16string Title(const Translator& translator) const;
 

@@ -165,6 +165,8 @@ void DecisionsBeforeReplacing()
         if (c.changed)
             document.Mark().Moved(NewStep);
         CHECK_CASE(c.name, document.AsksBeforeReplacing(c.textEmpty) == c.asks, c.asks ? "does not ask" : "asks");
+        // The title's mark says the same as the question.
+        CHECK_CASE(c.name, document.MarkShown(c.textEmpty) == c.asks, c.asks ? "no mark" : "a mark");
     }
     CHECK_CASE("Save", Document::AfterAnswer(SaveAnswer::Save) == BeforeReplacing::SaveThenGo, "");
     CHECK_CASE("Discard", Document::AfterAnswer(SaveAnswer::Discard) == BeforeReplacing::Go, "");

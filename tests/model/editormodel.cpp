@@ -339,7 +339,8 @@ void EditorModel::New(ModelSaveAnswer answer)
 
 std::u16string EditorModel::Title(std::u16string_view designed) const
 {
-    const std::u16string mark = Marked() ? u"*" : u"";
+    // The mark says what closing would do: ask.
+    const std::u16string mark = AsksToSave() ? u"*" : u"";
     if (!fileName_.empty())
         return mark + fileName_ + u" \u2014 " + std::u16string(designed);
     if (Marked() || untitled_)
