@@ -582,7 +582,10 @@ bool MainWindow::RunMenuCommand(UINT command)
     case kSaveCommand: document_->Save(); break;
     case kSaveAsCommand: document_->SaveAs(); break;
     case kSavePdfCommand:
-        SaveLinesAsPdf(window_, *textArea_, textFontName_, textFontSize_, document_->SuggestedPdfPath());
+        if (const std::wstring pdf = SaveLinesAsPdf(window_, *textArea_, textFontName_, textFontSize_,
+                                                    document_->PdfDialogStart());
+            !pdf.empty())
+            document_->PdfWritten(pdf);
         break;
     case kUndoCommand: SendMessageW(edit, EM_UNDO, 0, 0); break;
     case kCutCommand: CopySelection(true); break;

@@ -14,6 +14,15 @@
 // The answer to "save the changed text first?".
 enum class SaveAnswer { Save, Discard, Cancel };
 
+// Where a file dialog starts: a folder, and the name of a file in it to
+// offer (empty: none).
+struct DialogStart {
+    std::u16string folder;
+    std::u16string name;
+
+    bool operator==(const DialogStart&) const = default;
+};
+
 // What follows that answer, for closing as for New and Open.
 enum class BeforeReplacing {
     Go,           // the text may go as it is
@@ -61,6 +70,16 @@ public:
     // Save as PDF suggests the file's own path with ".pdf" for its suffix;
     // nothing for a text without a file.
     std::u16string SuggestedPdfPath() const;
+    // Open and Save As start at the text's file; a text without one (New
+    // after a file was opened or saved elsewhere) in the folder a file was
+    // last opened or saved in; at first in `documents`, the user's documents
+    // folder, never wherever the program happened to be started.
+    DialogStart TextDialogStart(std::u16string_view documents) const;
+    // Save as PDF: the same, offering the file's name with ".pdf".
+    DialogStart PdfDialogStart(std::u16string_view documents) const;
+    // A file was written or read in that folder (a PDF saved): the next
+    // dialog of a text without a file starts there.
+    void UsedFolderOf(std::u16string_view path);
     // A recovery copy follows the text while it differs from what was kept.
     bool KeepsRecoveryCopy() const { return Modified(); }
 
@@ -89,6 +108,7 @@ public:
 private:
     std::u16string designedTitle_;
     std::u16string path_;
+    std::u16string lastFolder_;
     ModifiedMark mark_;
     bool fromWindows1252_ = false;
     bool untitled_ = false;
