@@ -72,8 +72,9 @@ public:
     // typing); none: every key is Qt's.
     void SetKeyTyping(KeyTyping* typing) { keyTyping_ = typing; }
     // What copy, cut and a drag give other programs, made from the selected
-    // text with its line breaks as CR LF; unset, that text as it is. Pasted or
-    // dropped back into a text area, they bring their exact code units.
+    // text with its line breaks as LF, as Linux programs write them; unset,
+    // that text as it is. Pasted or dropped back into a text area, they
+    // bring their exact code units.
     std::function<QString(const QString&)> OutgoingText;
 
     qsizetype SelectionStart() const;

@@ -92,6 +92,18 @@ std::u16string WithoutStandardFormNote(std::u16string_view copied)
 }
 
 // Text as it goes into the text area: every CR LF, lone CR and lone LF is a break.
+// What a Linux program finds on the clipboard: every line break LF.
+std::u16string WithLinuxBreaks(std::u16string_view text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
 std::u16string WithBreaks(std::u16string_view text)
 {
     std::u16string out;
@@ -410,7 +422,7 @@ void EditorModel::Click(std::string_view button)
         anchor_ = 0;
         caret_ = text_.size();
         if (!text_.empty()) {
-            clipboard_ = StandardForm(text_);
+            clipboard_ = WithLinuxBreaks(StandardForm(text_));
             copiedUnits_.reset();
         }
         messages_.emplace_back(kCopiedMessage);
@@ -559,13 +571,13 @@ void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view t
         case KeyboardKey::C:
             if (SelLength() > 0) {
                 copiedUnits_ = text_.substr(SelStart(), SelLength());
-                clipboard_ = StandardForm(*copiedUnits_);
+                clipboard_ = WithLinuxBreaks(StandardForm(*copiedUnits_));
             }
             return;
         case KeyboardKey::X:
             if (SelLength() > 0) {
                 copiedUnits_ = text_.substr(SelStart(), SelLength());
-                clipboard_ = StandardForm(*copiedUnits_);
+                clipboard_ = WithLinuxBreaks(StandardForm(*copiedUnits_));
                 ReplaceSelection(u"", false);
             }
             return;
