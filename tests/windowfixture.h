@@ -29,6 +29,15 @@ inline const bool kTestStateHome = [] {
     return true;
 }();
 
+// Nor do they read or write the user's settings: a test that chooses a
+// typing style would leave it for every later run (of the program and of
+// the other tests). A test of the settings sets a folder of its own.
+inline const bool kTestConfigHome = [] {
+    static QTemporaryDir folder;
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    return true;
+}();
+
 // The arguments the program was given after its name, as main hands them to
 // the window; ScopedArguments sets them.
 inline QStringList& ProgramArgumentsForTests()
