@@ -104,8 +104,10 @@ void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEven
     fcitx::InputContext& context = *event.inputContext();
     TypingState& state = StateOf(context, entry);
     // A program may stop offering its text (Qt's module does for long
-    // texts), or begin to.
-    if (context.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText) != state.typing.TypesIntoText())
+    // texts), or begin to. After an interruption it reports its text only
+    // once it changes: what Fcitx last heard of it is read.
+    if (context.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText) != state.typing.TypesIntoText()
+        || state.typing.NeedsProgramText())
         ReportProgramText(context, state);
     const std::size_t shownSize = state.typing.Preedit().size();
     const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()));

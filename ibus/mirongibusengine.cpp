@@ -88,8 +88,23 @@ bool ProgramOffersText(IBusEngine* engine)
     return (engine->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) != 0;
 }
 
+// Tells the typing what IBus last heard of the program's text before the
+// caret.
+void ReportProgramText(PreeditTyping& typing, IBusText* text, guint caret, guint anchor)
+{
+    const char* utf8 = text ? ibus_text_get_text(text) : nullptr;
+    // Typing over a selection replaces it: nothing before it joins the word.
+    if (caret != anchor)
+        typing.ProgramReported({});
+    else
+        typing.ProgramReported(TextBeforeCaret(utf8 ? utf8 : "", caret, kProgramLookBehind));
+}
+
 // Asking for the program's text tells IBus and the program that the engine
-// reads it: from then on the program reports it (SetSurroundingText).
+// reads it: the program reports it now (Qt's module sends it again at
+// once) and from then on at every change (SetSurroundingText). The answer
+// itself is what IBus last heard of it, which a key after an interruption
+// reads (ReadProgramText).
 void AskForProgramText(IBusEngine* engine)
 {
     if (!ProgramOffersText(engine))
@@ -97,6 +112,18 @@ void AskForProgramText(IBusEngine* engine)
     IBusText* text = nullptr;
     guint caret = 0, anchor = 0;
     ibus_engine_get_surrounding_text(engine, &text, &caret, &anchor);
+}
+
+// Before a key after an interruption: a program reports its text only once
+// it changes, so what IBus heard last is what stands there.
+void ReadProgramText(IBusEngine* engine)
+{
+    if (!ProgramOffersText(engine))
+        return;
+    IBusText* text = nullptr;
+    guint caret = 0, anchor = 0;
+    ibus_engine_get_surrounding_text(engine, &text, &caret, &anchor);
+    ReportProgramText(TypingOf(engine), text, caret, anchor);
 }
 
 void CommitPreedit(IBusEngine* engine)
@@ -118,9 +145,9 @@ gboolean ProcessKeyEvent(IBusEngine* engine, guint keyval, guint keycode, guint 
     // the word in the preedit.
     if (!ProgramOffersText(engine)) {
         typing.ProgramTellsNothing();
-    } else if (!typing.TypesIntoText()) {
-        AskForProgramText(engine);
+    } else if (!typing.TypesIntoText() || typing.NeedsProgramText()) {
         typing.ProgramOffersText();
+        ReadProgramText(engine);
     }
     const std::u16string before = typing.Preedit();
     const PreeditStep step = typing.KeyDown(KeystrokeOf(keyval, keycode, modifiers));
@@ -137,12 +164,7 @@ void SetSurroundingText(IBusEngine* engine, IBusText* text, guint caret, guint a
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->set_surrounding_text(engine, text, caret, anchor);
     if (!ProgramOffersText(engine))
         return;
-    const char* utf8 = text ? ibus_text_get_text(text) : nullptr;
-    // Typing over a selection replaces it: nothing before it joins the word.
-    if (caret != anchor)
-        TypingOf(engine).ProgramReported({});
-    else
-        TypingOf(engine).ProgramReported(TextBeforeCaret(utf8 ? utf8 : "", caret, kProgramLookBehind));
+    ReportProgramText(TypingOf(engine), text, caret, anchor);
 }
 
 // Qt's own IBus module names its input contexts so.
@@ -201,6 +223,24 @@ void Disable(IBusEngine* engine)
     IBUS_ENGINE_CLASS(mirong_engine_parent_class)->disable(engine);
 }
 
+void Enable(IBusEngine* engine)
+{
+    // Switched back to: the text may have changed meanwhile.
+    TypingOf(engine).Clear();
+    IBUS_ENGINE_CLASS(mirong_engine_parent_class)->enable(engine);
+}
+
+void SetCapabilities(IBusEngine* engine, guint capabilities)
+{
+    IBUS_ENGINE_CLASS(mirong_engine_parent_class)->set_capabilities(engine, capabilities);
+    // The daemon tells an engine it switches to (or back to) what the
+    // program offers only after it has focused and enabled it: only now can
+    // the engine ask for the text, which the program then sends again
+    // before the next key.
+    if (TypingOf(engine).NeedsProgramText() || !TypingOf(engine).TypesIntoText())
+        AskForProgramText(engine);
+}
+
 void Destroy(IBusObject* object)
 {
     MirongEngine* self = reinterpret_cast<MirongEngine*>(object);
@@ -226,6 +266,8 @@ static void mirong_engine_class_init(MirongEngineClass* klass)
     engineClass->focus_out_id = FocusOutId;
     engineClass->reset = Reset;
     engineClass->disable = Disable;
+    engineClass->enable = Enable;
+    engineClass->set_capabilities = SetCapabilities;
     engineClass->set_surrounding_text = SetSurroundingText;
     IBUS_OBJECT_CLASS(klass)->destroy = Destroy;
 }

@@ -1,9 +1,11 @@
 #include "qt/clipboard.h"
 
+#include "qt/linebreaks.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
 void SetClipboardText(const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(WithLf(text));
 }

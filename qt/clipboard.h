@@ -3,5 +3,7 @@
 
 #include <QString>
 
-// Puts the text on the clipboard exactly as given, line breaks included.
+// Puts the text on the clipboard with every line break LF, as the programs of
+// a Linux desktop write them (a CR there would stay in a file saved from
+// them); its code points otherwise exactly as given.
 void SetClipboardText(const QString& text);

@@ -14,7 +14,9 @@
 #include "qt/textdata.h"
 #include "qt/translations.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -24,6 +26,20 @@ namespace {
 QString FileName(const QString& path)
 {
     return path.section(u'/', -1);
+}
+
+// Where a first file dialog starts: the user's documents folder, or the home
+// folder where there is none.
+std::u16string DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return std::u16string(ViewOf(QFileInfo(documents).isDir() ? documents : QDir::homePath()));
+}
+
+QString StartPath(const DialogStart& start)
+{
+    const QString folder = ToQString(start.folder);
+    return start.name.empty() ? folder : QDir(folder).filePath(ToQString(start.name));
 }
 } // namespace
 
@@ -80,6 +96,9 @@ bool DocumentFiles::Modified() const
 void DocumentFiles::TextChanged()
 {
     recovery_->Changed();
+    // An empty new text asks nothing on closing, so it shows no mark.
+    if (window_.isWindowModified() != document_.MarkShown(textArea_.IsEmpty()))
+        ShowTitle();
 }
 
 void DocumentFiles::Restore(const RecoveryCopy& copy)
@@ -130,7 +149,8 @@ bool DocumentFiles::Open()
     if (!MaybeSave())
         return false;
     const QString path =
-        AskFilePath({FileDialogRequest::Kind::Open, Translated(kOpenCaption), Path(), Translated(kTextFileFilter), {}});
+        AskFilePath({FileDialogRequest::Kind::Open, Translated(kOpenCaption),
+                     StartPath(document_.TextDialogStart(DocumentsFolder())), Translated(kTextFileFilter), {}});
     return !path.isEmpty() && OpenFile(path, false);
 }
 
@@ -183,7 +203,8 @@ bool DocumentFiles::Save()
 
 bool DocumentFiles::SaveAs()
 {
-    const QString path = AskFilePath({FileDialogRequest::Kind::Save, Translated(kSaveCaption), Path(),
+    const QString path = AskFilePath({FileDialogRequest::Kind::Save, Translated(kSaveCaption),
+                                      StartPath(document_.TextDialogStart(DocumentsFolder())),
                                       Translated(kTextFileFilter), QStringLiteral("txt")});
     return !path.isEmpty() && WriteTo(path);
 }
@@ -191,8 +212,8 @@ bool DocumentFiles::SaveAs()
 bool DocumentFiles::SaveAsPdf()
 {
     const QString path = AskFilePath({FileDialogRequest::Kind::Save, Translated(kSavePdfCaption),
-                                      ToQString(document_.SuggestedPdfPath()), Translated(kPdfFileFilter),
-                                      QStringLiteral("pdf")});
+                                      StartPath(document_.PdfDialogStart(DocumentsFolder())),
+                                      Translated(kPdfFileFilter), QStringLiteral("pdf")});
     if (path.isEmpty())
         return false;
     try {
@@ -202,6 +223,7 @@ bool DocumentFiles::SaveAsPdf()
         ShowMessage(Translated(kPdfNotWritten) + path + u'.');
         return false;
     }
+    document_.UsedFolderOf(ViewOf(path));
     return true;
 }
 
@@ -234,7 +256,7 @@ void DocumentFiles::ShowTitle()
 {
     // Qt puts the mark where "[*]" stands.
     window_.setWindowTitle(ToQString(document_.Title(QtTranslator())));
-    window_.setWindowModified(Modified());
+    window_.setWindowModified(document_.MarkShown(textArea_.IsEmpty()));
 }
 
 std::vector<MenuEntry> FileMenuItems(DocumentFiles& document)

@@ -4,8 +4,12 @@
 #include "qt/keyboardstate.h"
 #include "qt/keytyping.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <algorithm>
 
 KeyButton::KeyButton(QWidget* parent, const QString& name) : QPushButton(parent)
 {
@@ -53,7 +57,7 @@ void KeyButton::keyPressEvent(QKeyEvent* event)
 void KeyButton::SetDesignedFont(const LayoutFont& font)
 {
     designedFont_ = font;
-    setFont(font.At(layoutScale_));
+    ShowFont();
 }
 
 void KeyButton::SetFontFamily(const QString& family)
@@ -68,7 +72,44 @@ void KeyButton::SetFontFamily(const QString& family)
 void KeyButton::SetLayoutScale(double scale)
 {
     layoutScale_ = scale;
-    setFont(designedFont_.At(scale));
+    ShowFont();
+}
+
+void KeyButton::SetCaption(const QString& caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    ShowFont();
+}
+
+void KeyButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    ShowFont();
+}
+
+void KeyButton::ShowFont()
+{
+    QFont shown = designedFont_.At(layoutScale_);
+    const QStringList lines = text().split(u'\n');
+    if (lines.size() > 1 && !size().isEmpty()) {
+        // The room within the button's frame, as the designed caption of one
+        // line takes it.
+        const int margin = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        const QSize room = size() - QSize(2 * margin, 2 * margin);
+        const auto fits = [&](const QFont& font) {
+            const QFontMetrics metrics(font);
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            return widest <= room.width() && metrics.height() * int(lines.size()) <= room.height();
+        };
+        for (int pixels = QFontInfo(shown).pixelSize(); pixels > 6 && !fits(shown); --pixels)
+            shown.setPixelSize(pixels - 1);
+    }
+    if (shown != font())
+        setFont(shown);
 }
 
 void KeyButton::mousePressEvent(QMouseEvent* event)

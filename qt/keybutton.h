@@ -23,6 +23,10 @@ public:
     void SetFontFamily(const QString& family);
     // The same font drawn at the window's layout scale.
     void SetLayoutScale(double scale);
+    // A caption of one line is drawn in the designed font; one of two lines
+    // (the Mode button naming the variety) in the largest size up to it at
+    // which both fit within the button, which keeps its designed size.
+    void SetCaption(const QString& caption);
 
     // Asked first about every key pressed while the button has the focus
     // (Batak mode's keys write into the text from anywhere in the window).
@@ -44,8 +48,13 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The designed font at the layout scale, made smaller for a caption of
+    // more than one line until it fits.
+    void ShowFont();
+
     KeyTyping* keyTyping_ = nullptr;
     LayoutFont designedFont_;
     double layoutScale_ = 1.0;

@@ -137,11 +137,13 @@ TextAreaEditor::TextAreaEditor(QWidget* parent, TextArea& owner) : QPlainTextEdi
 QMimeData* TextAreaEditor::createMimeDataFromSelection() const
 {
     // Copy, cut and drag give other programs the text in the form the owner
-    // chose, breaks as CR LF; a text area of ours takes the code units back
-    // as they were, so moving text about keeps what the keys wrote.
+    // chose, breaks as LF as Linux programs write them; a text area of ours
+    // takes the code units back as they were, so moving text about keeps
+    // what the keys wrote.
     auto* data = new QMimeData;
-    const QString selected = WithCrLf(owner_.SelectedText());
-    data->setText(owner_.OutgoingText ? owner_.OutgoingText(selected) : selected);
+    const QString shown = owner_.SelectedText();
+    data->setText(owner_.OutgoingText ? owner_.OutgoingText(shown) : shown);
+    const QString selected = WithCrLf(shown);
     data->setData(kExactTextFormat, QByteArray(reinterpret_cast<const char*>(selected.utf16()),
                                                selected.size() * qsizetype(sizeof(char16_t))));
     return data;
@@ -449,6 +451,11 @@ QString TextArea::Text() const
     return WithLineBreaks(editor_->document()->toRawText());
 }
 
+bool TextArea::IsEmpty() const
+{
+    return editor_->document()->isEmpty();
+}
+
 QString TextArea::TextBefore(qsizetype position, qsizetype count) const
 {
     const QTextDocument* document = editor_->document();
@@ -543,7 +550,7 @@ void TextArea::CopyToClipboard()
     const QString selected = SelectedText();
     if (selected.isEmpty())
         return;
-    SetClipboardText(WithCrLf(selected));
+    SetClipboardText(selected);
 }
 
 void TextArea::ReplaceAll(const QString& text, qsizetype caret)

@@ -72,8 +72,9 @@ public:
     // typing); none: every key is Qt's.
     void SetKeyTyping(KeyTyping* typing) { keyTyping_ = typing; }
     // What copy, cut and a drag give other programs, made from the selected
-    // text with its line breaks as CR LF; unset, that text as it is. Pasted or
-    // dropped back into a text area, they bring their exact code units.
+    // text with its line breaks as LF, as Linux programs write them; unset,
+    // that text as it is. Pasted or dropped back into a text area, they
+    // bring their exact code units.
     std::function<QString(const QString&)> OutgoingText;
 
     qsizetype SelectionStart() const;
@@ -94,6 +95,7 @@ public:
 
     // The whole text, every line break as LF.
     QString Text() const;
+    bool IsEmpty() const;
     // The whole text, as a step of its own; the caret goes to the start. A
     // text the same as Text() changes nothing. CR LF and a lone CR break the
     // line as LF does.

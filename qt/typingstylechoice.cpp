@@ -56,6 +56,7 @@ void ChooseTypingStyle(TypingStyle style, WindowTyping& typing, KeyButton& modeB
 
 void DescribeModeButton(KeyButton& modeButton, bool batakMode, TypingStyle style)
 {
+    modeButton.SetCaption(ToQString(ModeCaption(batakMode, style)));
     // The caption ("Mode: A") says the mode only to those who know the script.
     modeButton.SetAccessibleName(batakMode ? Translated("ModeButton", "Batak typing on, %1").arg(MenuTextOf(style))
                                            : Translated("ModeButton", "Batak typing off"));

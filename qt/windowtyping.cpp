@@ -74,6 +74,6 @@ void ApplyPhoneticEdit(TextArea& textArea, const PhoneticEdit& edit)
 void SwitchTypingMode(WindowTyping& typing, KeyButton& modeButton, TextArea& textArea)
 {
     typing.SwitchMode();
-    modeButton.setText(typing.BatakMode() ? QStringLiteral("Mode: \u1BC0") : QStringLiteral("Mode: A"));
+    modeButton.SetCaption(ToQString(ModeCaption(typing.BatakMode(), typing.Style())));
     textArea.SetFocus();
 }

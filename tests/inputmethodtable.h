@@ -1,7 +1,7 @@
 #pragma once
 // One table of keystrokes for every input method front end (the Fcitx 5
-// addon, the IBus engine): keys by their X keysym names with "Shift+" and
-// "Control+" as needed, typed one by one, each with the key code a US
+// addon, the IBus engine): keys by their X keysym names with "Shift+",
+// "Control+" and "Super+" (Mod4) as needed, typed one by one, each with the key code a US
 // keyboard gives it, into a new input context of the input method named; then what was committed, what stands in the preedit
 // and whether the input method took the last key.
 
@@ -94,6 +94,10 @@ inline QList<InputMethodRow> InputMethodTable()
         {"Backspace on an empty preedit", toba, "h BackSpace BackSpace BackSpace", {}, {}, false},
         {"Escape drops the preedit", toba, "h o Escape", {}, {}, true},
         {"Escape on an empty preedit", toba, "Escape", {}, {}, false},
+        // Super (Mod4) held makes a desktop shortcut, as Ctrl and Alt make the
+        // program's: the word goes in and the key passes on.
+        {"Toba Super commits", toba, "b a Super+h", {ba}, {}, false},
+        {"Toba Super+h alone passes on", toba, "Super+h", {}, {}, false},
         {"Mandailing horas", mandailing, "h o r a s space", {ImUnits({0x1BC4, 0x1BEC, 0x1BD2, 0x1BDA, 0x1BF2})}, {},
          false},
         {"Mandailing buku", mandailing, "b u k u", {}, ImUnits({0x1BC5, 0x1BEE, 0x1BC4, 0x1BE6, 0x1BEE}), true},
@@ -106,6 +110,30 @@ inline QList<InputMethodRow> InputMethodTable()
         {"layout keypad digit writes nothing", keys, "KP_1", {}, {}, true},
         {"layout space is the program's", keys, "space", {}, {}, false},
         {"layout Shift+1", keys, "Shift+exclam", {}, {}, false},
+    };
+}
+
+// A word begun, interrupted (the focus away and back, another input method
+// and back, a click at the caret) and continued where it was left: it ends
+// as if it had been typed in one go, in the window as in other programs.
+struct ContinuedWordRow {
+    const char* name;
+    QString inputMethod;
+    QString begun;     // the keys before the interruption
+    QString continued; // the keys after it
+    QString word;      // what typing all of them in one go writes
+};
+
+inline QList<ContinuedWordRow> ContinuedWordTable()
+{
+    return {
+        {"Toba hor+as", QStringLiteral("mirong-phonetic-toba"), "h o r", "a s",
+         ImUnits({0x1BC2, 0x1BEC, 0x1BD2, 0x1BD8, 0x1BF2})},
+        {"Toba bat+ak", QStringLiteral("mirong-phonetic-toba"), "b a t", "a k", ImUnits({0x1BC5, 0x1BD6, 0x1BC2, 0x1BF2})},
+        // Karo's own TA and killer, and the final h a sign of its own.
+        {"Karo tan+ah", QStringLiteral("mirong-phonetic-karo"), "t a n", "a h", ImUnits({0x1BD7, 0x1BC9, 0x1BF1})},
+        {"Mandailing bag+as", QStringLiteral("mirong-phonetic-mandailing"), "b a g", "a s",
+         ImUnits({0x1BC5, 0x1BCE, 0x1BDA, 0x1BF2})},
     };
 }
 
@@ -152,7 +180,14 @@ inline QList<SurroundingRow> SurroundingTable()
         {"a key passed on is not read into", toba, true, {}, "b Return a", ImUnits({0x1BC5, 0x1BF2, 0x1BC0}), {}},
         {"Escape after a space is the program's", toba, true, {}, "b space Escape", ImUnits({0x1BC5, 0x1BF2, u' '}),
          {}},
-        {"Escape drops the word typed, not the text before it", toba, true, ba, "h o Escape", ba, {}},
+        // Where the word stands typed in the text, Escape is the program's
+        // key (it closes a popup, leaves a field): the word stays.
+        {"Escape leaves the word typed", toba, true, ba, "h o Escape", ImUnits({0x1BC5, 0x1BC2, 0x1BEC}), {}},
+        {"Escape then a vowel reads the text again", toba, true, ba, "h Escape", ImUnits({0x1BC5, 0x1BC2, 0x1BF2}),
+         {}},
+        // Shortcuts stay the program's: nothing of them goes into the text.
+        {"Ctrl+s is the program's", toba, true, ba, "Control+s", ba, {}},
+        {"Super+h is the program's", toba, true, ba, "Super+h", ba, {}},
         {"Escape without a word is the program's", toba, true, baKiller, "Escape", baKiller, {}},
         {"Backspace takes the last code point of the word", toba, true, ba, "h o BackSpace",
          ImUnits({0x1BC5, 0x1BC2}), {}},

@@ -108,7 +108,7 @@ private slots:
         form->klipButton->Click();
         QString standard = CrLfTextArea(*memo).Text();
         standard[text.size() + 1] = QChar(0x1BC2);
-        QVERIFY(QGuiApplication::clipboard()->text() == standard);
+        QVERIFY(QGuiApplication::clipboard()->text() == standard.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
     }
 

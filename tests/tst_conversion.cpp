@@ -250,13 +250,14 @@ private slots:
         QTest::addColumn<bool>("message");
 
         const QString crlf = QStringLiteral("\r\n");
-        QTest::newRow("nothing selected: the whole text, CR LF kept")
+        const QString lf = QStringLiteral("\n");
+        QTest::newRow("nothing selected: the whole text, breaks as LF")
             << Units({0x1C13}) + crlf + Units({0x1BF4, u'a'}) << 3 << 0
-            << Units({0x1BC5, 0x1BEE}) + crlf + Units({0x1BC2, u'a'}) << false;
+            << Units({0x1BC5, 0x1BEE}) + lf + Units({0x1BC2, u'a'}) << false;
         QTest::newRow("the selection only")
             << Units({0x1C13, 0x1C15, 0x1C00, u'a'}) << 1 << 2 << Units({0x1BD4, 0x1BEE, 0x1BC2, 0x1BEE}) << false;
         QTest::newRow("a selection over a line break")
-            << Units({u'a', 0x1C13}) + crlf + Units({0x1C15}) << 1 << 3 << Units({0x1BC5, 0x1BEE}) + crlf << false;
+            << Units({u'a', 0x1C13}) + crlf + Units({0x1C15}) << 1 << 3 << Units({0x1BC5, 0x1BEE}) + lf << false;
         QTest::newRow("no standard form: copied as it is, and told")
             << Units({0x1BF7, 0x1C0E, 0x1BF9}) << 0 << 0 << Units({0x1BF7, 0x1BF8, 0x1BEE, 0x1BF9}) << true;
         QTest::newRow("no standard form outside the selection: not told")
@@ -348,7 +349,7 @@ private slots:
         QVERIFY(!KlipComposedChecked());
         form->klipButton->Click();
         QCOMPARE(Spelled(QGuiApplication::clipboard()->text()),
-                 Spelled(Units({0x1BC5, 0x1BEE, 0x1BC2, u'\r', u'\n', 0x1BF7})));
+                 Spelled(Units({0x1BC5, 0x1BEE, 0x1BC2, u'\n', 0x1BF7})));
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages.front(), QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size()));
         QCOMPARE(messages.back(), NoStandardFormMessage(ToStandardUnicode(text)));
@@ -379,7 +380,7 @@ private slots:
         QVERIFY(KlipComposedChecked());
         QCOMPARE(ReadCopyFormSetting(), QStringLiteral("composed"));
         form->klipButton->Click();
-        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(Units({0x1C13, 0x1BF4, u'\n', 0x1BF7})));
         QCOMPARE(messages, QStringList{QString::fromUtf16(kCopiedMessage.data(), kCopiedMessage.size())});
 
         form = MakeStartedWindow();
@@ -407,12 +408,14 @@ private slots:
         QCOMPARE(KlipComposedChecked(), composed);
         const QString text = Units({0x1C13, 0x1BF4, u'\r', u'\n', 0x1BF7});
         const QString out = composed ? text : Units({0x1BC5, 0x1BEE, 0x1BC2, u'\r', u'\n', 0x1BF7});
+        // On the clipboard and in a drag, breaks as Linux programs write them.
+        const QString outLf = QString(out).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         TextAreaEditor& editor = Memo().QtView();
         QClipboard* clipboard = QGuiApplication::clipboard();
 
         SetTextAndSelection(text, 0, int(text.size()));
         QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(Spelled(clipboard->text()), Spelled(out));
+        QCOMPARE(Spelled(clipboard->text()), Spelled(outLf));
         QCOMPARE(Spelled(CrLf().Text()), Spelled(text));
         // Pasted back here: the code units that were copied.
         CrLf().SetCaret(text.size());
@@ -428,7 +431,7 @@ private slots:
 
         SetTextAndSelection(text, 0, int(text.size()));
         const std::unique_ptr<QMimeData> dragged(editor.createMimeDataFromSelection());
-        QCOMPARE(Spelled(dragged->text()), Spelled(out));
+        QCOMPARE(Spelled(dragged->text()), Spelled(outLf));
         QVERIFY(messages.isEmpty());
 
         // Save As, then Save: the file holds the form that leaves; the text

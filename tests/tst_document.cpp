@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
@@ -384,24 +385,32 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("suggested"); // in the test's folder
+        QTest::addColumn<QString>("suggested"); // in the test's folder; empty: the documents folder
+        QTest::addColumn<bool>("newAfterFile");   // New after the file was opened
         const int open = int(FileDialogRequest::Kind::Open), save = int(FileDialogRequest::Kind::Save);
         const QString text = QStringLiteral("Text files (*.txt);;All files (*)");
         const QString pdf = QStringLiteral("PDF files (*.pdf)");
-        QTest::newRow("Open, no file") << "open" << "" << open << "Open a text file" << text << "";
-        QTest::newRow("Open after a file") << "open" << "notes.txt" << open << "Open a text file" << text << "notes.txt";
-        QTest::newRow("Save As, a new text") << "save as" << "" << save << "Save the text as" << text << "";
+        QTest::newRow("Open, no file") << "open" << "" << open << "Open a text file" << text << "" << false;
+        QTest::newRow("Open after a file") << "open" << "notes.txt" << open << "Open a text file" << text << "notes.txt" << false;
+        QTest::newRow("Save As, a new text") << "save as" << "" << save << "Save the text as" << text << "" << false;
         QTest::newRow("Save As after a file") << "save as" << "notes.v2.txt" << save << "Save the text as" << text
-                                              << "notes.v2.txt";
+                                              << "notes.v2.txt" << false;
         QTest::newRow("PDF, two dots") << "pdf" << "notes.v2.txt" << save << "Save the printed pages as a PDF file"
-                                       << pdf << "notes.v2.pdf";
+                                       << pdf << "notes.v2.pdf" << false;
         QTest::newRow("PDF, no suffix") << "pdf" << "notes" << save << "Save the printed pages as a PDF file" << pdf
-                                        << "notes.pdf";
+                                        << "notes.pdf" << false;
         QTest::newRow("PDF, a dot file") << "pdf" << ".notes" << save << "Save the printed pages as a PDF file" << pdf
-                                         << ".notes.pdf";
+                                         << ".notes.pdf" << false;
         QTest::newRow("PDF, a new text") << "pdf" << "" << save << "Save the printed pages as a PDF file" << pdf
-                                         << "";
+                                         << "" << false;
+        // A text without a file after one: the folder of that file, not the
+        // folder the program was started in.
+        QTest::newRow("Open, New after a file") << "open" << "notes.txt" << open << "Open a text file" << text << "."
+                                                << true;
+        QTest::newRow("Save As, New after a file") << "save as" << "notes.txt" << save << "Save the text as" << text
+                                                   << "." << true;
     }
+
     void fileDialogsAreAskedWithTheRightNames()
     {
         QFETCH(QString, command);
@@ -410,8 +419,11 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, filter);
         QFETCH(QString, suggested);
+        QFETCH(bool, newAfterFile);
         if (!file.isEmpty())
             QVERIFY(form->Document().OpenFile(WriteFile(file, "x"), false));
+        if (newAfterFile)
+            QVERIFY(form->Document().New());
         dialogAnswer.clear(); // Cancel
         if (command == QLatin1String("open"))
             form->Document().Open();
@@ -423,7 +435,9 @@ private slots:
         QCOMPARE(int(dialogs[0].kind), kind);
         QCOMPARE(dialogs[0].caption, caption);
         QCOMPARE(dialogs[0].filter, filter);
-        QCOMPARE(dialogs[0].suggestedPath, suggested.isEmpty() ? QString() : dir.filePath(suggested));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString firstFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        QCOMPARE(dialogs[0].suggestedPath, suggested.isEmpty() ? firstFolder : QDir::cleanPath(dir.filePath(suggested)));
     }
 
     // The save dialogs add the extension of their first filter to a name

@@ -215,7 +215,8 @@ private slots:
         Memo().SetText(text);
         Select(anchor, caret);
         form->klipButton->Click();
-        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
+        // Line breaks as a Linux program writes them.
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
         QCOMPARE(messages, QStringList{QStringLiteral("sudah dicopy ke Klipboard")});
         // The whole text stays selected.
         QCOMPARE(CrLf().SelectionStart(), qsizetype(0));

@@ -162,6 +162,48 @@ private Q_SLOTS:
         QCOMPARE(field.Preedit(), preedit);
     }
 
+    // A word typed straight into the text, interrupted and continued: the
+    // field reports its text only when it changes, as programs do, so after
+    // the interruption the input method reads what Fcitx last heard of it.
+    void interruptedWordContinues_data()
+    {
+        QTest::addColumn<QString>("inputMethod");
+        QTest::addColumn<QString>("interruption");
+        QTest::addColumn<QString>("begun");
+        QTest::addColumn<QString>("continued");
+        QTest::addColumn<QString>("word");
+        for (const char* interruption : {"focus away and back", "other input method and back", "reset"}) {
+            for (const ContinuedWordRow& row : ContinuedWordTable())
+                QTest::addRow("%s, %s", row.name, interruption)
+                    << row.inputMethod << interruption << row.begun << row.continued << row.word;
+        }
+    }
+    void interruptedWordContinues()
+    {
+        QFETCH(QString, inputMethod);
+        QFETCH(QString, interruption);
+        QFETCH(QString, begun);
+        QFETCH(QString, continued);
+        QFETCH(QString, word);
+        TextFieldContext field(fcitx->Instance().inputContextManager());
+        field.focusIn();
+        fcitx->Instance().setCurrentInputMethod(&field, inputMethod.toStdString(), true);
+        field.SetText(u"x ");
+        Fcitx5InProcess::Type(field, begun);
+        if (interruption == QLatin1String("focus away and back")) {
+            field.focusOut();
+            field.focusIn();
+        } else if (interruption == QLatin1String("other input method and back")) {
+            fcitx->Instance().setCurrentInputMethod(&field, "keyboard-us", true);
+            fcitx->Instance().setCurrentInputMethod(&field, inputMethod.toStdString(), true);
+        } else {
+            field.reset();
+        }
+        Fcitx5InProcess::Type(field, continued);
+        QCOMPARE(QString::fromStdU16String(field.Text()), QStringLiteral("x ") + word);
+        QCOMPARE(field.Preedit(), QString());
+    }
+
     // A click that only moves the caret (Qt's field tells Fcitx nothing
     // else): the word typed stays where it was typed, Escape and Backspace
     // are the program's again, and the next letter joins the text before the

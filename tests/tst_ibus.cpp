@@ -37,7 +37,8 @@ struct NamedKey {
     guint keyval, keycode, state;
 };
 
-// "Shift+E" -> keyval of E, the E key's code, the Shift mask; "Control+c"; "KP_1".
+// "Shift+E" -> keyval of E, the E key's code, the Shift mask; "Control+c";
+// "Super+h" (Mod4, as X11 sends the Super key); "KP_1".
 NamedKey KeyNamed(const QString& name)
 {
     const QStringList parts = name.split(u'+');
@@ -47,6 +48,8 @@ NamedKey KeyNamed(const QString& name)
             state |= IBUS_SHIFT_MASK;
         else if (modifier == QLatin1String("Control"))
             state |= IBUS_CONTROL_MASK;
+        else if (modifier == QLatin1String("Super"))
+            state |= IBUS_MOD4_MASK;
     }
     return {ibus_keyval_from_name(parts.last().toUtf8().constData()), guint(UsEvdevCode(parts.last())), state};
 }
@@ -351,6 +354,55 @@ private Q_SLOTS:
         Barrier();
         QCOMPARE(field, text);
         QCOMPARE(this->preedit, preedit);
+    }
+
+    // A word typed straight into the text, interrupted and continued: the
+    // field reports its text only when it changes (IBus's own library sends
+    // nothing that it sent before), so after the interruption the engine
+    // reads what IBus last heard of it.
+    void interruptedWordContinues_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("interruption");
+        QTest::addColumn<QString>("begun");
+        QTest::addColumn<QString>("continued");
+        QTest::addColumn<QString>("word");
+        for (const char* interruption : {"focus away and back", "other engine and back", "reset"}) {
+            for (const ContinuedWordRow& row : ContinuedWordTable())
+                QTest::addRow("%s, %s", row.name, interruption)
+                    << row.inputMethod << interruption << row.begun << row.continued << row.word;
+        }
+    }
+    void interruptedWordContinues()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, interruption);
+        QFETCH(QString, begun);
+        QFETCH(QString, continued);
+        QFETCH(QString, word);
+        OpenContext(engine, true);
+        for (int key = 0; !ibus_input_context_needs_surrounding_text(context) && key < 1000; ++key)
+            Barrier();
+        QVERIFY(ibus_input_context_needs_surrounding_text(context));
+        field = QStringLiteral("x ");
+        ReportField();
+        Type(begun);
+        if (interruption == QLatin1String("focus away and back")) {
+            ibus_input_context_focus_out(context);
+            ibus_input_context_focus_in(context);
+        } else if (interruption == QLatin1String("other engine and back")) {
+            ibus_input_context_set_engine(context, "mirong-keys");
+            QVERIFY(WaitForEngine(QStringLiteral("mirong-keys")));
+            ibus_input_context_set_engine(context, engine.toUtf8().constData());
+            QVERIFY(WaitForEngine(engine));
+        } else {
+            ibus_input_context_reset(context);
+        }
+        ReportField();
+        Type(continued);
+        Barrier();
+        QCOMPARE(field, QStringLiteral("x ") + word);
+        QCOMPARE(preedit, QString());
     }
 
     // Every style the engine has is an engine of the component: mirong-<setting>.

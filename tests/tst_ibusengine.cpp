@@ -63,6 +63,7 @@ class TestIBusEngine : public QObject {
     guint subscription = 0;
     QStringList commits;
     QString preedit;
+    int textRequests = 0;
 
     static void OnSignal(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* name,
                          GVariant* parameters, gpointer data)
@@ -86,6 +87,8 @@ class TestIBusEngine : public QObject {
             }
         } else if (signal == "HidePreeditText") {
             self->preedit.clear();
+        } else if (signal == "RequireSurroundingText") {
+            ++self->textRequests;
         }
     }
 
@@ -170,6 +173,7 @@ private Q_SLOTS:
         QVERIFY(engine);
         commits.clear();
         preedit.clear();
+        textRequests = 0;
     }
 
     void cleanup()
@@ -201,6 +205,34 @@ private Q_SLOTS:
     // module or the daemon when the focus leaves, so the engine must not add
     // a second copy; Qt's module drops the preedit it shows (CLEAR mode), so
     // the engine commits the word when it is disabled.
+    // Switched away and back, the engine asks the program for its text once
+    // the daemon has told it what the program offers (after focusing and
+    // enabling it), so that the program sends it again before the next key:
+    // IBus forgets it over the switch, and a word continued there would
+    // start afresh.
+    void aSwitchBackAsksForTheProgramText()
+    {
+        const guint offersText = IBUS_CAP_PREEDIT_TEXT | IBUS_CAP_FOCUS | IBUS_CAP_SURROUNDING_TEXT;
+        const auto switchTo = [&] {
+            CallAndForget("FocusInId", g_variant_new("(ss)", kContextPath, kQtClient));
+            CallAndForget("Enable");
+            CallAndForget("SetCapabilities", g_variant_new("(u)", offersText));
+        };
+        switchTo();
+        QVERIFY(textRequests > 0);
+        CallAndForget("SetSurroundingText",
+                      g_variant_new("(vuu)", ibus_serializable_serialize(IBUS_SERIALIZABLE(ibus_text_new_from_string("x"))),
+                                    1u, 1u));
+        Type(QStringLiteral("h o r"));
+        CallAndForget("Disable");
+        // The engine switched back to hears of the capabilities only after it
+        // is focused and enabled; until then it knows of none.
+        CallAndForget("SetCapabilities", g_variant_new("(u)", 0u));
+        textRequests = 0;
+        switchTo();
+        QCOMPARE(textRequests, 1);
+    }
+
     void committedByTheEngine_data()
     {
         QTest::addColumn<QString>("client");

@@ -414,14 +414,16 @@ private slots:
         QCOMPARE(drawn(), shownMarks);
     }
 
-    void copyPutsTheSelectionWithCrLf()
+    // Linux programs break lines with LF: a CR on the clipboard would stay in
+    // a file saved from the program the text is pasted into.
+    void copyPutsTheSelectionWithLf()
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("before"));
         memo->SetText(Units({0x1BC0, u'\r', u'\n', 0x1C00}));
         memo->SelectAll();
         memo->CopyToClipboard();
-        QCOMPARE(clipboard->text(), Units({0x1BC0, u'\r', u'\n', 0x1C00}));
+        QCOMPARE(clipboard->text(), Units({0x1BC0, u'\n', 0x1C00}));
 
         clipboard->setText(QStringLiteral("kept"));
         memo->SetCaret(1);

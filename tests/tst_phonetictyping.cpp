@@ -226,7 +226,10 @@ private slots:
         // Keys the engine does not take behave as in the keys style.
         QTest::newRow("Toba digits") << kToba << "1 2 0" << Units({0x03EE, 0x0968, 0x03C2});
         QTest::newRow("Mandailing digits") << kMandailing << "1 2 0" << Units({0x03EE, 0x0968, 0x03C2});
-        QTest::newRow("Toba space is Spasi") << kToba << "b a space b" << Units({0x1BC5, u' ', u' ', 0x1BC5, 0x1BF2});
+        // A space between the words spelled, one per press, as in any text.
+        QTest::newRow("Toba space is one space") << kToba << "b a space b" << Units({0x1BC5, u' ', 0x1BC5, 0x1BF2});
+        QTest::newRow("Toba space over a word's end") << kToba << "b space space a"
+                                                      << Units({0x1BC5, 0x1BF2, u' ', u' ', 0x1BC0});
         QTest::newRow("Toba Shift digits") << kToba << "1+shift comma+shift" << Units({u'!', 0x1BDD});
         QTest::newRow("Toba punctuation") << kToba << "b minus period" << Units({0x1BC5, 0x1BF2, u'-', u'.'});
         QTest::newRow("Toba Return") << kToba << "b return a" << Units({0x1BC5, 0x1BF2, u'\r', u'\n', 0x1BC0});
@@ -448,9 +451,9 @@ private slots:
             ActionCalled(menu, QStringLiteral("Phonetic: Toba"))->trigger();
         });
         QCOMPARE(form->CurrentTypingStyle(), kToba);
-        // The mode and its caption stay; the tooltip and description name the style.
+        // The mode stays; the caption, the tooltip and the description name the style.
         QVERIFY(form->BatakMode());
-        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: \u1BC0"));
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: \u1BC0\nToba"));
         QVERIFY2(form->modeButton->toolTip().endsWith(QStringLiteral("Phonetic: Toba")),
                  qPrintable(form->modeButton->toolTip()));
         QCOMPARE(Description(form->modeButton), form->modeButton->toolTip());
@@ -464,6 +467,7 @@ private slots:
             ActionCalled(menu, QStringLiteral("Keys as on the keyboard"))->trigger();
         });
         QCOMPARE(form->CurrentTypingStyle(), kKeys);
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: \u1BC0"));
         QVERIFY(form->modeButton->toolTip().endsWith(QStringLiteral("Keys as on the keyboard")));
         QCOMPARE(ReadTypingStyleSetting(), QStringLiteral("keys"));
 
@@ -472,6 +476,32 @@ private slots:
         QVERIFY(!form->BatakMode());
         QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: A"));
         QCOMPARE(form->CurrentTypingStyle(), kKeys);
+    }
+
+    // Under each phonetic style the Mode button names the variety below the
+    // mode, and the caption stays within the button's designed size.
+    void modeButtonNamesTheVariety()
+    {
+        OpenInBatakMode(kKeys);
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: \u1BC0"));
+        const QSize designed = form->modeButton->size();
+        const QFont oneLine = form->modeButton->font();
+        for (const TypingStyleRow& row : kTypingStyles) {
+            form->TypingStyleClick(row.style);
+            const QString expected = row.variety.empty() ? QStringLiteral("Mode: \u1BC0")
+                                                         : QStringLiteral("Mode: \u1BC0\n") + ToQString(row.variety);
+            QCOMPARE(form->modeButton->text(), expected);
+            QCOMPARE(form->modeButton->size(), designed);
+            const QString overflow = ModeCaptionOverflow(*form);
+            QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+        }
+        // Back to one line: the designed font again; Latin mode as designed.
+        form->TypingStyleClick(kKeys);
+        QCOMPARE(form->modeButton->font(), oneLine);
+        form->TypingStyleClick(kToba);
+        form->modeButton->Click();
+        QCOMPARE(form->modeButton->text(), QStringLiteral("Mode: A"));
+        QCOMPARE(form->modeButton->font(), oneLine);
     }
 
     void textAreaContextSubmenu()

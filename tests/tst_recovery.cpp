@@ -455,7 +455,10 @@ private slots:
     {
         auto form = Start();
         form->clearButton->Click();
+        // A changed text that is not empty: the title shows the mark.
+        form->Key("btKa")->Click();
         const QString usual = form->ShownTitle();
+        QVERIFY2(usual.startsWith(QStringLiteral("*Untitled")), qPrintable(usual));
         const QString notice = QStringLiteral("no recovery copy");
         QStringList titles;
         connect(form.get(), &QWidget::windowTitleChanged, this, [&titles](const QString& title) { titles << title; });

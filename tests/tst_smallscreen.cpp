@@ -91,6 +91,17 @@ private slots:
         }
     }
 
+    // Smaller, the Mode button still names each variety within its rectangle.
+    void theModeButtonNamesEveryVarietyWithinItsRectangle()
+    {
+        form->modeButton->Click();
+        for (const TypingStyleRow& row : kTypingStyles) {
+            form->TypingStyleClick(row.style);
+            const QString overflow = ModeCaptionOverflow(*form);
+            QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+        }
+    }
+
     void aKeyClickStillWrites()
     {
         form->textArea->Clear();

@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(CrLf().SelectionLength(), text.size());
         QGuiApplication::clipboard()->clear();
         Type(QStringLiteral("c"), ctrl, true);
-        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(text));
+        QCOMPARE(Spelled(QGuiApplication::clipboard()->text()), Spelled(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
         QGuiApplication::clipboard()->setText(QStringLiteral("k1 "));
         CrLf().SetCaret(2);
         Type(QStringLiteral("v"), ctrl, true);

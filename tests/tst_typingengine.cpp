@@ -21,6 +21,7 @@ namespace {
 constexpr TypingStyle kKeys = TypingStyle::Keys;
 constexpr TypingStyle kToba = TypingStyle::PhoneticToba;
 constexpr TypingStyle kMandailing = TypingStyle::PhoneticMandailing;
+constexpr TypingStyle kKaro = TypingStyle::PhoneticKaro;
 
 QString Units(std::initializer_list<char16_t> units)
 {
@@ -187,7 +188,8 @@ private slots:
         QTest::newRow("backslash then Return") << kToba << true << "backslash return b"
                                                << Units({u'\r', u'\n', 0x1BC5, 0x1BF2});
         QTest::newRow("Toba digits") << kToba << true << "1 2 0" << Units({0x03EE, 0x0968, 0x03C2});
-        QTest::newRow("Toba space is Spasi") << kToba << true << "b a space b" << Units({0x1BC5, u' ', u' ', 0x1BC5, 0x1BF2});
+        QTest::newRow("Toba space is one space") << kToba << true << "b a space b" << Units({0x1BC5, u' ', 0x1BC5, 0x1BF2});
+        QTest::newRow("keys space is Spasi") << kKeys << true << "b space" << Units({0x1BC5, u' ', u' '});
         QTest::newRow("Toba Shift digits") << kToba << true << "1+shift comma+shift" << Units({u'!', 0x1BDD});
         QTest::newRow("Toba punctuation") << kToba << true << "b minus period" << Units({0x1BC5, 0x1BF2, u'-', u'.'});
         QTest::newRow("Toba Ctrl+k") << kToba << true << "k+ctrl" << QString();
@@ -245,7 +247,12 @@ private slots:
         QTest::newRow("Toba backslash") << kToba << QString() << StrokeNamed("backslash") << edit(0, QString()) << true;
         QTest::newRow("Toba 1 clicks its key") << kToba << QString() << StrokeNamed("1") << click("btHij") << true;
         QTest::newRow("Toba Shift+1 passes") << kToba << QString() << StrokeNamed("1+shift") << pass << false;
-        QTest::newRow("Toba space clicks Spasi") << kToba << QString() << StrokeNamed("space") << click("btSpasi") << true;
+        // Spelling words, a space is one space; the keys style's Spasi writes two.
+        QTest::newRow("Toba space is one space") << kToba << QString() << StrokeNamed("space") << edit(0, " ") << true;
+        QTest::newRow("Karo Shift+space is one space") << kKaro << ba << StrokeNamed("space+shift") << edit(0, " ")
+                                                      << true;
+        QTest::newRow("keys space clicks Spasi") << kKeys << QString() << StrokeNamed("space") << click("btSpasi")
+                                                 << true;
         QTest::newRow("Toba Return passes") << kToba << QString() << StrokeNamed("return") << pass << false;
         QTest::newRow("Toba Backspace passes") << kToba << ba << StrokeNamed("backspace") << pass << false;
         QTest::newRow("Toba Left passes") << kToba << ba << StrokeNamed("left") << pass << false;
@@ -406,6 +413,43 @@ private slots:
         QVERIFY(type("a") == (PreeditStep{{}, true, 1}));
     }
 
+    // A word left in the preedit while the program told no text: once the
+    // program reports its text, Escape still drops that word, commits
+    // nothing, and is used up.
+    void escapeDropsAWordLeftInThePreedit()
+    {
+        PreeditTyping typing(kToba);
+        QVERIFY(typing.KeyDown(StrokeNamed("h")) == (PreeditStep{{}, true, 0}));
+        QCOMPARE(ToQString(typing.Preedit()), Units({0x1BC2, 0x1BF2}));
+        typing.ProgramReported(u"x");
+        QVERIFY(typing.KeyDown(StrokeNamed("escape")) == (PreeditStep{{}, true, 0}));
+        QCOMPARE(ToQString(typing.Preedit()), QString());
+    }
+
+    // After an interruption the typing asks for the program's text once; a
+    // report, or a program that tells none, answers it.
+    void anInterruptionAsksForTheProgramText()
+    {
+        PreeditTyping typing(kToba);
+        QVERIFY(!typing.NeedsProgramText());
+        typing.ProgramOffersText();
+        QVERIFY(typing.NeedsProgramText());
+        typing.ProgramReported(u"x");
+        QVERIFY(!typing.NeedsProgramText());
+        typing.KeyDown(StrokeNamed("h"));
+        QVERIFY(!typing.NeedsProgramText());
+        typing.Clear();
+        QVERIFY(typing.NeedsProgramText());
+        typing.ProgramReported(u"xᯂ᯲");
+        QVERIFY(typing.KeyDown(StrokeNamed("a")) == (PreeditStep{{}, true, 1}));
+        // A key passed on waits for the program's own report.
+        typing.KeyDown(StrokeNamed("left"));
+        QVERIFY(!typing.NeedsProgramText());
+        typing.Clear();
+        typing.ProgramTellsNothing();
+        QVERIFY(!typing.NeedsProgramText());
+    }
+
     // The input methods' glue: what Fcitx and IBus report of a key-down
     // (keysym, the character of their keysym table, xkb's key code, X11's
     // modifier mask) as the engine's keystroke.
@@ -426,6 +470,8 @@ private slots:
         QTest::newRow("Ctrl+c") << 0x63u << 0x63u << 54u << 4u << stroke(C, u"c", false, false, true);
         QTest::newRow("Alt+f") << 0x66u << 0x66u << 41u << 8u << stroke(F, u"f", false, false, false, true);
         QTest::newRow("Super+f") << 0x66u << 0x66u << 41u << (1u << 26) << stroke(F, u"f", false, false, false, true);
+        // X11 itself sends the Super key as Mod4 alone.
+        QTest::newRow("Mod4+f") << 0x66u << 0x66u << 41u << (1u << 6) << stroke(F, u"f", false, false, false, true);
         // Another layout: the K key makes a Cyrillic letter; the key stays.
         QTest::newRow("Cyrillic on the K key") << 0x6CBu << 0x43Bu << 45u << 0u << stroke(K, u"\u043B");
         QTest::newRow("no key code: the US key of the character") << 0x3Cu << 0x3Cu << 0u << 1u

@@ -5,12 +5,15 @@
 #include "qt/application.h"
 #include "qt/textareaeditor.h"
 #include "testseams.h"
+#include "qt/keybutton.h"
 #include "qt/mainwindow.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <memory>
@@ -26,12 +29,39 @@ inline const bool kTestStateHome = [] {
     return true;
 }();
 
+// Nor do they read or write the user's settings: a test that chooses a
+// typing style would leave it for every later run (of the program and of
+// the other tests). A test of the settings sets a folder of its own.
+inline const bool kTestConfigHome = [] {
+    static QTemporaryDir folder;
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    return true;
+}();
+
 // The arguments the program was given after its name, as main hands them to
 // the window; ScopedArguments sets them.
 inline QStringList& ProgramArgumentsForTests()
 {
     static QStringList arguments;
     return arguments;
+}
+
+// Why the Mode button's caption does not fit within the button in the font
+// it is drawn with (both lines of it under a phonetic style, each whole,
+// within the button's frame); empty when it fits.
+inline QString ModeCaptionOverflow(MainWindow& form)
+{
+    KeyButton& button = *form.modeButton;
+    const QFontMetrics metrics(button.font());
+    const QStringList lines = button.text().split(u'\n');
+    const int margin = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > button.width() - 2 * margin)
+            return QStringLiteral("\"%1\" is %2 px wide in a button of %3").arg(line).arg(metrics.horizontalAdvance(line)).arg(button.width());
+    }
+    if (metrics.height() * int(lines.size()) > button.height() - 2 * margin)
+        return QStringLiteral("%1 lines of %2 px in a button of %3").arg(lines.size()).arg(metrics.height()).arg(button.height());
+    return {};
 }
 
 inline std::unique_ptr<MainWindow> MakeStartedWindow()

@@ -5,9 +5,11 @@
 #include "win32/widetext.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 // "Text files (*.txt);;All files (*)" as the dialog takes it: name, NUL,
@@ -40,10 +42,20 @@ struct DialogTexts {
     const wchar_t* suffix;
 };
 
-std::wstring Ask(HWND owner, const std::wstring& current, bool save, const DialogTexts& texts)
+// The core names folders with either slash; Windows' dialogs want backslashes.
+std::wstring WindowsPath(std::u16string_view path)
+{
+    std::wstring out = WideString(path);
+    std::replace(out.begin(), out.end(), L'/', L'\\');
+    return out;
+}
+
+std::wstring Ask(HWND owner, const DialogStart& start, bool save, const DialogTexts& texts)
 {
     std::array<wchar_t, 32768> path{};
-    current.copy(path.data(), std::min(current.size(), path.size() - 1));
+    const std::wstring name = WindowsPath(start.name);
+    name.copy(path.data(), std::min(name.size(), path.size() - 1));
+    const std::wstring folder = WindowsPath(start.folder);
     const std::wstring filter = DialogFilter(Tr(texts.filter));
     const std::wstring title = WideString(Tr(texts.title));
     OPENFILENAMEW dialog{};
@@ -52,6 +64,7 @@ std::wstring Ask(HWND owner, const std::wstring& current, bool save, const Dialo
     dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path.data();
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrTitle = title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST
@@ -62,17 +75,27 @@ std::wstring Ask(HWND owner, const std::wstring& current, bool save, const Dialo
 }
 } // namespace
 
-std::wstring AskOpenPath(HWND owner, const std::wstring& current)
+std::wstring AskOpenPath(HWND owner, const DialogStart& start)
 {
-    return Ask(owner, current, false, {kOpenCaption, kTextFileFilter, nullptr});
+    return Ask(owner, start, false, {kOpenCaption, kTextFileFilter, nullptr});
 }
 
-std::wstring AskSavePath(HWND owner, const std::wstring& current)
+std::wstring AskSavePath(HWND owner, const DialogStart& start)
 {
-    return Ask(owner, current, true, {kSaveCaption, kTextFileFilter, L"txt"});
+    return Ask(owner, start, true, {kSaveCaption, kTextFileFilter, L"txt"});
 }
 
-std::wstring AskPdfPath(HWND owner, const std::wstring& suggested)
+std::wstring AskPdfPath(HWND owner, const DialogStart& start)
 {
-    return Ask(owner, suggested, true, {kSavePdfCaption, kPdfFileFilter, L"pdf"});
+    return Ask(owner, start, true, {kSavePdfCaption, kPdfFileFilter, L"pdf"});
+}
+
+std::u16string DocumentsFolder()
+{
+    PWSTR path = nullptr;
+    std::u16string folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path)))
+        folder = U16(path);
+    CoTaskMemFree(path);
+    return folder;
 }

@@ -93,9 +93,16 @@ std::u16string Decimal(int value)
     return std::u16string(digits.begin(), digits.end());
 }
 
-std::u16string ModeCaption(bool batakMode)
+// A button's caption as Windows draws it: a line break is CR LF.
+std::u16string WithWindowsBreaks(std::u16string_view caption)
 {
-    return batakMode ? u"Mode: \u1BC0" : u"Mode: A";
+    std::u16string out;
+    for (const char16_t unit : caption) {
+        if (unit == u'\n')
+            out += u'\r';
+        out += unit;
+    }
+    return out;
 }
 } // namespace
 
@@ -174,8 +181,10 @@ void MainWindow::CreateComponents()
             textArea_.emplace(control);
             document_.emplace(window_, *textArea_, std::u16string(kWindowTitle));
         } else {
+            // The Mode button names the variety typed on a second line.
+            const DWORD lines = row.id == ComponentId("Button4") ? BS_MULTILINE : 0;
             control = CreateWindowExW(0, L"BUTTON", Wide(row.caption),
-                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON,
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON | lines,
                                       0, 0, 0, 0, window_, id, instance, nullptr);
             EnableWindow(control, row.enabled);
         }
@@ -259,7 +268,9 @@ void MainWindow::ApplyFonts()
     for (const ComponentLayout& row : kComponentLayout) {
         const std::size_t index = row.id.Index();
         const bool isTextArea = row.kind == ComponentKind::Memo;
-        const int height = isTextArea ? PixelHeightOfPoints(textFontSize_) : row.fontHeight;
+        const int height = isTextArea                      ? PixelHeightOfPoints(textFontSize_)
+                           : row.id == ComponentId("Button4") ? ModeButtonFontHeight()
+                                                              : row.fontHeight;
         const std::wstring family = isTextArea ? WideString(textFontName_) : fontNames_[index];
         HFONT font = fonts_.Get(family, height, row.bold, dpi_);
         SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -446,9 +457,45 @@ void MainWindow::ClearText()
 void MainWindow::SwitchTypingMode()
 {
     typing_.SetBatakMode(!typing_.BatakMode());
-    SetCaption("Button4", ModeCaption(typing_.BatakMode()));
+    ShowModeCaption();
     DescribeButtons();
     SetFocus(textArea_->Handle());
+}
+
+void MainWindow::ShowModeCaption()
+{
+    SetCaption("Button4", WithWindowsBreaks(ModeCaption(typing_.BatakMode(), typing_.Style())));
+    const ComponentLayout& row = LayoutOf(ComponentId("Button4"));
+    HFONT font = fonts_.Get(fontNames_[row.id.Index()], ModeButtonFontHeight(), row.bold, dpi_);
+    SendMessageW(Control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+int MainWindow::ModeButtonFontHeight()
+{
+    // One line keeps the designed font; two lines (the variety named) take
+    // the largest cell height at which both fit the button's designed size.
+    const ComponentLayout& row = LayoutOf(ComponentId("Button4"));
+    const std::u16string caption = ModeCaption(typing_.BatakMode(), typing_.Style());
+    const std::size_t lineBreak = caption.find(u'\n');
+    if (lineBreak == std::u16string::npos)
+        return row.fontHeight;
+    // The room a push button leaves for its label: its edge and focus frame.
+    const int margin = 4;
+    const SIZE room{Scaled(row.width - 2 * margin, dpi_), Scaled(row.height - 2 * margin, dpi_)};
+    HDC dc = GetDC(window_);
+    int height = row.fontHeight;
+    for (; height > 7; --height) {
+        HGDIOBJ old = SelectObject(dc, fonts_.Get(fontNames_[row.id.Index()], height, row.bold, dpi_));
+        SIZE first{}, second{};
+        GetTextExtentPoint32W(dc, Wide(caption), static_cast<int>(lineBreak), &first);
+        GetTextExtentPoint32W(dc, Wide(caption) + lineBreak + 1, static_cast<int>(caption.size() - lineBreak - 1),
+                              &second);
+        SelectObject(dc, old);
+        if (std::max(first.cx, second.cx) <= room.cx && first.cy + second.cy <= room.cy)
+            break;
+    }
+    ReleaseDC(window_, dc);
+    return height;
 }
 
 void MainWindow::AddTypingStyleItems(HMENU menu) const
@@ -520,6 +567,7 @@ bool MainWindow::RunMenuCommand(UINT command)
         const TypingStyleRow& row = kTypingStyles[command - kFirstStyleCommand];
         typing_.SetStyle(row.style);
         WriteSetting(kTypingStyleKey, row.setting);
+        ShowModeCaption();
         DescribeButtons();
         return true;
     }
@@ -534,7 +582,10 @@ bool MainWindow::RunMenuCommand(UINT command)
     case kSaveCommand: document_->Save(); break;
     case kSaveAsCommand: document_->SaveAs(); break;
     case kSavePdfCommand:
-        SaveLinesAsPdf(window_, *textArea_, textFontName_, textFontSize_, document_->SuggestedPdfPath());
+        if (const std::wstring pdf = SaveLinesAsPdf(window_, *textArea_, textFontName_, textFontSize_,
+                                                    document_->PdfDialogStart());
+            !pdf.empty())
+            document_->PdfWritten(pdf);
         break;
     case kUndoCommand: SendMessageW(edit, EM_UNDO, 0, 0); break;
     case kCutCommand: CopySelection(true); break;

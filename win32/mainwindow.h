@@ -58,6 +58,9 @@ private:
     void ConvertWholeText(UnicodeForm to);
     void ClearText();
     void SwitchTypingMode();
+    // The Mode button's caption, and a font in which it fits the button.
+    void ShowModeCaption();
+    int ModeButtonFontHeight();
     void ShowTypingStyleMenu(POINT at);
     void ShowTextMenu(POINT at);
     void AddTypingStyleItems(HMENU menu) const;

@@ -116,18 +116,20 @@ void PrintLines(HWND owner, const TextArea& textArea, const std::u16string& font
         ShowPrinterMessage(owner, PrinterText("Printer selected is not valid"));
 }
 
-void SaveLinesAsPdf(HWND owner, const TextArea& textArea, const std::u16string& fontName, int fontPoints,
-                    const std::wstring& suggestedPath)
+std::wstring SaveLinesAsPdf(HWND owner, const TextArea& textArea, const std::u16string& fontName, int fontPoints,
+                           const DialogStart& start)
 {
     if (!HasPrinter(kPdfPrinterName)) {
         MessageBoxW(owner, Wide(Tr(kNoPdfPrinter)), L"Mirong", MB_OK | MB_ICONINFORMATION);
-        return;
+        return {};
     }
-    const std::wstring path = AskPdfPath(owner, suggestedPath);
+    const std::wstring path = AskPdfPath(owner, start);
     if (path.empty())
-        return;
+        return {};
     if (!PrintPages(kPdfPrinterName, path.c_str(), textArea, fontName, fontPoints)) {
         // The printer's own words speak of printers; this is a file.
         ShowPrinterMessage(owner, Tr(kPdfNotWritten) + U16(path) + u".");
+        return {};
     }
+    return path;
 }

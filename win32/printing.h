@@ -5,6 +5,8 @@
 
 #include "win32/textarea.h"
 
+#include "core/document/document.h"
+
 #include <windows.h>
 
 #include <string>
@@ -19,5 +21,5 @@ inline constexpr wchar_t kPdfPrinterName[] = L"Microsoft Print to PDF";
 // Asks for a PDF file (starting at `suggestedPath`) and prints the pages
 // there through Windows' PDF printer; where Windows has none, says how to
 // get it instead.
-void SaveLinesAsPdf(HWND owner, const TextArea& textArea, const std::u16string& fontName, int fontPoints,
-                    const std::wstring& suggestedPath);
+std::wstring SaveLinesAsPdf(HWND owner, const TextArea& textArea, const std::u16string& fontName, int fontPoints,
+                           const DialogStart& start);

@@ -17,6 +17,7 @@ public:
     HWND Handle() const { return edit_; }
 
     std::u16string Text() const;
+    bool Empty() const { return GetWindowTextLengthW(edit_) == 0; }
     // Replaces the whole text if it differs; the caret then stands at 0.
     void SetText(const std::u16string& text);
 

@@ -47,11 +47,14 @@ std::wstring WindowDocument::Path() const
     return path;
 }
 
-std::wstring WindowDocument::SuggestedPdfPath() const
+DialogStart WindowDocument::PdfDialogStart() const
 {
-    std::wstring path = WideString(document_.SuggestedPdfPath());
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    return path;
+    return document_.PdfDialogStart(DocumentsFolder());
+}
+
+void WindowDocument::PdfWritten(const std::wstring& path)
+{
+    document_.UsedFolderOf(DocumentPath(path));
 }
 
 bool WindowDocument::New()
@@ -71,7 +74,7 @@ bool WindowDocument::Open()
 {
     if (!MaybeSave())
         return false;
-    const std::wstring path = AskOpenPath(window_, Path());
+    const std::wstring path = AskOpenPath(window_, document_.TextDialogStart(DocumentsFolder()));
     return !path.empty() && OpenFile(path, false);
 }
 
@@ -126,7 +129,7 @@ bool WindowDocument::Save()
 
 bool WindowDocument::SaveAs()
 {
-    const std::wstring path = AskSavePath(window_, Path());
+    const std::wstring path = AskSavePath(window_, document_.TextDialogStart(DocumentsFolder()));
     return !path.empty() && WriteTo(path);
 }
 
@@ -248,6 +251,6 @@ void WindowDocument::ShowTitle()
     std::u16string title = document_.Title(WindowsTranslator::Instance());
     const std::size_t mark = title.find(kMarkPlace);
     if (mark != std::u16string::npos)
-        title.replace(mark, kMarkPlace.size(), Modified() ? u"*" : u"");
+        title.replace(mark, kMarkPlace.size(), document_.MarkShown(textArea_.Empty()) ? u"*" : u"");
     SetWindowTextW(window_, Wide(title));
 }

@@ -44,8 +44,11 @@ public:
     void MarkKept();
     void ShowTitle();
     bool Modified() const { return document_.Modified(); }
-    // The text's file with ".pdf" for its suffix; empty for a text with no file.
-    std::wstring SuggestedPdfPath() const;
+    // Where Save as PDF starts: the text's file with ".pdf" for its suffix,
+    // else the folder last used.
+    DialogStart PdfDialogStart() const;
+    // A PDF was written there: the next dialog starts in its folder.
+    void PdfWritten(const std::wstring& path);
 
     // Whether what leaves the program keeps the composing font's form.
     bool keepsComposedForm = false;

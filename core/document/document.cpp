@@ -6,10 +6,48 @@
 
 Document::Document(std::u16string designedTitle) : designedTitle_(std::move(designedTitle)) {}
 
+namespace {
+// Where the folder ends in a path of either system: its last slash or
+// backslash; npos for a bare name.
+std::size_t FolderEnd(std::u16string_view path)
+{
+    return path.find_last_of(u"/\\");
+}
+
+DialogStart StartAt(std::u16string_view path)
+{
+    const std::size_t end = FolderEnd(path);
+    if (end == std::u16string_view::npos)
+        return {{}, std::u16string(path)};
+    // The root keeps its slash.
+    return {std::u16string(path.substr(0, end == 0 ? 1 : end)), std::u16string(path.substr(end + 1))};
+}
+} // namespace
+
 std::u16string Document::FileName() const
 {
     const std::size_t slash = path_.rfind(u'/');
     return slash == std::u16string::npos ? path_ : path_.substr(slash + 1);
+}
+
+DialogStart Document::TextDialogStart(std::u16string_view documents) const
+{
+    if (!path_.empty())
+        return StartAt(path_);
+    return {lastFolder_.empty() ? std::u16string(documents) : lastFolder_, {}};
+}
+
+DialogStart Document::PdfDialogStart(std::u16string_view documents) const
+{
+    if (!path_.empty())
+        return StartAt(SuggestedPdfPath());
+    return TextDialogStart(documents);
+}
+
+void Document::UsedFolderOf(std::u16string_view path)
+{
+    if (const std::size_t end = FolderEnd(path); end != std::u16string_view::npos)
+        lastFolder_.assign(path.substr(0, end == 0 ? 1 : end));
 }
 
 bool Document::AsksBeforeReplacing(bool textEmpty) const
@@ -52,6 +90,7 @@ void Document::NewText()
 
 void Document::Opened(std::u16string path, bool asWindows1252)
 {
+    UsedFolderOf(path);
     fromWindows1252_ = asWindows1252;
     path_ = std::move(path);
     mark_.Kept();
@@ -65,6 +104,7 @@ void Document::Restored(std::u16string path)
 
 bool Document::Saved(std::u16string path)
 {
+    UsedFolderOf(path);
     path_ = std::move(path);
     mark_.Kept();
     return std::exchange(fromWindows1252_, false);

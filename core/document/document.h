@@ -14,6 +14,15 @@
 // The answer to "save the changed text first?".
 enum class SaveAnswer { Save, Discard, Cancel };
 
+// Where a file dialog starts: a folder, and the name of a file in it to
+// offer (empty: none).
+struct DialogStart {
+    std::u16string folder;
+    std::u16string name;
+
+    bool operator==(const DialogStart&) const = default;
+};
+
 // What follows that answer, for closing as for New and Open.
 enum class BeforeReplacing {
     Go,           // the text may go as it is
@@ -34,6 +43,10 @@ public:
     // Whether replacing or closing the text asks first: only a changed text
     // does, and a new text that is empty goes without a question.
     bool AsksBeforeReplacing(bool textEmpty) const;
+    // Whether the title shows the unsaved mark: exactly when closing would
+    // ask, so that the mark and the question never disagree (AGREE empties
+    // the start-up text: a changed text, yet nothing to save).
+    bool MarkShown(bool textEmpty) const { return AsksBeforeReplacing(textEmpty); }
     // Discard goes without saving and marks nothing: the text stays changed
     // until something replaces it, so that a failed Open still asks on close.
     static BeforeReplacing AfterAnswer(SaveAnswer answer);
@@ -57,6 +70,16 @@ public:
     // Save as PDF suggests the file's own path with ".pdf" for its suffix;
     // nothing for a text without a file.
     std::u16string SuggestedPdfPath() const;
+    // Open and Save As start at the text's file; a text without one (New
+    // after a file was opened or saved elsewhere) in the folder a file was
+    // last opened or saved in; at first in `documents`, the user's documents
+    // folder, never wherever the program happened to be started.
+    DialogStart TextDialogStart(std::u16string_view documents) const;
+    // Save as PDF: the same, offering the file's name with ".pdf".
+    DialogStart PdfDialogStart(std::u16string_view documents) const;
+    // A file was written or read in that folder (a PDF saved): the next
+    // dialog of a text without a file starts there.
+    void UsedFolderOf(std::u16string_view path);
     // A recovery copy follows the text while it differs from what was kept.
     bool KeepsRecoveryCopy() const { return Modified(); }
 
@@ -78,13 +101,14 @@ public:
     void SetRecoveryProblem(bool problem) { recoveryProblem_ = problem; }
 
     // The window's title: "[*]" where the unsaved mark goes (the front end
-    // draws it while Modified()), the file's name or "Untitled", a note while
+    // draws it while MarkShown()), the file's name or "Untitled", a note while
     // no recovery copy can be written, and the designed title.
     std::u16string Title(const Translator& translator) const;
 
 private:
     std::u16string designedTitle_;
     std::u16string path_;
+    std::u16string lastFolder_;
     ModifiedMark mark_;
     bool fromWindows1252_ = false;
     bool untitled_ = false;

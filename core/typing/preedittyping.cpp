@@ -59,6 +59,7 @@ void PreeditTyping::SetStyle(TypingStyle style)
 void PreeditTyping::ProgramReported(std::u16string_view before)
 {
     offered_ = true;
+    interrupted_ = false;
     before = before.substr(before.size() - std::min(before.size(), kKeptUnits));
     for (std::size_t at = 0; at < unreported_.size(); ++at) {
         if (!SameEnd(unreported_[at], before))
@@ -102,6 +103,12 @@ void PreeditTyping::Clear()
     engine_.Reset();
     preedit_.clear();
     typed_.clear();
+    ForgetProgramText();
+    interrupted_ = true;
+}
+
+void PreeditTyping::ForgetProgramText()
+{
     programBefore_.clear();
     unreported_.clear();
 }
@@ -139,15 +146,17 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
     if (!std::u16string_view(programBefore_).ends_with(typed_))
         typed_.clear();
     const bool wordKey = !stroke.ctrl && !stroke.alt;
-    if (wordKey && (stroke.key == KeyboardKey::Backspace || stroke.key == KeyboardKey::Escape)
-        && !(typed_.empty() && preedit_.empty())) {
+    // Escape drops only a word still in the preedit (left from before the
+    // program told its text); what stands typed in the text stays.
+    if (wordKey && stroke.key == KeyboardKey::Escape && !preedit_.empty()) {
+        engine_.Reset();
+        preedit_.clear();
+        return {{}, true};
+    }
+    if (wordKey && stroke.key == KeyboardKey::Backspace && !(typed_.empty() && preedit_.empty())) {
         engine_.Reset();
         PreeditStep step{{}, true};
-        if (stroke.key == KeyboardKey::Escape) {
-            step.deleteBefore = CodePointCount(typed_);
-            Apply(typed_.size(), {});
-            preedit_.clear();
-        } else if (!preedit_.empty()) {
+        if (!preedit_.empty()) {
             preedit_.pop_back();
         } else {
             step.deleteBefore = 1;
@@ -163,7 +172,8 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
     std::u16string seen(reach);
     seen += preedit_;
     const TypingAction action = wordKey ? engine_.KeyDown(seen, stroke) : TypingAction(PassOn{});
-    const auto* edit = std::get_if<PhoneticEdit>(&action);
+    // The space the rules write ends the word, as any character typed there.
+    const auto* edit = stroke.key == KeyboardKey::Space ? nullptr : std::get_if<PhoneticEdit>(&action);
     if (!edit) {
         PreeditStep step{TakePreedit(), false};
         // A character that ends the word (a space, a full stop, a digit) is
@@ -178,8 +188,7 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
             return step;
         }
         // The program changes its text by the key itself, and reports it.
-        programBefore_.clear();
-        unreported_.clear();
+        ForgetProgramText();
         return step;
     }
     // The units the edit rewrites leave the program's text (or the preedit
@@ -214,7 +223,8 @@ PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke)
         return {{}, true};
     }
     const TypingAction action = engine_.KeyDown(preedit_, stroke);
-    if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
+    // The space of a phonetic style ends the word and stays the program's own.
+    if (const auto* edit = std::get_if<PhoneticEdit>(&action); edit && stroke.key != KeyboardKey::Space) {
         // In place: the engine never replaces more than it was given.
         preedit_.resize(preedit_.size() - std::size_t(edit->replaceBefore));
         preedit_ += edit->insert;
@@ -241,11 +251,9 @@ PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke)
         if (!step.taken)
             step.commit.clear();
     }
-    if (step.taken) {
+    if (step.taken)
         Apply(0, step.commit);
-    } else {
-        programBefore_.clear();
-        unreported_.clear();
-    }
+    else
+        ForgetProgramText();
     return step;
 }

@@ -55,12 +55,21 @@ public:
     void ProgramTellsNothing();
     // Whether keys type straight into the program's text.
     bool TypesIntoText() const { return offered_; }
+    // Whether the typing was interrupted (Clear: the focus left and came
+    // back, the input method was switched away and back, a click) and the
+    // program has not reported its text since. A program reports only what
+    // changes, so the front end reports what the framework last heard of
+    // that text before the next key: a word continued there then ends as if
+    // it had never been interrupted.
+    bool NeedsProgramText() const { return offered_ && interrupted_; }
 
     // Shift, Ctrl, Alt, Meta, Caps Lock and Num Lock on their own pass on and
     // change nothing.
     // Under a phonetic style: letters and the backslash go through the rules;
-    // Backspace takes the last code point off the word being typed and Escape
-    // drops the word (both pass on when there is none); every other key, and
+    // Backspace takes the last code point off the word being typed (passes
+    // on when there is none); Escape drops a word still waiting in the
+    // preedit, but never what stands typed in the program's text, where it is
+    // the program's key (it closes a popup, leaves a field); every other key, and
     // any key with Ctrl or Alt held, ends the word and passes on, except that
     // typing into the program's text commits the characters such a key types
     // (a space, a full stop) itself. Under the
@@ -77,7 +86,7 @@ public:
 
     // Drops the preedit and ends the word, e.g. after the program committed
     // the preedit itself or moved the caret; what stands before the caret is
-    // unknown until the program reports it.
+    // unknown until the program reports it (NeedsProgramText).
     void Clear();
 
 private:
@@ -85,6 +94,9 @@ private:
     PreeditStep KeyDownIntoText(const Keystroke& stroke);
     // Records what a step does to the program's text before the caret.
     void Apply(std::size_t deletedUnits, std::u16string_view committed);
+    // What stands before the caret is unknown until the program reports it
+    // (it reports its own change after a key passed on to it).
+    void ForgetProgramText();
 
     TypingEngine engine_;
     std::u16string preedit_;
@@ -93,6 +105,8 @@ private:
     // commits after a key passed on or the caret moved, until the program
     // reports again.
     bool offered_ = false;
+    // From the start and from Clear until the program reports again.
+    bool interrupted_ = true;
     std::u16string programBefore_;
     // The program's text after each deletion and commit of ours that it has
     // not reported yet, oldest first: its reports lag behind the keys (the

@@ -59,6 +59,11 @@ TypingAction TypingEngine::KeyDown(std::u16string_view beforeCaret, const Keystr
         return KeysStyleAction(stroke);
     const char16_t typed = TypedCharacter(stroke);
     std::optional<PhoneticEdit> edit = typed == 0 ? std::nullopt : typer_.Type(style_, beforeCaret, typed);
+    // Spelling words, the space bar types one space between them, as in any
+    // text, wherever the focus is; the keys style's space bar clicks the
+    // Spasi key, which writes two.
+    if (!edit && stroke.key == KeyboardKey::Space)
+        edit = PhoneticEdit{0, u" "};
     if (!edit)
         return KeysStyleAction(stroke);
     rulesTookKeyDown_ = true;

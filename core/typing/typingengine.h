@@ -38,7 +38,8 @@ public:
     // The action of one key-down, given the text before the caret (its last
     // kPhoneticLookBehind code units are enough). Under a phonetic style the
     // rules take the letters and the backslash; every other key, and every
-    // key with Ctrl held, goes the keys style's way.
+    // key with Ctrl held, goes the keys style's way, but for the space bar,
+    // which writes one space.
     TypingAction KeyDown(std::u16string_view beforeCaret, const Keystroke& stroke);
 
     // Whether a character of the last key-down, on its way into the text,

@@ -5,6 +5,7 @@
 #include "core/document/document.h"
 #include "core/texts/text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,8 @@ void DecisionsBeforeReplacing()
         if (c.changed)
             document.Mark().Moved(NewStep);
         CHECK_CASE(c.name, document.AsksBeforeReplacing(c.textEmpty) == c.asks, c.asks ? "does not ask" : "asks");
+        // The title's mark says the same as the question.
+        CHECK_CASE(c.name, document.MarkShown(c.textEmpty) == c.asks, c.asks ? "no mark" : "a mark");
     }
     CHECK_CASE("Save", Document::AfterAnswer(SaveAnswer::Save) == BeforeReplacing::SaveThenGo, "");
     CHECK_CASE("Discard", Document::AfterAnswer(SaveAnswer::Discard) == BeforeReplacing::Go, "");
@@ -208,6 +211,45 @@ void FilesAndSaves()
               check::Shown(withFile.SuggestedPdfPath()));
     }
 }
+
+// Where the file dialogs start: the text's file, else the folder last used,
+// else the documents folder; never the folder the program was started in.
+void DialogsStartWhereTheUserWorks()
+{
+    const std::u16string_view documents = u"/home/u/Documents";
+    struct Step {
+        const char* name;
+        std::function<void(Document&)> act;
+        DialogStart text;
+        DialogStart pdf;
+    };
+    const Step steps[] = {
+        {"a new start: the documents folder", [](Document&) {}, {u"/home/u/Documents", {}},
+         {u"/home/u/Documents", {}}},
+        {"opened: its file", [](Document& d) { d.Opened(u"/srv/texts/surat.txt", false); },
+         {u"/srv/texts", u"surat.txt"}, {u"/srv/texts", u"surat.pdf"}},
+        {"New: the folder last used", [](Document& d) { d.NewText(); }, {u"/srv/texts", {}}, {u"/srv/texts", {}}},
+        {"saved elsewhere, then New", [](Document& d) {
+             d.Saved(u"/mnt/usb/lagu.txt");
+             d.NewText();
+         },
+         {u"/mnt/usb", {}}, {u"/mnt/usb", {}}},
+        {"a PDF written elsewhere", [](Document& d) { d.UsedFolderOf(u"/home/u/cetak/lagu.pdf"); },
+         {u"/home/u/cetak", {}}, {u"/home/u/cetak", {}}},
+        {"a Windows path", [](Document& d) { d.Opened(u"C:\\Users\\u\\surat.txt", false); },
+         {u"C:\\Users\\u", u"surat.txt"}, {u"C:\\Users\\u", u"surat.pdf"}},
+        {"a file at the root", [](Document& d) { d.Saved(u"/surat.txt"); }, {u"/", u"surat.txt"},
+         {u"/", u"surat.pdf"}},
+    };
+    Document document(u"Mirong");
+    for (const Step& step : steps) {
+        step.act(document);
+        const DialogStart text = document.TextDialogStart(documents);
+        const DialogStart pdf = document.PdfDialogStart(documents);
+        CHECK_CASE(step.name, text == step.text, check::Shown(text.folder) + " " + check::Shown(text.name));
+        CHECK_CASE(step.name, pdf == step.pdf, check::Shown(pdf.folder) + " " + check::Shown(pdf.name));
+    }
+}
 } // namespace
 
 int main()
@@ -217,5 +259,6 @@ int main()
     Titles();
     DecisionsBeforeReplacing();
     FilesAndSaves();
+    DialogsStartWhereTheUserWorks();
     return check::Result();
 }

@@ -10,7 +10,12 @@
 # text, a click inside "horas", the focus to another window and back, a switch
 # to another input method, Escape, Backspace, Enter. The field's text, read
 # code point by code point, must hold "dolok" exactly once, where it was typed
-# (Escape drops it on purpose), and nothing else changed. Last, the same words typed
+# (Escape drops only a word still in the preedit), and nothing else changed.
+# Then words begun, interrupted and continued ("hor", an interruption, "as";
+# "bat" + "ak"; Karo "tan" + "ah"; Mandailing "bag" + "as"): the focus away
+# and back with and without a click, a switch of input method and back, a
+# click at the caret, a click elsewhere and back; each whole word must come
+# out as typed in one go. Last, the same words typed
 # through a French keyboard layout give the same letters. One daemon and one
 # window per client serve all actions; the text is emptied between them.
 # Every process is stopped by its process id.
@@ -72,6 +77,14 @@ Layout=
 
 [Groups/0/Items/1]
 Name=mirong-phonetic-toba
+Layout=
+
+[Groups/0/Items/2]
+Name=mirong-phonetic-karo
+Layout=
+
+[Groups/0/Items/3]
+Name=mirong-phonetic-mandailing
 Layout=
 
 [Groups/1]
@@ -139,11 +152,13 @@ start_ibus() {
   export QT_IM_MODULE=ibus GTK_IM_MODULE=ibus XMODIFIERS=@im=ibus
 }
 
-# The input method of the focused field: ours (Batak Toba) or another one.
-use_batak() {
+# The input method of the focused field: ours (Batak Toba unless another
+# variety is named) or another one.
+use_batak() { # [input method]
+  local im=${1:-mirong-phonetic-toba}
   case $framework in
-    fcitx5) fcitx_call SetCurrentIM string:mirong-phonetic-toba ;;
-    ibus) wait_until 10 use_ibus_engine mirong-phonetic-toba ;;
+    fcitx5) fcitx_call SetCurrentIM "string:$im" ;;
+    ibus) wait_until 10 use_ibus_engine "$im" ;;
   esac
 }
 use_other_input_method() {
@@ -326,12 +341,16 @@ cell_switch_input_method() {
   use_batak
 }
 
+# Escape drops a word still in the preedit; typed into the text, the word
+# stays, Escape being the program's key there.
 cell_escape() {
   start_cell escape || return 0
+  local expected="$horas 20 $dolok 20"
+  preedit_is "$dolok" && expected="$horas 20 20"
   xdotool key Escape
   wait_until 5 preedit_is "" || true
   xdotool type --delay 40 " "
-  expect_text "$horas 20 20"
+  expect_text "$expected"
 }
 
 cell_backspace() {
@@ -348,9 +367,80 @@ cell_enter() {
   if $multi_line; then expect_text "$horas 20 $dolok 0a"; else expect_text "$horas 20 $dolok"; fi
 }
 
+# Words begun, interrupted and continued, each as "name input-method begun
+# continued hex-of-the-whole-word": the continued letters must join the
+# word as if no interruption had come (a vowel takes the killer's place
+# rather than standing as a letter of its own).
+continued_words=(
+  "hor+as mirong-phonetic-toba hor as $horas"
+  "bat+ak mirong-phonetic-toba bat ak e1 af 85 e1 af 96 e1 af 82 e1 af b2"
+  "karo-tan+ah mirong-phonetic-karo tan ah e1 af 97 e1 af 89 e1 af b1"
+  "mandailing-bag+as mirong-phonetic-mandailing bag as e1 af 85 e1 af 8e e1 af 9a e1 af b2"
+)
+click_behind_text() {
+  if $multi_line; then y=$((height - 15)); else y=$((height / 2)); fi
+  xdotool mousemove --window "$window" $((width - 15)) "$y" click 1
+  sleep 0.5
+}
+interrupt() { # kind, input method
+  case $1 in
+    focus-away-and-back)
+      xdotool windowactivate --sync "$other"
+      sleep 0.3
+      xdotool windowactivate --sync "$window" ;;
+    focus-away-click-back)
+      xdotool windowactivate --sync "$other"
+      sleep 0.3
+      click_behind_text ;;
+    switch-input-method)
+      use_other_input_method
+      sleep 0.3
+      use_batak "$2" ;;
+    click-at-caret)
+      click_behind_text ;;
+    click-elsewhere-and-back)
+      xdotool mousemove --window "$window" 5 "$( $multi_line && echo 18 || echo $((height / 2)) )" click 1
+      sleep 0.3
+      click_behind_text ;;
+  esac
+  sleep 0.5
+}
+cell_continued_word() { # interruption, then a row of continued_words
+  local interruption=$1 name im begun continued expected
+  read -r name im begun continued expected <<<"$2"
+  cell="$interruption-$name"
+  xdotool windowactivate --sync "$window"
+  use_batak "$im"
+  echo clear >&5
+  if ! wait_until 5 text_is ""; then
+    fail "the field did not empty"
+    use_batak
+    return 0
+  fi
+  xdotool type --delay 40 "$begun"
+  sleep 0.5
+  interrupt "$interruption" "$im"
+  xdotool type --delay 40 "$continued"
+  expect_text "$expected"
+  use_batak
+}
+# Each interruption with "hor" + "as", and with one more word in turn, a
+# different one in each column.
+continued_word_cells() { # column number
+  local i=0 interruption
+  for interruption in focus-away-and-back focus-away-click-back switch-input-method click-at-caret \
+    click-elsewhere-and-back; do
+    cell_continued_word "$interruption" "${continued_words[0]}"
+    cell_continued_word "$interruption" "${continued_words[1 + (i + $1) % 3]}"
+    i=$((i + 1))
+  done
+}
+
 # MIRONG_IM_MATRIX_COLUMNS picks columns by name (a pattern) while one
 # client is looked into; all of them run by default.
-run_column() { # name, program, field kind
+run_column() { # number, name, program, field kind
+  local number=$1
+  shift
   [[ $1 == ${MIRONG_IM_MATRIX_COLUMNS:-*} ]] || return 0
   start_column "$@"
   cell_click_behind_text
@@ -360,13 +450,14 @@ run_column() { # name, program, field kind
   cell_escape
   cell_backspace
   cell_enter
+  continued_word_cells "$number"
   end_column
 }
 
-run_column qt-lineedit "$qt_client" line
-run_column qt-plaintextedit "$qt_client" plain
-run_column gtk-entry "$gtk_client" entry
-run_column gtk-textview "$gtk_client" textview
+run_column 0 qt-lineedit "$qt_client" line
+run_column 1 qt-plaintextedit "$qt_client" plain
+run_column 2 gtk-entry "$gtk_client" entry
+run_column 3 gtk-textview "$gtk_client" textview
 
 # A French keyboard: the phonetic style reads the typed letter, so the same
 # keys by name give the same words as on the US keyboard.

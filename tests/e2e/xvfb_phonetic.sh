@@ -95,9 +95,10 @@ PA="e1 af 87" PA_SIMALUNGUN="e1 af 88" DA="e1 af 91" SIGN_E="e1 af a7" SIGN_E_PA
 
 check_word "Toba: horas" $'[typing]\nstyle=phonetic-toba' "h o r a s" \
   "$HA $SIGN_O $RA $SA $PANGOLAT"
-check_word "Toba: tangan, Shift+E and an escaped digit" $'[typing]\nstyle=phonetic-toba' \
+# One space per press of the space bar between the words spelled.
+check_word "Toba: tangan, one space, Shift+E and an escaped digit" $'[typing]\nstyle=phonetic-toba' \
   "t a n g a n space b shift+e backslash 1" \
-  "$TA $NGA $NA $PANGOLAT 20 20 $BA $SIGN_EE 31"
+  "$TA $NGA $NA $PANGOLAT 20 $BA $SIGN_EE 31"
 check_word "Mandailing: buku, horas with Caps Lock" $'[typing]\nstyle=phonetic-mandailing' \
   "b u k u Caps_Lock h o r a s Caps_Lock" \
   "$BA $SIGN_U $HA_MANDAILING $TOMPI $SIGN_U $HA_MANDAILING $SIGN_O $RA $SA_MANDAILING $PANGOLAT"

@@ -108,7 +108,7 @@ NGA="e1 af 9d"   # U+1BDD
 NDA="e1 af a2"   # U+1BE2
 EH="e1 af b2"    # U+1BF2
 RA="e1 af 92"    # U+1BD2
-CRLF="0d 0a"
+LF="0a"
 BU="e1 b0 93"       # U+1C13, BA with vowel sign U as the composing font writes it
 BA="e1 af 85"       # U+1BC5
 VOWEL_U="e1 af ae"  # U+1BEE
@@ -162,8 +162,9 @@ click "${enter_button[@]}"
 click "${mode_button[@]}"
 key k shift+a space
 click_klip
-check "ENTER appends CR LF; Latin mode types kA; Klip! keeps CR LF" \
-  "$HA $VOWEL_U $NGA 2c $NDA 2e $HA $NGA 21 $EH 7e 20 20 $CRLF 6b 41 20"
+# The clipboard gets the break as LF, as Linux programs write it.
+check "ENTER appends a line break; Latin mode types kA; Klip! gives the break as LF" \
+  "$HA $VOWEL_U $NGA 2c $NDA 2e $HA $NGA 21 $EH 7e 20 20 $LF 6b 41 20"
 
 # Holding a key down repeats its click with every repeated key-down.
 click "${agree_button[@]}"

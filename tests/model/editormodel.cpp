@@ -92,6 +92,18 @@ std::u16string WithoutStandardFormNote(std::u16string_view copied)
 }
 
 // Text as it goes into the text area: every CR LF, lone CR and lone LF is a break.
+// What a Linux program finds on the clipboard: every line break LF.
+std::u16string WithLinuxBreaks(std::u16string_view text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
 std::u16string WithBreaks(std::u16string_view text)
 {
     std::u16string out;
@@ -236,6 +248,7 @@ void EditorModel::Redo()
 void EditorModel::ChooseTypingStyle(TypingStyle style)
 {
     style_ = style;
+    captions_["Button4"] = ModeButtonCaption();
     ForgetBackslash();
 }
 
@@ -254,7 +267,10 @@ bool EditorModel::TypePhonetic(const ModelKeyPress& key)
     if (key.text.empty())
         return false;
     const std::u16string before = text_.substr(0, SelStart());
-    const std::optional<PhoneticEdit> edit = typer_.Type(style_, before, key.text.front());
+    std::optional<PhoneticEdit> edit = typer_.Type(style_, before, key.text.front());
+    // Spelling words, the space bar writes one space, as in any text.
+    if (!edit && key.key == KeyboardKey::Space)
+        edit = PhoneticEdit{0, u" "};
     if (!edit)
         return false;
     // The edit replaces the selection and the code units before it; one that
@@ -335,12 +351,27 @@ void EditorModel::New(ModelSaveAnswer answer)
 
 std::u16string EditorModel::Title(std::u16string_view designed) const
 {
-    const std::u16string mark = Marked() ? u"*" : u"";
+    // The mark says what closing would do: ask.
+    const std::u16string mark = AsksToSave() ? u"*" : u"";
     if (!fileName_.empty())
         return mark + fileName_ + u" \u2014 " + std::u16string(designed);
     if (Marked() || untitled_)
         return mark + u"Untitled \u2014 " + std::u16string(designed);
     return std::u16string(designed);
+}
+
+std::u16string EditorModel::ModeButtonCaption() const
+{
+    // In Batak mode a phonetic style's variety shows under the mode.
+    static const std::map<TypingStyle, std::u16string> varieties = {
+        {TypingStyle::PhoneticToba, u"Toba"},         {TypingStyle::PhoneticMandailing, u"Mandailing"},
+        {TypingStyle::PhoneticKaro, u"Karo"},         {TypingStyle::PhoneticSimalungun, u"Simalungun"},
+        {TypingStyle::PhoneticPakpak, u"Pakpak"},
+    };
+    if (!batakMode_)
+        return u"Mode: A";
+    const auto variety = varieties.find(style_);
+    return variety == varieties.end() ? u"Mode: \u1BC0" : u"Mode: \u1BC0\n" + variety->second;
 }
 
 void EditorModel::MouseClick(std::string_view button)
@@ -391,7 +422,7 @@ void EditorModel::Click(std::string_view button)
         anchor_ = 0;
         caret_ = text_.size();
         if (!text_.empty()) {
-            clipboard_ = StandardForm(text_);
+            clipboard_ = WithLinuxBreaks(StandardForm(text_));
             copiedUnits_.reset();
         }
         messages_.emplace_back(kCopiedMessage);
@@ -403,7 +434,7 @@ void EditorModel::Click(std::string_view button)
     } else if (button == "Button4") {
         batakMode_ = !batakMode_;
         ForgetBackslash();
-        captions_["Button4"] = batakMode_ ? u"Mode: \u1BC0" : u"Mode: A";
+        captions_["Button4"] = ModeButtonCaption();
         focus_ = "TntMemo1";
     } else if (button == "Button2") {
         if (fontAnswer_)
@@ -540,13 +571,13 @@ void EditorModel::TypeInTextArea(const ModelKeyPress& key, std::u16string_view t
         case KeyboardKey::C:
             if (SelLength() > 0) {
                 copiedUnits_ = text_.substr(SelStart(), SelLength());
-                clipboard_ = StandardForm(*copiedUnits_);
+                clipboard_ = WithLinuxBreaks(StandardForm(*copiedUnits_));
             }
             return;
         case KeyboardKey::X:
             if (SelLength() > 0) {
                 copiedUnits_ = text_.substr(SelStart(), SelLength());
-                clipboard_ = StandardForm(*copiedUnits_);
+                clipboard_ = WithLinuxBreaks(StandardForm(*copiedUnits_));
                 ReplaceSelection(u"", false);
             }
             return;

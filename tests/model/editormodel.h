@@ -112,6 +112,8 @@ public:
     void SetConvertAnswer(bool convert) { convertAnswer_ = convert; }
 
     const std::u16string& Text() const { return text_; }
+    // "Mode: A", or "Mode: " with BATAK LETTER A and the variety typed.
+    std::u16string ModeButtonCaption() const;
     // The unsaved mark, and the text last opened or saved.
     bool Marked() const { return !keptStep_ || *keptStep_ != step_; }
     const std::u16string& KeptText() const { return keptText_; }
