@@ -262,18 +262,28 @@ void DocumentFiles::ShowTitle()
 std::vector<MenuEntry> FileMenuItems(DocumentFiles& document)
 {
     const auto Tr = [](const char* text) { return Translated("Document", text); };
-    const auto item = [](const QString& caption, const QString& shortCut, std::function<void()> onClick) {
+    // The platform's own keys for the file commands.
+    const auto item = [](const QString& caption, QList<QKeySequence> shortCuts, std::function<void()> onClick) {
         MenuEntry entry;
         entry.caption = caption;
-        entry.shortCut = shortCut;
+        entry.shortCuts = std::move(shortCuts);
         entry.onClick = std::move(onClick);
         return entry;
     };
+    // Qt's generic platform has no Save As key of its own: then the one
+    // most desktops use.
+    const auto keys = [](QKeySequence::StandardKey key, QKeySequence otherwise = {}) {
+        QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+        if (bindings.isEmpty() && !otherwise.isEmpty())
+            bindings.append(otherwise);
+        return bindings;
+    };
     return {
-        item(Tr(QT_TRANSLATE_NOOP("Document", "&New")), QStringLiteral("Ctrl+N"), [&document] { document.New(); }),
-        item(Tr(QT_TRANSLATE_NOOP("Document", "&Open…")), QStringLiteral("Ctrl+O"), [&document] { document.Open(); }),
-        item(Tr(QT_TRANSLATE_NOOP("Document", "&Save")), QStringLiteral("Ctrl+S"), [&document] { document.Save(); }),
-        item(Tr(QT_TRANSLATE_NOOP("Document", "Save &As…")), QStringLiteral("Ctrl+Shift+S"), [&document] { document.SaveAs(); }),
-        item(Tr(QT_TRANSLATE_NOOP("Document", "Save as &PDF…")), QString(), [&document] { document.SaveAsPdf(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&New")), keys(QKeySequence::New), [&document] { document.New(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&Open…")), keys(QKeySequence::Open), [&document] { document.Open(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&Save")), keys(QKeySequence::Save), [&document] { document.Save(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "Save &As…")), keys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+             [&document] { document.SaveAs(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "Save as &PDF…")), {}, [&document] { document.SaveAsPdf(); }),
     };
 }
