@@ -66,10 +66,10 @@ DocumentFiles::DocumentFiles(TextArea& textArea, QWidget& window, const QString&
         const QString path = Path().isEmpty() ? QString() : QFileInfo(Path()).absoluteFilePath();
         return RecoveryCopy{WithCrLf(textArea_.Text()), path, format_, {}};
     });
-    recovery_->OnProblemChanged = [this](const QString& problem) {
+    connect(recovery_.get(), &RecoveryKeeper::ProblemChanged, this, [this](const QString& problem) {
         document_.SetRecoveryProblem(!problem.isEmpty());
         ShowTitle();
-    };
+    });
     // The modified mark is the document's: it follows the text area's undo
     // history, so that undo back to the kept text clears it.
     QObject::connect(&textArea_, &TextArea::HistoryMoved, &textAreaConnections_, [this](HistoryMove move) {
@@ -111,8 +111,7 @@ void DocumentFiles::Restore(const RecoveryCopy& copy)
     format_ = copy.format;
     textArea_.StartNewStep();
     ShowTitle();
-    if (OnOpened)
-        OnOpened();
+    emit Opened();
     // This program's own copy, before the old one goes.
     recovery_->WriteNow();
 }
@@ -139,8 +138,7 @@ bool DocumentFiles::New()
     // A new text: undo does not bring the old one back.
     textArea_.ClearUndo();
     MarkKept();
-    if (OnOpened)
-        OnOpened();
+    emit Opened();
     return true;
 }
 
@@ -178,8 +176,7 @@ bool DocumentFiles::OpenFile(const QString& path, bool ask)
     ChangeMark([&] { document_.Opened(std::u16string(ViewOf(path)), fromWindows1252); });
     format_ = contents.format;
     MarkKept();
-    if (OnOpened)
-        OnOpened();
+    emit Opened();
     return true;
 }
 

@@ -128,10 +128,10 @@ void MainWindow::BindEvents()
     textArea->OutgoingText = TextAsItLeaves;
     // With a file's text in the window there is no notice to agree to, and
     // the keys type into it.
-    document_->OnOpened = [this] {
+    connect(document_.get(), &DocumentFiles::Opened, this, [this] {
         clearButton->setText(QStringLiteral("CLEAR"));
         textArea->SetFocus();
-    };
+    });
 
     for (KeyButton* button : buttons_) {
         // Keys write into the text: a mouse click leaves the typing there, as
