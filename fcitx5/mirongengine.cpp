@@ -110,16 +110,16 @@ void MirongEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEven
         || state.typing.NeedsProgramText())
         ReportProgramText(context, state);
     const std::size_t shownSize = state.typing.Preedit().size();
-    const PreeditStep step = state.typing.KeyDown(KeystrokeOf(event.rawKey()));
-    if (step.deleteBefore != 0)
-        context.deleteSurroundingText(-int(step.deleteBefore), unsigned(step.deleteBefore));
-    Commit(context, step.commit);
+    const KeyAnswer answer = state.typing.KeyDown(KeystrokeOf(event.rawKey()));
+    if (answer.deleteBefore != 0)
+        context.deleteSurroundingText(-int(answer.deleteBefore), unsigned(answer.deleteBefore));
+    Commit(context, answer.insert);
     // A key the rules take may change the preedit without changing its
     // length; any other key that changes it commits it or changes its length.
-    if (state.typing.Preedit().size() != shownSize || (step.taken && !state.typing.Preedit().empty())
-        || !step.commit.empty())
+    if (state.typing.Preedit().size() != shownSize || (answer.taken && !state.typing.Preedit().empty())
+        || !answer.insert.empty())
         ShowPreedit(context, state);
-    if (step.taken)
+    if (answer.taken)
         event.filterAndAccept();
 }
 

@@ -150,13 +150,13 @@ gboolean ProcessKeyEvent(IBusEngine* engine, guint keyval, guint keycode, guint 
         ReadProgramText(engine);
     }
     const std::u16string before = typing.Preedit();
-    const PreeditStep step = typing.KeyDown(KeystrokeOf(keyval, keycode, modifiers));
-    if (step.deleteBefore != 0)
-        ibus_engine_delete_surrounding_text(engine, -gint(step.deleteBefore), guint(step.deleteBefore));
-    Commit(engine, step.commit);
-    if (typing.Preedit() != before || !step.commit.empty())
+    const KeyAnswer answer = typing.KeyDown(KeystrokeOf(keyval, keycode, modifiers));
+    if (answer.deleteBefore != 0)
+        ibus_engine_delete_surrounding_text(engine, -gint(answer.deleteBefore), guint(answer.deleteBefore));
+    Commit(engine, answer.insert);
+    if (typing.Preedit() != before || !answer.insert.empty())
         ShowPreedit(engine, typing.Preedit());
-    return step.taken;
+    return answer.taken;
 }
 
 void SetSurroundingText(IBusEngine* engine, IBusText* text, guint caret, guint anchor)

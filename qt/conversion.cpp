@@ -62,7 +62,7 @@ std::vector<MenuEntry> ConversionMenuItems(TextArea& textArea)
 {
     std::vector<MenuEntry> items;
     items.push_back({.caption = Translated("Conversion", "Copy as &standard Unicode"),
-                     .shortCut = QStringLiteral("Ctrl+Shift+C"),
+                     .shortCuts = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                      .onClick = [&textArea] { CopyAsStandardUnicode(textArea); }});
     items.push_back({.caption = Translated("Conversion", "Convert to standard &Unicode"),
                      .onClick = [&textArea] { ConvertWholeText(textArea, UnicodeForm::Standard); }});

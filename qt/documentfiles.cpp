@@ -66,10 +66,10 @@ DocumentFiles::DocumentFiles(TextArea& textArea, QWidget& window, const QString&
         const QString path = Path().isEmpty() ? QString() : QFileInfo(Path()).absoluteFilePath();
         return RecoveryCopy{WithCrLf(textArea_.Text()), path, format_, {}};
     });
-    recovery_->OnProblemChanged = [this](const QString& problem) {
+    connect(recovery_.get(), &RecoveryKeeper::ProblemChanged, this, [this](const QString& problem) {
         document_.SetRecoveryProblem(!problem.isEmpty());
         ShowTitle();
-    };
+    });
     // The modified mark is the document's: it follows the text area's undo
     // history, so that undo back to the kept text clears it.
     QObject::connect(&textArea_, &TextArea::HistoryMoved, &textAreaConnections_, [this](HistoryMove move) {
@@ -111,8 +111,7 @@ void DocumentFiles::Restore(const RecoveryCopy& copy)
     format_ = copy.format;
     textArea_.StartNewStep();
     ShowTitle();
-    if (OnOpened)
-        OnOpened();
+    emit Opened();
     // This program's own copy, before the old one goes.
     recovery_->WriteNow();
 }
@@ -139,8 +138,7 @@ bool DocumentFiles::New()
     // A new text: undo does not bring the old one back.
     textArea_.ClearUndo();
     MarkKept();
-    if (OnOpened)
-        OnOpened();
+    emit Opened();
     return true;
 }
 
@@ -178,8 +176,7 @@ bool DocumentFiles::OpenFile(const QString& path, bool ask)
     ChangeMark([&] { document_.Opened(std::u16string(ViewOf(path)), fromWindows1252); });
     format_ = contents.format;
     MarkKept();
-    if (OnOpened)
-        OnOpened();
+    emit Opened();
     return true;
 }
 
@@ -262,18 +259,28 @@ void DocumentFiles::ShowTitle()
 std::vector<MenuEntry> FileMenuItems(DocumentFiles& document)
 {
     const auto Tr = [](const char* text) { return Translated("Document", text); };
-    const auto item = [](const QString& caption, const QString& shortCut, std::function<void()> onClick) {
+    // The platform's own keys for the file commands.
+    const auto item = [](const QString& caption, QList<QKeySequence> shortCuts, std::function<void()> onClick) {
         MenuEntry entry;
         entry.caption = caption;
-        entry.shortCut = shortCut;
+        entry.shortCuts = std::move(shortCuts);
         entry.onClick = std::move(onClick);
         return entry;
     };
+    // Qt's generic platform has no Save As key of its own: then the one
+    // most desktops use.
+    const auto keys = [](QKeySequence::StandardKey key, QKeySequence otherwise = {}) {
+        QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+        if (bindings.isEmpty() && !otherwise.isEmpty())
+            bindings.append(otherwise);
+        return bindings;
+    };
     return {
-        item(Tr(QT_TRANSLATE_NOOP("Document", "&New")), QStringLiteral("Ctrl+N"), [&document] { document.New(); }),
-        item(Tr(QT_TRANSLATE_NOOP("Document", "&Open…")), QStringLiteral("Ctrl+O"), [&document] { document.Open(); }),
-        item(Tr(QT_TRANSLATE_NOOP("Document", "&Save")), QStringLiteral("Ctrl+S"), [&document] { document.Save(); }),
-        item(Tr(QT_TRANSLATE_NOOP("Document", "Save &As…")), QStringLiteral("Ctrl+Shift+S"), [&document] { document.SaveAs(); }),
-        item(Tr(QT_TRANSLATE_NOOP("Document", "Save as &PDF…")), QString(), [&document] { document.SaveAsPdf(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&New")), keys(QKeySequence::New), [&document] { document.New(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&Open…")), keys(QKeySequence::Open), [&document] { document.Open(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "&Save")), keys(QKeySequence::Save), [&document] { document.Save(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "Save &As…")), keys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+             [&document] { document.SaveAs(); }),
+        item(Tr(QT_TRANSLATE_NOOP("Document", "Save as &PDF…")), {}, [&document] { document.SaveAsPdf(); }),
     };
 }

@@ -22,7 +22,8 @@ class TextArea;
 // Save as PDF prints at this resolution; the pages are the same at any.
 inline constexpr int kPdfDotsPerInch = 600;
 
-class DocumentFiles {
+class DocumentFiles : public QObject {
+    Q_OBJECT
 public:
     // The window shows the title and the modified mark.
     DocumentFiles(TextArea& textArea, QWidget& window, const QString& designedTitle);
@@ -35,10 +36,6 @@ public:
     // Whether the text changed since it was kept: the document's mark, which
     // follows the text area's undo history.
     bool Modified() const;
-
-    // Runs after a file's text, a restored text or a new empty text has
-    // replaced the window's.
-    std::function<void()> OnOpened;
 
     // Puts the text a program that ended without saving left behind in the
     // window, unsaved, with the file and format it belonged to.
@@ -73,6 +70,11 @@ public:
     // that is empty goes without a question). Discarding marks nothing: the
     // text stays changed until something replaces it.
     bool MaybeSave();
+
+signals:
+    // A file's text, a restored text or a new empty text has replaced the
+    // window's.
+    void Opened();
 
 private:
     // The text area's text changed: while it differs from what was opened or

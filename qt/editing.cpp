@@ -11,12 +11,6 @@
 #include "qt/standardunicode.h"
 #include "qt/textdata.h"
 
-void InsertTwoSpaces(TextArea& textArea)
-{
-    textArea.Select(textArea.SelectionStart(), 0);
-    textArea.TypeText(QStringLiteral("  "));
-}
-
 void AppendLineBreak(TextArea& textArea)
 {
     textArea.AppendLine(QString());

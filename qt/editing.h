@@ -4,8 +4,6 @@
 class KeyButton;
 class TextArea;
 
-// Space: two spaces at the selection start; the selected text stays after them.
-void InsertTwoSpaces(TextArea& textArea);
 // ENTER: one line break at the very end of the text, whatever the caret.
 void AppendLineBreak(TextArea& textArea);
 // AGREE/CLEAR: empties the text; the button reads CLEAR from then on.

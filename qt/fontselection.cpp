@@ -1,7 +1,6 @@
 #include "qt/fontselection.h"
 
 #include "qt/conversion.h"
-#include "qt/textfont.h"
 #include "core/editing/fontchoice.h"
 #include "core/texts/messages.h"
 #include "qt/keybutton.h"
@@ -23,14 +22,12 @@ void AskToConvertToStandard(TextArea& memo)
 void ChooseTextFont(KeyButton& fontButton, const KeyLookup& keys, TextArea& memo)
 {
     // The dialog opens at the text's own font, so OK without a change changes nothing.
-    const std::optional<FamilyAndPoints> chosen = AskTextFont(fontButton.window(), {TextFontName, TextFontSize});
+    const FamilyAndPoints shown{memo.TextFont().family, memo.FontPoints()};
+    const std::optional<FamilyAndPoints> chosen = AskTextFont(fontButton.window(), shown);
     const bool confirmed = chosen.has_value();
-    if (confirmed) {
-        TextFontName = chosen->family;
-        TextFontSize = chosen->points;
-    }
-    fontButton.setText(QStringLiteral("Font:") + TextFontName + u'(' + QString::number(TextFontSize) + u')');
-    ApplyTextFont(keys, memo);
+    const FamilyAndPoints font = confirmed ? *chosen : shown;
+    fontButton.setText(QStringLiteral("Font:") + font.family + u'(' + QString::number(font.points) + u')');
+    ApplyTextFont(keys, memo, font);
     if (OffersStandardUnicodeAfterFontDialog(confirmed, ViewOf(memo.TextFont().family), ViewOf(memo.Text())))
         AskToConvertToStandard(memo);
 }
@@ -41,9 +38,9 @@ void OfferStandardUnicode(TextArea& memo)
         AskToConvertToStandard(memo);
 }
 
-void ApplyTextFont(const KeyLookup& keys, TextArea& memo)
+void ApplyTextFont(const KeyLookup& keys, TextArea& memo, const FamilyAndPoints& font)
 {
     for (ComponentId key : kFontSelectionKeys)
-        keys(key).SetFontFamily(TextFontName);
-    memo.SetTextFont(TextFontName, TextFontSize);
+        keys(key).SetFontFamily(font.family);
+    memo.SetTextFont(font.family, font.points);
 }

@@ -2,6 +2,7 @@
 // The font button: the user picks the text font; its family goes to 52 keys
 // and the text area, its size to the text area, and the button shows both.
 
+#include "qt/fontdialog.h"
 #include "qt/keylookup.h"
 
 #include <array>
@@ -32,6 +33,6 @@ void ChooseTextFont(KeyButton& fontButton, const KeyLookup& keys, TextArea& memo
 // text holds the composing font's own code points.
 void OfferStandardUnicode(TextArea& memo);
 
-// Gives the listed keys and the text area the text font's family, and the
-// text area its size.
-void ApplyTextFont(const KeyLookup& keys, TextArea& memo);
+// Gives the listed keys and the text area the font's family, and the text
+// area its size: the text area's font is the one text font there is.
+void ApplyTextFont(const KeyLookup& keys, TextArea& memo, const FamilyAndPoints& font);

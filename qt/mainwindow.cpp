@@ -6,7 +6,6 @@
 #include "qt/printing.h"
 #include "qt/recovery.h"
 #include "qt/accessiblekeys.h"
-#include "qt/keyclick.h"
 #include "core/script/keytable.h"
 #include "qt/errors.h"
 #include "qt/menuactions.h"
@@ -51,7 +50,8 @@ MainWindow::MainWindow()
     setAcceptDrops(true);
     AskBeforeSessionEnds();
     CreateComponents();
-    typing_ = std::make_unique<WindowTyping>(*textArea, [this](ComponentId key) { WriteKey(key); });
+    typing_ = std::make_unique<WindowTyping>(
+        *textArea, [this](ComponentId key) { return Key(key); }, [this](ComponentId key) { emit KeyWritten(key); });
     BindEvents();
     DescribeKeys();
     BuildMenus();
@@ -128,10 +128,10 @@ void MainWindow::BindEvents()
     textArea->OutgoingText = TextAsItLeaves;
     // With a file's text in the window there is no notice to agree to, and
     // the keys type into it.
-    document_->OnOpened = [this] {
+    connect(document_.get(), &DocumentFiles::Opened, this, [this] {
         clearButton->setText(QStringLiteral("CLEAR"));
         textArea->SetFocus();
-    };
+    });
 
     for (KeyButton* button : buttons_) {
         // Keys write into the text: a mouse click leaves the typing there, as
@@ -205,11 +205,7 @@ void MainWindow::BuildMenus()
 
 void MainWindow::WriteKey(ComponentId key)
 {
-    if (key == ComponentId("btSpasi"))
-        InsertTwoSpaces(*textArea);
-    else
-        WriteCharacterKey(key, *Key(key), *textArea);
-    emit KeyWritten(key);
+    typing_->Click(key);
 }
 
 void MainWindow::Start(const QStringList& arguments)

@@ -13,8 +13,8 @@ class ItemAction : public QAction {
 public:
     ItemAction(const MenuEntry& item, QObject& owner) : QAction(item.caption, &owner), checked_(item.checked)
     {
-        if (!item.shortCut.isEmpty()) {
-            setShortcut(QKeySequence(item.shortCut, QKeySequence::PortableText));
+        if (!item.shortCuts.isEmpty()) {
+            setShortcuts(item.shortCuts);
             setShortcutContext(Qt::WindowShortcut);
         }
         if (checked_) {

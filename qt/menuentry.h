@@ -4,6 +4,8 @@
 // click does. An entry with sub-items is a submenu; an empty caption is a
 // separator. Made into QActions once (menuactions.h).
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -12,7 +14,7 @@
 // members it needs ({.caption = ..., .onClick = ...}).
 struct MenuEntry {
     QString caption{};                // "&Open…"; & marks the mnemonic
-    QString shortCut{};               // portable text such as "Ctrl+Shift+S"; empty for none
+    QList<QKeySequence> shortCuts{};  // the platform's own for a standard key (QKeySequence::keyBindings); none
     std::function<void()> onClick{};
     std::function<bool()> checked{};  // none: not checkable; else a radio item
     std::vector<MenuEntry> subItems{};

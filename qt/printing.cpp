@@ -1,6 +1,5 @@
 #include "qt/printing.h"
 
-#include "qt/textfont.h"
 #include "core/editing/wholetext.h"
 #include "core/texts/messages.h"
 #include "qt/coretexts.h"
@@ -13,9 +12,9 @@ namespace {
 constexpr int kLeft = 350;
 constexpr int kFirstLineTop = 400;
 
-QString PrintedForm(const QString& line)
+QString PrintedForm(const QString& line, const QString& family)
 {
-    return ToQString(PrintedLine(ViewOf(line), ViewOf(TextFontName)));
+    return ToQString(PrintedLine(ViewOf(line), ViewOf(family)));
 }
 } // namespace
 
@@ -32,7 +31,8 @@ void PrintLines(TextArea& memo)
 void PrintLines(TextArea& memo, const PrintTarget& target)
 {
     VisualLineList& shown = memo.VisualLines();
+    const QString family = memo.TextFont().family;
     PrintTextLines(
-        shown.Count(), [&shown](qsizetype i) { return PrintedForm(shown[i]); }, TextFontName, memo.FontPoints(), kLeft,
+        shown.Count(), [&](qsizetype i) { return PrintedForm(shown[i], family); }, family, memo.FontPoints(), kLeft,
         kFirstLineTop, target);
 }

@@ -198,7 +198,7 @@ RecoveryKeeper::RecoveryKeeper(std::function<std::optional<RecoveryCopy>()> cont
 RecoveryKeeper::~RecoveryKeeper()
 {
     // Whoever listens may be going too.
-    OnProblemChanged = nullptr;
+    blockSignals(true);
     Remove();
 }
 
@@ -268,8 +268,7 @@ void RecoveryKeeper::SetProblem(const QString& problem)
         return;
     if (!problem.isEmpty())
         qWarning("%s", qPrintable(problem));
-    if (OnProblemChanged)
-        OnProblemChanged(problem);
+    emit ProblemChanged(problem);
 }
 
 void RecoveryKeeper::Remove()

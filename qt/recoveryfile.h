@@ -100,10 +100,11 @@ public:
     // Where this program's copy is written.
     QString File() const { return file_; }
 
-    // Called when writing the copy starts failing (with what went wrong) and
-    // when it works again or no copy is needed any more (with nothing):
-    // once per turn, never at every attempt.
-    std::function<void(const QString& problem)> OnProblemChanged;
+signals:
+    // Writing the copy started failing (with what went wrong), or works
+    // again or no copy is needed any more (with nothing): once per turn,
+    // never at every attempt.
+    void ProblemChanged(const QString& problem);
 
 private:
     void TimeUp();

@@ -1,6 +1,5 @@
 #include "qt/startup.h"
 
-#include "qt/textfont.h"
 #include "qt/keybutton.h"
 #include "qt/composingfontname.h"
 #include "qt/textarea.h"
@@ -29,15 +28,12 @@ void AppendStartupNotice(TextArea& memo)
 
 void RunStartup(QWidget& window, TextArea& memo, const KeyLookup& keys)
 {
-    TextFontName = kComposingFontName;
-    TextFontSize = 18;
-
     window.setWindowTitle(ToQString(kWindowTitle));
 
     // The font comes first: Ka and vowel sign U follow the text area's font.
     for (ComponentId key : kStartupFontKeys)
-        keys(key).SetFontFamily(TextFontName);
-    memo.SetTextFont(TextFontName, TextFontSize);
+        keys(key).SetFontFamily(kComposingFontName);
+    memo.SetTextFont(kComposingFontName, 18);
 
     // The text is written in many steps but laid out once, at the end; the
     // vowel sign U still reads its own line as it is laid out at that moment.

@@ -3,7 +3,6 @@
 // printers that are missing or cannot be opened, and a held-down key. Where
 // something cannot be done the user gets a message saying so.
 
-#include "qt/textfont.h"
 #include "model/physicalkeys.h"
 #include "qt/composingfont.h"
 #include "qt/messagebox.h"
@@ -249,7 +248,7 @@ private slots:
         ChooseFontThroughButton(*form, family, 12);
         QCOMPARE(form->fontButton->text(), QStringLiteral("Font:") + family + QStringLiteral("(12)"));
         QCOMPARE(memo->TextFont().family, family);
-        QCOMPARE(TextFontName, family);
+        QCOMPARE(form->textArea->TextFont().family, family);
         QCOMPARE(form->Key("btGa")->DesignedFont().family, family);
 
         // Not the composing font: Ka writes U+1BC2 and vowel sign U goes in as itself.

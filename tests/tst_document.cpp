@@ -3,7 +3,6 @@
 // question before changed text is lost (on close, before Open, before a
 // dropped file); `mirong FILE`; Save as PDF against Print.
 
-#include "qt/textfont.h"
 #include "pdfcheck.h"
 #include "qt/application.h"
 #include "qt/standardunicode.h"

@@ -4,7 +4,6 @@
 
 #include "windowfixture.h"
 #include "qt/fontselection.h"
-#include "qt/textfont.h"
 #include "qt/composingfont.h"
 #include "qt/font.h"
 #include "qt/fontdialog.h"
@@ -143,8 +142,8 @@ private slots:
     void captionBeforeFirstUse()
     {
         QCOMPARE(form->fontButton->text(), QStringLiteral("Font: Kelimantra FreeSerif Medium (18)"));
-        QCOMPARE(TextFontName, kComposing);
-        QCOMPARE(TextFontSize, 18);
+        QCOMPARE(form->textArea->TextFont().family, kComposing);
+        QCOMPARE(form->textArea->FontPoints(), 18);
     }
 
     void dialogOpensAtTheTextFont()
@@ -164,8 +163,8 @@ private slots:
             QVERIFY(!dialog.shown[i].bold());
             QVERIFY(!dialog.shown[i].italic());
         }
-        QCOMPARE(TextFontName, QStringLiteral("DejaVu Sans"));
-        QCOMPARE(TextFontSize, 12);
+        QCOMPARE(form->textArea->TextFont().family, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(form->textArea->FontPoints(), 12);
     }
 
     // OK without a change keeps the text font, whatever the dialog showed before.
@@ -177,8 +176,8 @@ private slots:
         AnswerFontDialog([](const QFont& shown) { return std::optional<QFont>(shown); });
         for (int i = 0; i < 2; ++i) {
             form->fontButton->Click();
-            QCOMPARE(TextFontName, kComposing);
-            QCOMPARE(TextFontSize, 18);
+            QCOMPARE(form->textArea->TextFont().family, kComposing);
+            QCOMPARE(form->textArea->FontPoints(), 18);
             QCOMPARE(memo.TextFont().family, kComposing);
             QCOMPARE(memo.FontPoints(), 18);
             QCOMPARE(form->fontButton->text(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
@@ -249,7 +248,7 @@ private slots:
         QCOMPARE(questions.size(), 1);
         form->fontButton->Click();
         QCOMPARE(questions.size(), 1);
-        QCOMPARE(TextFontName, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(form->textArea->TextFont().family, QStringLiteral("DejaVu Sans"));
         QCOMPARE(dialog.shown.size(), std::size_t(2));
     }
 
@@ -262,8 +261,8 @@ private slots:
 
         form->fontButton->Click(); // no answer: Cancel
 
-        QCOMPARE(TextFontName, kComposing);
-        QCOMPARE(TextFontSize, 18);
+        QCOMPARE(form->textArea->TextFont().family, kComposing);
+        QCOMPARE(form->textArea->FontPoints(), 18);
         QCOMPARE(form->fontButton->text(), QStringLiteral("Font:Kelimantra FreeSerif Medium(18)"));
         for (std::string_view key : Names(kFontSelectionKeys))
             QCOMPARE(KeyByName(*form, key)->DesignedFont().family, kComposing);
@@ -325,8 +324,8 @@ private slots:
         dialog.answers = {answer};
         form->fontButton->Click();
 
-        QCOMPARE(TextFontName, family);
-        QCOMPARE(TextFontSize, points);
+        QCOMPARE(form->textArea->TextFont().family, family);
+        QCOMPARE(form->textArea->FontPoints(), points);
         QCOMPARE(form->fontButton->text(), caption);
         for (std::string_view key : Names(kFontSelectionKeys)) {
             const KeyButton* button = KeyByName(*form, key);
@@ -352,8 +351,8 @@ private slots:
         // A later Cancel changes nothing.
         const FontSnapshot memoAfter = Snapshot(*form->textArea);
         form->fontButton->Click();
-        QCOMPARE(TextFontName, family);
-        QCOMPARE(TextFontSize, points);
+        QCOMPARE(form->textArea->TextFont().family, family);
+        QCOMPARE(form->textArea->FontPoints(), points);
         QCOMPARE(form->fontButton->text(), caption);
         QCOMPARE(Snapshot(*form->textArea), memoAfter);
     }
@@ -454,8 +453,8 @@ private slots:
         if (composingListed)
             QCOMPARE(opened.family(), kComposing);
         QCOMPARE(opened.pointSize(), 18);
-        QCOMPARE(TextFontName, family);
-        QCOMPARE(TextFontSize, points);
+        QCOMPARE(form->textArea->TextFont().family, family);
+        QCOMPARE(form->textArea->FontPoints(), points);
         QCOMPARE(form->fontButton->text(), QStringLiteral("Font:%1(%2)").arg(family).arg(points));
         QCOMPARE(form->textArea->TextFont().family, family);
         QVERIFY(!form->textArea->TextFont().bold);

@@ -9,7 +9,6 @@
 // MIRONG_MODEL_SEED (default 1; sequence i uses seed + i) tune a run;
 // MIRONG_MODEL_REPLAY="click Button4 | key k" runs one replay instead.
 
-#include "qt/textfont.h"
 #include "core/script/keytable.h"
 #include "core/script/vowelsignu.h"
 #include "crlftextarea.h"
@@ -683,9 +682,7 @@ class TestModel : public QObject {
         name("focus", focus ? focus->objectName() : QStringLiteral("(none)"), focused);
         name("text area font", memo.TextFont().family, model.TextFont().family);
         name("shown text font", memo.QtView().font().family(), model.TextFont().family);
-        name("TextFontName", TextFontName, model.TextFont().family);
         number("text area font size", memo.FontPoints(), model.TextFont().size);
-        number("TextFontSize", TextFontSize, model.TextFont().size);
         text("clipboard", QGuiApplication::clipboard()->text(), model.Clipboard());
         name("title", form->ShownTitle(), model.Title(kWindowTitle));
         {

@@ -3,7 +3,6 @@
 // a time: first with that queue as the default printer, then with no default.
 // MIRONG_CUPS_OUT names the folder cups-pdf writes its PDFs into.
 
-#include "qt/textfont.h"
 #include "qt/fontdialog.h"
 #include "qt/messagebox.h"
 #include "qt/printer.h"

@@ -2,7 +2,6 @@
 // poppler: where each shown line lands, page breaks, the font and its colour,
 // and the errors when there is nothing to print on.
 
-#include "qt/textfont.h"
 #include "core/script/vowelsignu.h"
 #include "pdfcheck.h"
 #include "qt/composingfont.h"
@@ -134,8 +133,8 @@ class TestPrinting : public QObject {
     void ChooseFont(const QString& family, int points)
     {
         ChooseFontThroughButton(*form, family, points);
-        QCOMPARE(TextFontName, family);
-        QCOMPARE(TextFontSize, points);
+        QCOMPARE(form->textArea->TextFont().family, family);
+        QCOMPARE(form->textArea->FontPoints(), points);
     }
 
     // Every line at x = 350, and y = 400 + k * advance for the k-th line of
@@ -408,7 +407,7 @@ private slots:
         composed += QStringLiteral("\u1BF4\u1BF2\u1BC0\u1BF4");
         standard += QStringLiteral("\u1BC2\u1BF2\u1BC0\u1BC2");
         form->textArea->SetText(composed);
-        QCOMPARE(TextFontName, family);
+        QCOMPARE(form->textArea->TextFont().family, family);
 
         const QString printed = Print(600);
         QString layer = Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), printed, QStringLiteral("-")});

@@ -2,7 +2,6 @@
 // unit, the captions the showcase clicks leave, the fonts start-up gives and
 // those it leaves alone, the layout, the tab order and the focus.
 
-#include "qt/textfont.h"
 #include "core/script/layouttable.h"
 #include "core/script/startuptext.h"
 #include "qt/textdata.h"
@@ -88,8 +87,8 @@ private slots:
 
     void theTextFontAndTitleAreSet()
     {
-        QCOMPARE(TextFontName, QStringLiteral("Kelimantra FreeSerif Medium"));
-        QCOMPARE(TextFontSize, 18);
+        QCOMPARE(form->textArea->TextFont().family, QStringLiteral("Kelimantra FreeSerif Medium"));
+        QCOMPARE(form->textArea->FontPoints(), 18);
         QCOMPARE(form->textArea->TextFont().family, QStringLiteral("Kelimantra FreeSerif Medium"));
         QCOMPARE(form->textArea->FontPoints(), 18);
         QCOMPARE(form->textArea->QtView().font().pixelSize(), 24);

@@ -8,7 +8,6 @@
 #include "qt/coretexts.h"
 #include "qt/filedialogs.h"
 #include "qt/fontdialog.h"
-#include "qt/textfont.h"
 #include "qt/messagebox.h"
 #include "qt/savequestion.h"
 #include "qt/translations.h"
@@ -210,7 +209,7 @@ private slots:
         const std::function<void()> open[] = {
             fileDialog(FileDialogRequest::Kind::Open),
             fileDialog(FileDialogRequest::Kind::Save),
-            [this] { AskTextFont(form.get(), {TextFontName, TextFontSize}); },
+            [this] { AskTextFont(form.get(), {form->textArea->TextFont().family, form->textArea->FontPoints()}); },
             [] { AskYesNo(QStringLiteral("?")); },
         };
         const QStringList shown = ShownByDialog(open[dialog]);

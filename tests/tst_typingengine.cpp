@@ -374,10 +374,10 @@ private slots:
         QStringList commits;
         bool taken = false;
         for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
-            const PreeditStep step = typing.KeyDown(StrokeNamed(word));
-            if (!step.commit.empty())
-                commits << ToQString(step.commit);
-            taken = step.taken;
+            const KeyAnswer answer = typing.KeyDown(StrokeNamed(word));
+            if (!answer.insert.empty())
+                commits << ToQString(answer.insert);
+            taken = answer.taken;
         }
         QCOMPARE(commits, committed);
         QCOMPARE(ToQString(typing.Preedit()), preedit);
@@ -394,10 +394,10 @@ private slots:
         typing.ProgramReported(u"");
         std::u16string text;
         const auto type = [&](const char* key) {
-            const PreeditStep step = typing.KeyDown(StrokeNamed(QString::fromLatin1(key)));
-            text.resize(text.size() - step.deleteBefore);
-            text += step.commit;
-            return step;
+            const KeyAnswer answer = typing.KeyDown(StrokeNamed(QString::fromLatin1(key)));
+            text.resize(text.size() - answer.deleteBefore);
+            text += answer.insert;
+            return answer;
         };
         type("h");
         type("o");
@@ -406,11 +406,11 @@ private slots:
         // The program now reports the text as it was after "o".
         typing.ProgramReported(afterO.substr(0, afterO.size() - 1));
         typing.ProgramReported(afterO);
-        QVERIFY(type("a") == (PreeditStep{{}, true, 1}));
+        QVERIFY(type("a") == (KeyAnswer{1, {}, true}));
         QCOMPARE(ToQString(text), Units({0x1BC2, 0x1BEC, 0x1BD2}));
         // A click behind a word of another program's own: its text is read.
         typing.ProgramReported(u"ᯅ᯲");
-        QVERIFY(type("a") == (PreeditStep{{}, true, 1}));
+        QVERIFY(type("a") == (KeyAnswer{1, {}, true}));
     }
 
     // A word left in the preedit while the program told no text: once the
@@ -419,10 +419,10 @@ private slots:
     void escapeDropsAWordLeftInThePreedit()
     {
         PreeditTyping typing(kToba);
-        QVERIFY(typing.KeyDown(StrokeNamed("h")) == (PreeditStep{{}, true, 0}));
+        QVERIFY(typing.KeyDown(StrokeNamed("h")) == (KeyAnswer{0, {}, true}));
         QCOMPARE(ToQString(typing.Preedit()), Units({0x1BC2, 0x1BF2}));
         typing.ProgramReported(u"x");
-        QVERIFY(typing.KeyDown(StrokeNamed("escape")) == (PreeditStep{{}, true, 0}));
+        QVERIFY(typing.KeyDown(StrokeNamed("escape")) == (KeyAnswer{0, {}, true}));
         QCOMPARE(ToQString(typing.Preedit()), QString());
     }
 
@@ -441,7 +441,7 @@ private slots:
         typing.Clear();
         QVERIFY(typing.NeedsProgramText());
         typing.ProgramReported(u"xᯂ᯲");
-        QVERIFY(typing.KeyDown(StrokeNamed("a")) == (PreeditStep{{}, true, 1}));
+        QVERIFY(typing.KeyDown(StrokeNamed("a")) == (KeyAnswer{1, {}, true}));
         // A key passed on waits for the program's own report.
         typing.KeyDown(StrokeNamed("left"));
         QVERIFY(!typing.NeedsProgramText());

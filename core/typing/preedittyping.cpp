@@ -139,7 +139,7 @@ void PreeditTyping::Apply(std::size_t deletedUnits, std::u16string_view committe
         unreported_.erase(unreported_.begin());
 }
 
-PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
+KeyAnswer PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
 {
     // The word being typed ends where the caret left it (a click the
     // program reported) or the program changed it.
@@ -151,21 +151,21 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
     if (wordKey && stroke.key == KeyboardKey::Escape && !preedit_.empty()) {
         engine_.Reset();
         preedit_.clear();
-        return {{}, true};
+        return {0, {}, true};
     }
     if (wordKey && stroke.key == KeyboardKey::Backspace && !(typed_.empty() && preedit_.empty())) {
         engine_.Reset();
-        PreeditStep step{{}, true};
+        KeyAnswer answer{0, {}, true};
         if (!preedit_.empty()) {
             preedit_.pop_back();
         } else {
-            step.deleteBefore = 1;
+            answer.deleteBefore = 1;
             Apply(LastCodePointUnits(typed_), {});
         }
         // A word left from before the program told its text goes in now.
-        step.commit = std::exchange(preedit_, std::u16string());
-        Apply(0, step.commit);
-        return step;
+        answer.insert = std::exchange(preedit_, std::u16string());
+        Apply(0, answer.insert);
+        return answer;
     }
     const std::u16string_view before = programBefore_;
     const std::u16string_view reach = before.substr(before.size() - std::min(before.size(), kPhoneticLookBehind));
@@ -175,21 +175,21 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
     // The space the rules write ends the word, as any character typed there.
     const auto* edit = stroke.key == KeyboardKey::Space ? nullptr : std::get_if<PhoneticEdit>(&action);
     if (!edit) {
-        PreeditStep step{TakePreedit(), false};
+        KeyAnswer answer{0, TakePreedit(), false};
         // A character that ends the word (a space, a full stop, a digit) is
         // committed, not handed back: Qt's modules hand a key back through
         // the window system's queue, behind the commits of the keys typed
         // after it, and the space would land inside the next word.
         if (wordKey && IsTypedText(stroke.text)) {
-            step.commit += stroke.text;
-            step.taken = true;
+            answer.insert += stroke.text;
+            answer.taken = true;
             Apply(0, stroke.text);
             typed_.clear();
-            return step;
+            return answer;
         }
         // The program changes its text by the key itself, and reports it.
         ForgetProgramText();
-        return step;
+        return answer;
     }
     // The units the edit rewrites leave the program's text (or the preedit
     // left from before it told its text) and come back rewritten.
@@ -198,13 +198,13 @@ PreeditStep PreeditTyping::KeyDownIntoText(const Keystroke& stroke)
     std::u16string commit = preedit_.substr(0, preedit_.size() - (replaced - fromProgram));
     commit += edit->insert;
     preedit_.clear();
-    PreeditStep step{commit, true, CodePointCount(reach.substr(reach.size() - fromProgram))};
+    KeyAnswer answer{CodePointCount(reach.substr(reach.size() - fromProgram)), commit, true};
     Apply(fromProgram, commit);
-    step.commit = std::move(commit);
-    return step;
+    answer.insert = std::move(commit);
+    return answer;
 }
 
-PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke)
+KeyAnswer PreeditTyping::KeyDown(const Keystroke& stroke)
 {
     // Shift held for the next letter must not end the word.
     if (IsModifierKey(stroke.key) && stroke.text.empty())
@@ -213,14 +213,14 @@ PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke)
         return KeyDownIntoText(stroke);
     // Shortcuts of the program (Ctrl+S, Alt+F) keep their meaning.
     if (stroke.ctrl || stroke.alt)
-        return {TakePreedit(), false};
+        return {0, TakePreedit(), false};
     if (!preedit_.empty() && (stroke.key == KeyboardKey::Backspace || stroke.key == KeyboardKey::Escape)) {
         engine_.Reset();
         if (stroke.key == KeyboardKey::Backspace)
             preedit_.pop_back();
         else
             preedit_.clear();
-        return {{}, true};
+        return {0, {}, true};
     }
     const TypingAction action = engine_.KeyDown(preedit_, stroke);
     // The space of a phonetic style ends the word and stays the program's own.
@@ -228,32 +228,32 @@ PreeditStep PreeditTyping::KeyDown(const Keystroke& stroke)
         // In place: the engine never replaces more than it was given.
         preedit_.resize(preedit_.size() - std::size_t(edit->replaceBefore));
         preedit_ += edit->insert;
-        return {{}, true};
+        return {0, {}, true};
     }
     if (Style() != TypingStyle::Keys)
-        return {TakePreedit(), false};
+        return {0, TakePreedit(), false};
     // The keys style: a character key writes its character; the space bar
     // stays the program's own.
     const auto* key = std::get_if<ComponentId>(&action);
-    PreeditStep step;
+    KeyAnswer answer;
     if (!key || *key != ComponentId("btSpasi")) {
         if (key) {
             if (const std::optional<char16_t> character = StandardCharacterOf(*key))
-                step.commit += *character;
+                answer.insert += *character;
         }
-        const std::size_t written = step.commit.size();
+        const std::size_t written = answer.insert.size();
         for (const char16_t unit : stroke.text) {
             if (!engine_.DropsCharacter(unit))
-                step.commit += unit;
+                answer.insert += unit;
         }
         // The key's own characters go on with it when none was dropped.
-        step.taken = key || step.commit.size() - written != stroke.text.size();
-        if (!step.taken)
-            step.commit.clear();
+        answer.taken = key || answer.insert.size() - written != stroke.text.size();
+        if (!answer.taken)
+            answer.insert.clear();
     }
-    if (step.taken)
-        Apply(0, step.commit);
+    if (answer.taken)
+        Apply(0, answer.insert);
     else
         ForgetProgramText();
-    return step;
+    return answer;
 }

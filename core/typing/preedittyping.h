@@ -11,24 +11,13 @@
 // or when the front end says so. What is committed is standard Unicode, in
 // the order it is stored.
 
+#include "core/typing/keyanswer.h"
 #include "core/typing/typingengine.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// What a key-down does: first delete `deleteBefore` characters (code points,
-// as the frameworks count them) of the program's text just before the caret,
-// then commit `commit` (empty: nothing), then show the preedit; `taken` says
-// the key is used up, else it goes on to the program.
-struct PreeditStep {
-    std::u16string commit;
-    bool taken = false;
-    std::size_t deleteBefore = 0;
-
-    bool operator==(const PreeditStep&) const = default;
-};
 
 // How much of the program's text before the caret the front ends pass on
 // (code points): what the rules read, and enough of the word being typed for
@@ -75,7 +64,9 @@ public:
     // (a space, a full stop) itself. Under the
     // keys style each mapped key commits its character at once, the Latin
     // characters of unmapped keys are used up, and the rest pass on.
-    PreeditStep KeyDown(const Keystroke& stroke);
+    // The answer counts its deletion in code points, as both frameworks
+    // count surrounding text; its text is committed, then the preedit shown.
+    KeyAnswer KeyDown(const Keystroke& stroke);
 
     const std::u16string& Preedit() const { return preedit_; }
 
@@ -91,7 +82,7 @@ public:
 
 private:
     // A phonetic style's key-down typed straight into the program's text.
-    PreeditStep KeyDownIntoText(const Keystroke& stroke);
+    KeyAnswer KeyDownIntoText(const Keystroke& stroke);
     // Records what a step does to the program's text before the caret.
     void Apply(std::size_t deletedUnits, std::u16string_view committed);
     // What stands before the caret is unknown until the program reports it

@@ -1,4 +1,0 @@
-#include "qt/textfont.h"
-
-QString TextFontName;
-int TextFontSize = 0;
