@@ -430,6 +430,35 @@ def case_klip_without_standard_form(s):
     expect_code_points([ord(c) for c in copied], [0x1BF9], "the copy")
 
 
+# The digit keys in an order where Devanagari follows Greek and Latin.
+DIGIT_KEYS = ["btDua", "btTil", "btOpa", "btLim", "btGen", "btTuj", "btDal", "btSal", "btSap", "btHij"]
+
+
+def case_digits_drawn(s):
+    """Every digit key's character draws in the text area with the text's
+    own font, the Devanagari ones too: ten different glyphs, where a
+    fallback font would draw the same box for each Devanagari digit."""
+    s.click("Button3")
+    s.keys("x")
+    for key in DIGIT_KEYS:
+        s.click(key)
+        s.click("btSpasi")
+    s.click("Button1")  # About: the mouse leaves the keys, the caret the text
+    s.answer("Return")
+    drawn = [line.split() for line in s.probe("glyphs").split("\n")]
+    digits = [(code, pixels, int(ink)) for code, pixels, ink in drawn if code != "U+0078"]
+    if len(digits) != len(DIGIT_KEYS):
+        raise AssertionError(f"the probe found {drawn}")
+    alike = {}
+    for code, pixels, ink in digits:
+        if ink == 0:
+            raise AssertionError(f"{code} draws nothing")
+        alike.setdefault(pixels, []).append(code)
+    same = [codes for codes in alike.values() if len(codes) > 1]
+    if same:
+        raise AssertionError(f"these draw alike, as a fallback font's boxes: {same}")
+
+
 def case_damaged_recovery_copy(s):
     """A recovery copy that cannot be read is set aside at the next start,
     and the user is told which, why and where it went, as the Qt window

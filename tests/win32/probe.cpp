@@ -8,11 +8,17 @@
 //                   drag and drop ends: a WM_DROPFILES whose DROPFILES
 //                   block lies in the program's memory (xdotool cannot drag
 //                   files into a Wine window)
+//   probe glyphs    each character of the text area that is not a space,
+//                   its code point, a hash of the pixels drawn for it on
+//                   the screen and how many of them are not background
 
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -127,6 +133,84 @@ int DropFiles(int count, wchar_t** paths)
     CloseHandle(process);
     return posted ? 0 : 1;
 }
+
+HWND TextArea()
+{
+    HWND window = FindWindowW(L"MirongMainWindow", nullptr);
+    return window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
+}
+
+// GetWindowText reads no control of another process: the message does.
+std::wstring ControlText(HWND control)
+{
+    std::wstring text(std::size_t(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(std::size_t(SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+// The pixels of the text area as the screen shows them, cut per character
+// at the positions the control gives (EM_POSFROMCHAR); a character is
+// followed by another on its line, so that its cell ends where that begins.
+int PrintGlyphs()
+{
+    HWND edit = TextArea();
+    if (!edit)
+        return 1;
+    const std::wstring text = ControlText(edit);
+    RECT client{};
+    GetClientRect(edit, &client);
+    POINT origin{0, 0};
+    ClientToScreen(edit, &origin);
+    const int width = client.right;
+    const int height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, picture);
+    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const std::uint32_t background = pixels[(height - 3) * width + width - 3];
+    const auto position = [edit](std::size_t index) {
+        const LRESULT at = SendMessageW(edit, EM_POSFROMCHAR, WPARAM(index), 0);
+        return POINT{short(LOWORD(at)), short(HIWORD(at))};
+    };
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == L' ' || text[i] == L'\r' || text[i] == L'\n')
+            continue;
+        const POINT from = position(i);
+        const POINT to = position(i + 1);
+        if (to.y != from.y || to.x <= from.x)
+            continue;
+        // The line's height at 96 px/inch and the text font's 18 points, within the area.
+        std::uint64_t hash = 0xCBF29CE484222325u;
+        int ink = 0;
+        for (int y = std::max<int>(from.y, 0); y < std::min<int>(from.y + 30, height); ++y) {
+            for (int x = std::max<int>(from.x, 0); x < std::min<int>(to.x, width); ++x) {
+                const std::uint32_t pixel = pixels[y * width + x] & 0xFFFFFF;
+                ink += pixel != (background & 0xFFFFFF);
+                hash = (hash ^ pixel) * 0x100000001B3u;
+            }
+        }
+        wchar_t line[64];
+        swprintf(line, 64, L"U+%04X %016llX %d", unsigned(text[i]), static_cast<unsigned long long>(hash), ink);
+        Print(line);
+    }
+    SelectObject(memory, old);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int count, wchar_t** arguments)
@@ -138,6 +222,8 @@ int wmain(int count, wchar_t** arguments)
         return PrintShownTooltip();
     if (command == L"drop")
         return DropFiles(count - 2, arguments + 2);
-    Print(L"usage: probe message|tooltip|drop FILE…");
+    if (command == L"glyphs")
+        return PrintGlyphs();
+    Print(L"usage: probe message|tooltip|drop FILE…|glyphs");
     return 2;
 }
