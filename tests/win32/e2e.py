@@ -207,12 +207,30 @@ class Session:
         answered."""
         self.click("btKlip")
         message = wait_for("the copy confirmation", lambda: self.find_window("^Mirong$"))
-        copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
-                                env=self.env, capture_output=True).stdout.decode("utf-8", errors="replace")
+        copied = self.clipboard()
         self.xdotool("windowactivate", "--sync", message)
         self.xdotool("key", "Return")
         wait_for("the confirmation to close", lambda: message not in self.find_windows("^Mirong$"))
+        return copied
+
+    def clipboard(self):
+        """The clipboard's code points, as another program of the desktop reads them."""
+        copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                                env=self.env, capture_output=True).stdout.decode("utf-8", errors="replace")
         return [ord(c) for c in copied]
+
+    def text(self):
+        """The text area's code units and its selection (start, end), read by the probe."""
+        units, selection = self.probe("text").split("\n")
+        return [int(unit, 16) for unit in units.split()], tuple(int(n) for n in selection.split()[1:])
+
+    def text_menu(self, ups):
+        """Chooses an item of the text's context menu, counted from its end:
+        Up once is its last item (the typing styles), skipping separators."""
+        self.click("TntMemo1", button=3)
+        time.sleep(1)
+        self.xdotool("key", "--delay", "80", *["Up"] * ups, "Return")
+        time.sleep(0.5)
 
 
 def hexes(code_points, shown=40):
@@ -428,6 +446,97 @@ def case_klip_without_standard_form(s):
     copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
                             env=s.env, capture_output=True).stdout.decode("utf-8", errors="replace")
     expect_code_points([ord(c) for c in copied], [0x1BF9], "the copy")
+
+
+# The text's context menu from its end: Fix the order of Batak signs, Convert
+# to composed form, Convert to standard Unicode, Copy as standard Unicode.
+FIX_SIGN_ORDER, TO_COMPOSED, TO_STANDARD, COPY_AS_STANDARD = 3, 4, 5, 6
+COMPOSED_BU_KA = [0x1C13, 0x1BF4]
+
+
+def case_copy_as_standard(s):
+    """Copy as standard Unicode (the text's menu) copies the whole text with
+    the composing font's code points in standard Unicode (BU U+1C13 as BA
+    and U, KA U+1BF4 as U+1BC2) and leaves the text and the caret alone;
+    with a selection it copies that; a character without a standard form is
+    named after the copy."""
+    s.click("Button3")
+    for key in ["btBa", "btPU", "btKa"]:
+        s.click(key)
+    expect_code_points(s.text()[0], COMPOSED_BU_KA, "the text as typed")
+    s.text_menu(COPY_AS_STANDARD)
+    expect_code_points(s.clipboard(), [0x1BC5, 0x1BEE, 0x1BC2], "Copy as standard Unicode, nothing selected")
+    if s.text() != (COMPOSED_BU_KA, (2, 2)):
+        raise AssertionError(f"the text after the copy: {s.text()}")
+    if s.find_window("^Mirong$"):
+        raise AssertionError(f"a copy of standard text says {s.probe('message')!r}")
+    s.keys("shift+Left")
+    s.text_menu(COPY_AS_STANDARD)
+    expect_code_points(s.clipboard(), [0x1BC2], "Copy as standard Unicode of KA selected")
+    s.keys("End")
+    s.click("btRiak")
+    s.text_menu(COPY_AS_STANDARD)
+    wait_for("a message box", lambda: s.find_window("^Mirong$"))
+    told = s.probe("message")
+    if not told.startswith("1 character has no standard Unicode form and was left as it is: U+1BF9"):
+        raise AssertionError(f"Copy as standard Unicode of Riak says {told!r}")
+    s.answer("Return")
+    expect_code_points(s.clipboard(), [0x1BC5, 0x1BEE, 0x1BC2, 0x1BF9], "Copy as standard Unicode with Riak")
+
+
+def case_conversions(s):
+    """The whole text converted to standard Unicode and to the composed
+    form, each one step that Ctrl+Z takes back, the caret staying at its
+    character; the sign-order fix puts TA PA pangolat I in the stored order
+    TA I PA pangolat, also one step."""
+    s.click("Button3")
+    for key in ["btBa", "btPU", "btKa"]:
+        s.click(key)
+    s.keys("Left")
+    s.text_menu(TO_STANDARD)
+    if s.text() != ([0x1BC5, 0x1BEE, 0x1BC2], (2, 2)):
+        raise AssertionError(f"converted to standard Unicode, the caret after BU: {s.text()}")
+    s.text_menu(TO_COMPOSED)
+    # Standard Unicode writes KA and HA alike: U+1BC2 stays HA.
+    if s.text() != ([0x1C13, 0x1BC2], (1, 1)):
+        raise AssertionError(f"converted to the composed form, the caret after BU: {s.text()}")
+    s.keys("ctrl+z")
+    expect_code_points(s.text()[0], [0x1BC5, 0x1BEE, 0x1BC2], "Ctrl+Z after the conversion to the composed form")
+    s.click("Button3")
+    for key in ["btTa", "btPa", "btZa", "btPI"]:
+        s.click(key)
+    s.text_menu(FIX_SIGN_ORDER)
+    if s.text() != ([0x1BD6, 0x1BEA, 0x1BC7, 0x1BF2], (4, 4)):
+        raise AssertionError(f"TA PA pangolat I with its signs in order: {s.text()}")
+    s.keys("ctrl+z")
+    expect_code_points(s.text()[0], [0x1BD6, 0x1BC7, 0x1BF2, 0x1BEA], "Ctrl+Z after the sign-order fix")
+
+
+def case_shortcuts(s):
+    """The keyboard shortcuts work in Batak mode with a button focused, not
+    only in the text: Ctrl+Shift+C copies standard Unicode; Ctrl+O asks
+    about the changed text, then opens the open dialog; Ctrl+N asks again
+    (nothing was opened) and starts a new text."""
+    s.click("Button3")
+    for key in ["btBa", "btPU"]:
+        s.click(key)
+    s.click("Button4")  # Batak mode
+    s.keys("Tab")  # a button has the focus
+    s.keys("ctrl+shift+c")
+    expect_code_points(s.clipboard(), [0x1BC5, 0x1BEE], "Ctrl+Shift+C in Batak mode on a button")
+    s.keys("ctrl+o")
+    s.answer("n")
+    dialog = wait_for("the open dialog", lambda: s.find_window("^Open a text file$"))
+    s.xdotool("windowactivate", "--sync", dialog)
+    s.xdotool("key", "Escape")
+    wait_for("the open dialog to close", lambda: not s.find_window("^Open a text file$"))
+    s.keys("ctrl+n")
+    asked = wait_for("the close question", lambda: s.find_window("^Mirong$")) and s.probe("message")
+    if "Save it before it is lost?" not in asked:
+        raise AssertionError(f"Ctrl+N asked {asked!r}")
+    s.answer("n")
+    wait_for("the new text", lambda: s.title().startswith("Untitled \u2014 "), 10)
+    expect_code_points(s.text()[0], [], "the new text")
 
 
 # The digit keys in an order where Devanagari follows Greek and Latin.

@@ -8,6 +8,8 @@
 //                   drag and drop ends: a WM_DROPFILES whose DROPFILES
 //                   block lies in the program's memory (xdotool cannot drag
 //                   files into a Wine window)
+//   probe text      the text area's code units in hexadecimal, then its
+//                   selection's start and end
 //   probe glyphs    each character of the text area that is not a space,
 //                   its code point, a hash of the pixels drawn for it on
 //                   the screen and how many of them are not background
@@ -148,6 +150,24 @@ std::wstring ControlText(HWND control)
     return text;
 }
 
+int PrintText()
+{
+    HWND edit = TextArea();
+    if (!edit)
+        return 1;
+    std::wstring units;
+    for (const wchar_t unit : ControlText(edit)) {
+        wchar_t hex[8];
+        swprintf(hex, 8, L"%04X", unsigned(unit));
+        units += (units.empty() ? L"" : L" ") + std::wstring(hex);
+    }
+    Print(units);
+    // Without pointers, the answer holds both ends (texts of a test are short).
+    const LRESULT selection = SendMessageW(edit, EM_GETSEL, 0, 0);
+    Print(L"selection " + std::to_wstring(LOWORD(selection)) + L" " + std::to_wstring(HIWORD(selection)));
+    return 0;
+}
+
 // The pixels of the text area as the screen shows them, cut per character
 // at the positions the control gives (EM_POSFROMCHAR); a character is
 // followed by another on its line, so that its cell ends where that begins.
@@ -222,8 +242,10 @@ int wmain(int count, wchar_t** arguments)
         return PrintShownTooltip();
     if (command == L"drop")
         return DropFiles(count - 2, arguments + 2);
+    if (command == L"text")
+        return PrintText();
     if (command == L"glyphs")
         return PrintGlyphs();
-    Print(L"usage: probe message|tooltip|drop FILE…|glyphs");
+    Print(L"usage: probe message|tooltip|drop FILE…|text|glyphs");
     return 2;
 }
