@@ -810,9 +810,21 @@ def case_tooltips(s):
                 s.stop()
 
 
+def unit_under_display(s, test_program):
+    """A test program that makes the window in its own process, under the
+    test's X server (Wine makes no window without one)."""
+    s.start_display()
+    ran = subprocess.run([s.wine, test_program], env=s.env, capture_output=True, timeout=240)
+    sys.stdout.write(ran.stdout.decode("utf-8", errors="replace"))
+    sys.stderr.write(ran.stderr.decode("utf-8", errors="replace"))
+    if ran.returncode != 0:
+        raise AssertionError(f"{os.path.basename(test_program)} failed")
+
+
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
-# These take the built package (the installer, the zip) and start what they need.
+# These take a file (the installer, the zip, a test program) and start what they need.
 PACKAGE_CASES = {name[len("package_"):]: f for name, f in globals().items() if name.startswith("package_")}
+PACKAGE_CASES["unit"] = unit_under_display
 
 
 def main():
