@@ -539,6 +539,30 @@ def case_shortcuts(s):
     expect_code_points(s.text()[0], [], "the new text")
 
 
+def case_icon(s):
+    """The program carries its icon at the sizes Windows asks for, and the
+    window shows it: the desktop gets the key cap of the SVG icon (its cream
+    face), not Wine's default."""
+    told = s.probe("icon")
+    if told != "sizes: 16 20 24 32 40 48 64 256":
+        raise AssertionError(f"the icon resource: {told!r}")
+    shown = subprocess.run(["xprop", "-id", s.window, "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+",
+                            "_NET_WM_ICON"], env=s.env, capture_output=True, text=True).stdout
+    values = [int(v) for v in shown.partition("=")[2].replace("\n", " ").split(",") if v.strip()]
+    sizes = []
+    while len(values) >= 2:
+        width, height = values[:2]
+        pixels = values[2:2 + width * height]
+        values = values[2 + width * height:]
+        cream = sum(1 for pixel in pixels if pixel & 0xFFFFFF == 0xF5E6C8)
+        # The face covers about a third of the picture.
+        if cream < width * height // 5:
+            raise AssertionError(f"the window's {width}x{height} icon is not the program's ({cream} cream pixels)")
+        sizes.append(width)
+    if not sizes:
+        raise AssertionError(f"the window shows no icon: {shown[:200]!r}")
+
+
 # The digit keys in an order where Devanagari follows Greek and Latin.
 DIGIT_KEYS = ["btDua", "btTil", "btOpa", "btLim", "btGen", "btTuj", "btDal", "btSal", "btSap", "btHij"]
 

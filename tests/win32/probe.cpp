@@ -10,6 +10,9 @@
 //                   files into a Wine window)
 //   probe text      the text area's code units in hexadecimal, then its
 //                   selection's start and end
+//   probe icon      the sizes of the program's icon resource "MIRONG", read
+//                   from its file (Wine answers GetClassLongPtr(GCLP_HICON)
+//                   for no other process's window)
 //   probe glyphs    each character of the text area that is not a space,
 //                   its code point, a hash of the pixels drawn for it on
 //                   the screen and how many of them are not background
@@ -168,6 +171,42 @@ int PrintText()
     return 0;
 }
 
+int PrintIcon()
+{
+    HWND window = FindWindowW(L"MirongMainWindow", nullptr);
+    if (!window)
+        return 1;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process)
+        return 1;
+    std::wstring path(MAX_PATH * 4, L'\0');
+    DWORD size = DWORD(path.size());
+    const BOOL named = QueryFullProcessImageNameW(process, 0, path.data(), &size);
+    CloseHandle(process);
+    if (!named)
+        return 1;
+    path.resize(size);
+    HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!module)
+        return 1;
+    std::wstring sizes = L"sizes:";
+    if (HRSRC found = FindResourceW(module, L"MIRONG", RT_GROUP_ICON)) {
+        // GRPICONDIR: reserved, type, count; then 14-byte entries whose
+        // first byte is the width (0 for 256).
+        const auto* group = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+        const WORD count = group ? *reinterpret_cast<const WORD*>(group + 4) : 0;
+        for (WORD i = 0; i < count; ++i) {
+            const BYTE width = group[6 + 14 * i];
+            sizes += L" " + std::to_wstring(width == 0 ? 256 : width);
+        }
+    }
+    FreeLibrary(module);
+    Print(sizes);
+    return 0;
+}
+
 // The pixels of the text area as the screen shows them, cut per character
 // at the positions the control gives (EM_POSFROMCHAR); a character is
 // followed by another on its line, so that its cell ends where that begins.
@@ -244,8 +283,10 @@ int wmain(int count, wchar_t** arguments)
         return DropFiles(count - 2, arguments + 2);
     if (command == L"text")
         return PrintText();
+    if (command == L"icon")
+        return PrintIcon();
     if (command == L"glyphs")
         return PrintGlyphs();
-    Print(L"usage: probe message|tooltip|drop FILE…|text|glyphs");
+    Print(L"usage: probe message|tooltip|drop FILE…|text|icon|glyphs");
     return 2;
 }
