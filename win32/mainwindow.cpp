@@ -467,7 +467,11 @@ void MainWindow::ReplaceWholeText(std::size_t oldLength, const std::optional<Rew
 
 void MainWindow::ClearText()
 {
-    textArea_->SetText(u"");
+    // A step of its own, which undo takes back; a multi-line EDIT control
+    // reports no change for a whole new text (WM_SETTEXT), so not that.
+    TextArea& text = *textArea_;
+    text.Select(0, text.Length());
+    text.ReplaceSelection(u"");
     SetCaption("Button3", u"CLEAR");
 }
 

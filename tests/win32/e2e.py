@@ -539,6 +539,48 @@ def case_shortcuts(s):
     expect_code_points(s.text()[0], [], "the new text")
 
 
+def case_unchanged_text(s):
+    """The title's mark and the close question follow the text itself: Ctrl+A
+    (which Wine's text area reports as a change) leaves an opened file
+    unchanged, a key changes it and Ctrl+Z back to the opened text clears
+    the mark; closing then asks nothing, and no recovery copy is written."""
+    folder = tempfile.mkdtemp(prefix="mirong-win32-files-")
+    path = os.path.join(folder, "kept.txt")
+    with open(path, "wb") as text:
+        text.write("\u1BC5\u1BC2".encode("utf-8"))
+    s.stop()
+    try:
+        unchanged_text_of(s, path)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def unchanged_text_of(s, path):
+    with Session(s.source_dir, s.exe, [windows_path(path)]) as again:
+        again.click("TntMemo1")
+        again.keys("ctrl+a")
+        if again.title().startswith("*"):
+            raise AssertionError(f"Ctrl+A marked the text changed: {again.title()!r}")
+        again.keys("End")
+        again.click("btKa")
+        if not again.title().startswith("*"):
+            raise AssertionError(f"a key left the title unmarked: {again.title()!r}")
+        again.keys("ctrl+z")
+        if again.title().startswith("*"):
+            raise AssertionError(f"undo back to the opened text left the mark: {again.title()!r}")
+        again.keys("ctrl+a")
+        # Past the time a changed text's recovery copy is written.
+        time.sleep(2.5)
+        if again.recovery_copies():
+            raise AssertionError(f"a recovery copy of the unchanged text: {again.recovery_copies()}")
+        again.keys("alt+F4")
+        try:
+            wait_for("the program to end without a question", lambda: again.program.poll() is not None, 20)
+        except AssertionError:
+            told = again.probe("message") if again.find_window("^Mirong$") else "nothing"
+            raise AssertionError(f"closing the unchanged text: {told!r}") from None
+
+
 def case_icon(s):
     """The program carries its icon at the sizes Windows asks for, and the
     window shows it: the desktop gets the key cap of the SVG icon (its cream
