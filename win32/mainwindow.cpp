@@ -399,10 +399,16 @@ void MainWindow::CopyWholeText()
     const std::u16string whole = text.Text();
     text.Select(0, whole.size());
     const KlipCopy copy = KlipOf(whole, document_->keepsComposedForm);
+    // "Copied" only once the clipboard took the text.
+    bool copied = true;
     if (copy.copiesAsItStands)
-        SetClipboardUnicodeText(window_, whole);
+        copied = SetClipboardUnicodeText(window_, whole);
     if (copy.setsClipboard)
-        SetClipboardUnicodeText(window_, copy.standardText);
+        copied = SetClipboardUnicodeText(window_, copy.standardText);
+    if (!copied) {
+        TellClipboardUnavailable();
+        return;
+    }
     MessageBoxW(window_, Wide(kCopiedMessage), kMessageTitle, MB_OK);
     if (copy.withoutStandardForm > 0)
         MessageBoxW(window_, Wide(NoStandardFormMessage(copy.standardText, WindowsTranslator::Instance())),
@@ -635,7 +641,11 @@ void MainWindow::CopySelection(bool cut)
         return;
     const std::u16string selected = text.Text().substr(text.SelStart(), text.SelLength());
     // Other programs read Batak in standard Unicode, unless the user chose otherwise.
-    if (SetClipboardUnicodeText(window_, TextAsItLeaves(selected, document_->keepsComposedForm)) && cut)
+    if (!SetClipboardUnicodeText(window_, TextAsItLeaves(selected, document_->keepsComposedForm))) {
+        TellClipboardUnavailable();
+        return;
+    }
+    if (cut)
         text.ReplaceSelection(u"");
 }
 
@@ -643,10 +653,18 @@ void MainWindow::CopyAsStandard()
 {
     const TextArea& text = *textArea_;
     const StandardCopy copy = StandardCopyOf(text.Text(), text.SelStart(), text.SelLength());
-    SetClipboardUnicodeText(window_, copy.text);
+    if (!SetClipboardUnicodeText(window_, copy.text)) {
+        TellClipboardUnavailable();
+        return;
+    }
     if (copy.withoutStandardForm > 0)
         MessageBoxW(window_, Wide(NoStandardFormMessage(copy.text, WindowsTranslator::Instance())), kMessageTitle,
                     MB_OK);
+}
+
+void MainWindow::TellClipboardUnavailable()
+{
+    MessageBoxW(window_, Wide(Tr(kClipboardUnavailable)), kMessageTitle, MB_OK | MB_ICONWARNING);
 }
 
 LRESULT CALLBACK MainWindow::TextAreaProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -62,6 +62,7 @@ private:
     void ReplaceWholeText(std::size_t oldLength, const std::optional<RewrittenText>& rewritten);
     // The selection, or the whole text, to the clipboard in standard Unicode.
     void CopyAsStandard();
+    void TellClipboardUnavailable();
     void ClearText();
     void SwitchTypingMode();
     // The Mode button's caption, and a font in which it fits the button.

@@ -581,6 +581,34 @@ def unchanged_text_of(s, path):
             raise AssertionError(f"closing the unchanged text: {told!r}") from None
 
 
+CLIPBOARD_UNAVAILABLE = ("The text could not be put on the clipboard, which another program may be holding. "
+                         "Nothing was copied; try again.")
+
+
+def case_klip_clipboard_held(s):
+    """Klip! while another program holds the clipboard through every try
+    says so instead of "sudah dicopy ke Klipboard"; once it lets go, Klip!
+    copies."""
+    s.click("Button3")
+    s.click("btKa")
+    holder = subprocess.Popen([s.wine, os.environ["MIRONG_PROBE"], "hold-clipboard", "8"], env=s.env,
+                              stdout=subprocess.PIPE)
+    try:
+        if holder.stdout.readline().strip() != b"held":
+            raise AssertionError("the probe could not hold the clipboard")
+        s.click("btKlip")
+        wait_for("a message box", lambda: s.find_window("^Mirong$"))
+        told = s.probe("message")
+        if told != CLIPBOARD_UNAVAILABLE:
+            raise AssertionError(f"Klip! with the clipboard held says {told!r}")
+        s.answer("Return")
+        if s.find_window("^Mirong$"):
+            raise AssertionError(f"and then says {s.probe('message')!r}")
+    finally:
+        holder.wait(30)
+    expect_code_points(s.klip(), [0x1BC2], "Klip! once the clipboard is free")
+
+
 def case_icon(s):
     """The program carries its icon at the sizes Windows asks for, and the
     window shows it: the desktop gets the key cap of the SVG icon (its cream

@@ -16,6 +16,9 @@
 //   probe glyphs    each character of the text area that is not a space,
 //                   its code point, a hash of the pixels drawn for it on
 //                   the screen and how many of them are not background
+//   probe hold-clipboard SECONDS
+//                   opens the clipboard and keeps it that long, as another
+//                   program may; prints "held" once it holds it
 
 #include <windows.h>
 #include <commctrl.h>
@@ -270,6 +273,15 @@ int PrintGlyphs()
     return 0;
 }
 
+int HoldClipboard(int seconds)
+{
+    if (!OpenClipboard(nullptr))
+        return 1;
+    Print(L"held");
+    Sleep(DWORD(seconds) * 1000);
+    CloseClipboard();
+    return 0;
+}
 } // namespace
 
 int wmain(int count, wchar_t** arguments)
@@ -287,6 +299,8 @@ int wmain(int count, wchar_t** arguments)
         return PrintIcon();
     if (command == L"glyphs")
         return PrintGlyphs();
-    Print(L"usage: probe message|tooltip|drop FILE…|text|icon|glyphs");
+    if (command == L"hold-clipboard" && count > 2)
+        return HoldClipboard(_wtoi(arguments[2]));
+    Print(L"usage: probe message|tooltip|drop FILE…|text|icon|glyphs|hold-clipboard SECONDS");
     return 2;
 }
