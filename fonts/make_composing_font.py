@@ -243,12 +243,43 @@ def shape_lepcha_as_batak(font):
         font[tag].table.ScriptList.ScriptCount = len(records)
 
 
-def declare_scripts_without_features(font, tags):
+def declare_scripts_for_digits(font, tags):
     """Qt draws text of a script that needs OpenType shaping (Devanagari
     among them) only in a font whose GSUB names that script, and takes
-    another font otherwise. The Devanagari digits need no shaping, so the
-    script is named with no features."""
-    records = font["GSUB"].table.ScriptList.ScriptRecord
+    another font otherwise. Uniscribe, which draws the Windows program's
+    text area, also wants one of the script's features there (Wine's one of
+    the features its Devanagari shaping needs, "haln" among them), and
+    otherwise takes a fallback font, which draws the digits as boxes. Wine
+    looks for that feature under the script of the run shaped before the
+    digits when there was one (Latin or Greek, whose digit keys write Greek
+    letters), so those scripts name it too. The Devanagari digits need no
+    shaping: "haln" holds no lookups and changes nothing wherever applied."""
+    table = font["GSUB"].table
+    features = table.FeatureList.FeatureRecord
+    feature = otTables.Feature()
+    feature.FeatureParams = None
+    feature.LookupListIndex = []
+    feature.LookupCount = 0
+    record = otTables.FeatureRecord()
+    record.FeatureTag = "haln"
+    record.Feature = feature
+    features.append(record)
+    # The feature list stays sorted by tag; every reference follows its feature.
+    order = sorted(range(len(features)), key=lambda i: features[i].FeatureTag)
+    moved = {old: new for new, old in enumerate(order)}
+    table.FeatureList.FeatureRecord = [features[i] for i in order]
+    table.FeatureList.FeatureCount = len(order)
+    haln = moved[len(features) - 1]
+    records = table.ScriptList.ScriptRecord
+    for script in records:
+        for lang_sys in [script.Script.DefaultLangSys] + [r.LangSys for r in script.Script.LangSysRecord]:
+            if lang_sys is None:
+                continue
+            lang_sys.FeatureIndex = [moved[i] for i in lang_sys.FeatureIndex]
+            if lang_sys.ReqFeatureIndex != 0xFFFF:
+                lang_sys.ReqFeatureIndex = moved[lang_sys.ReqFeatureIndex]
+    if getattr(table, "FeatureVariations", None):
+        sys.exit("the Batak font's GSUB has feature variations, which this does not renumber")
     for tag in tags:
         if any(r.ScriptTag == tag for r in records):
             continue
@@ -258,13 +289,13 @@ def declare_scripts_without_features(font, tags):
         record.Script.DefaultLangSys = otTables.DefaultLangSys()
         record.Script.DefaultLangSys.LookupOrder = None
         record.Script.DefaultLangSys.ReqFeatureIndex = 0xFFFF
-        record.Script.DefaultLangSys.FeatureIndex = []
-        record.Script.DefaultLangSys.FeatureCount = 0
+        record.Script.DefaultLangSys.FeatureIndex = [haln]
+        record.Script.DefaultLangSys.FeatureCount = 1
         record.Script.LangSysRecord = []
         record.Script.LangSysCount = 0
         records.append(record)
     records.sort(key=lambda r: r.ScriptTag)
-    font["GSUB"].table.ScriptList.ScriptCount = len(records)
+    table.ScriptList.ScriptCount = len(records)
 
 
 def component(name, x, y, flags=0):
@@ -580,7 +611,7 @@ def build(batak, latin, coptic, devanagari, sundanese, outputs, licence,
     for table in font["cmap"].tables:
         if table.isUnicode():
             table.cmap.update(mapping)
-    declare_scripts_without_features(font, ("deva", "dev2"))
+    declare_scripts_for_digits(font, ("deva", "dev2", "grek", "latn"))
     # The boxes are drawn with the Latin just mapped.
     mapping = add_placeholders(font, font.getBestCmap())
     for table in font["cmap"].tables:

@@ -1,9 +1,9 @@
 #include "qt/conversion.h"
 
+#include "core/editing/standardcopy.h"
 #include "core/editing/wholetext.h"
 #include "core/script/signorder.h"
 #include "qt/clipboard.h"
-#include "qt/linebreaks.h"
 #include "qt/textarea.h"
 #include "qt/messagebox.h"
 #include "qt/settings.h"
@@ -28,10 +28,11 @@ QString TextAsItLeaves(const QString& text)
 
 void CopyAsStandardUnicode(TextArea& textArea)
 {
-    const StandardText standard = ToStandardUnicode(WithCrLf(textArea.SelectionLength() > 0 ? textArea.SelectedText() : textArea.Text()));
-    SetClipboardText(standard.text);
-    if (standard.withoutStandardForm > 0)
-        ShowMessage(NoStandardFormMessage(standard));
+    const StandardCopy copy = StandardCopyOf(ViewOf(textArea.Text()), std::size_t(textArea.SelectionStart()),
+                                             std::size_t(textArea.SelectionLength()));
+    SetClipboardText(ToQString(copy.text));
+    if (copy.withoutStandardForm > 0)
+        ShowMessage(NoStandardFormMessage({ToQString(copy.text), int(copy.withoutStandardForm)}));
 }
 
 void ConvertWholeText(TextArea& textArea, UnicodeForm to)

@@ -41,10 +41,13 @@ MIRONG_TEST_PACKAGES+=(valgrind)
 MIRONG_TEST_PACKAGES+=(libgtk-3-dev fcitx5-frontend-gtk3 ibus-gtk3)
 # The Windows program: cross-built with MinGW-w64 (posix threads), with the
 # composing fonts made from Noto as on Linux; its tests run under Wine, the
-# end-to-end ones on Xvfb with Openbox, xdotool and xclip. Its installer is
-# made with makensis, its portable zip read back with unzip.
+# end-to-end ones on Xvfb with Openbox, xdotool, xclip and xprop (x11-utils,
+# which reads the icon the window shows). Its icon is drawn from the SVG with
+# rsvg-convert and packed with icotool. Its installer is made with makensis,
+# its portable zip read back with unzip.
 MIRONG_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64
-  python3 python3-fonttools fonts-noto-core xvfb xdotool xclip openbox nsis unzip)
+  python3 python3-fonttools fonts-noto-core xvfb xdotool xclip x11-utils openbox nsis unzip
+  librsvg2-bin icoutils)
 # Fuzzing the readers (scripts/fuzz.sh): clang with its libFuzzer and
 # sanitizer runtimes.
 MIRONG_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake ninja-build)

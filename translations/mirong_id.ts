@@ -44,6 +44,13 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>The text could not be put on the clipboard, which another program may be holding. Nothing was copied; try again.</source>
+        <translation>Teks tidak dapat ditaruh di papan klip, yang mungkin sedang dipegang program lain. Tidak ada yang disalin; coba lagi.</translation>
+    </message>
+</context>
+<context>
     <name>CommandDescription</name>
     <message>
         <source>Writes two spaces at the caret</source>

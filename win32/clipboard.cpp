@@ -15,13 +15,19 @@ bool SetClipboardUnicodeText(HWND owner, const std::u16string& text)
     }
     std::memcpy(target, text.c_str(), bytes);
     GlobalUnlock(memory);
-    if (!OpenClipboard(owner)) {
-        GlobalFree(memory);
-        return false;
+    // A clipboard manager reads what another program copied, holding the
+    // clipboard meanwhile: a few tries, a little apart (at most 0.3 s).
+    constexpr int kTries = 10;
+    constexpr DWORD kPause = 30;
+    for (int tried = 1; !OpenClipboard(owner); ++tried) {
+        if (tried == kTries) {
+            GlobalFree(memory);
+            return false;
+        }
+        Sleep(kPause);
     }
-    EmptyClipboard();
     // On success the clipboard owns the memory.
-    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    const bool set = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
     if (!set)
         GlobalFree(memory);

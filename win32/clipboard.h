@@ -6,5 +6,6 @@
 
 #include <string>
 
-// Whether the clipboard now holds the text.
+// Whether the clipboard now holds the text. Another program may hold the
+// clipboard for a moment, so opening it is tried a few times.
 bool SetClipboardUnicodeText(HWND owner, const std::u16string& text);

@@ -27,8 +27,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
         return 1;
     window->Show(showCommand);
     window->OpenAtStart(file);
+    // The shortcuts come before Batak mode sees a key, from any control.
+    HACCEL shortcuts = LoadAcceleratorsW(instance, L"MIRONG");
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (shortcuts && TranslateAcceleratorW(window->Handle(), shortcuts, &message))
+            continue;
         if (window->PreviewMessage(message))
             continue;
         TranslateMessage(&message);

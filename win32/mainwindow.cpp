@@ -2,6 +2,7 @@
 
 #include "core/editing/fontchoice.h"
 #include "core/editing/klip.h"
+#include "core/editing/standardcopy.h"
 #include "core/editing/standardformmessage.h"
 #include "core/editing/wholetext.h"
 #include "core/script/composingfontname.h"
@@ -14,6 +15,7 @@
 #include "core/texts/documenttexts.h"
 #include "win32/accessiblekeys.h"
 #include "win32/clipboard.h"
+#include "win32/commands.h"
 #include "win32/keystrokes.h"
 #include "win32/printing.h"
 #include "win32/settings.h"
@@ -34,19 +36,24 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"MirongMainWindow";
 constexpr wchar_t kMessageTitle[] = L"Mirong";
 constexpr int kFirstControlId = 1000;
-constexpr UINT kFirstStyleCommand = 2000;
+constexpr UINT kFirstStyleCommand = MIRONG_FIRST_STYLE_COMMAND;
 enum TextMenuCommand : UINT {
-    kNewCommand = 3000,
-    kOpenCommand,
-    kSaveCommand,
-    kSaveAsCommand,
-    kSavePdfCommand,
+    // The commands with a keyboard shortcut (mirong.rc).
+    kNewCommand = MIRONG_NEW_COMMAND,
+    kOpenCommand = MIRONG_OPEN_COMMAND,
+    kSaveCommand = MIRONG_SAVE_COMMAND,
+    kSaveAsCommand = MIRONG_SAVE_AS_COMMAND,
+    kCopyAsStandardCommand = MIRONG_COPY_AS_STANDARD_COMMAND,
+    kSavePdfCommand = 3100,
     kUndoCommand,
     kCutCommand,
     kCopyCommand,
     kPasteCommand,
     kDeleteCommand,
     kSelectAllCommand,
+    kConvertToStandardCommand,
+    kConvertToComposedCommand,
+    kFixSignOrderCommand,
     kCopyFormCommand,
 };
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
@@ -392,10 +399,16 @@ void MainWindow::CopyWholeText()
     const std::u16string whole = text.Text();
     text.Select(0, whole.size());
     const KlipCopy copy = KlipOf(whole, document_->keepsComposedForm);
+    // "Copied" only once the clipboard took the text.
+    bool copied = true;
     if (copy.copiesAsItStands)
-        SetClipboardUnicodeText(window_, whole);
+        copied = SetClipboardUnicodeText(window_, whole);
     if (copy.setsClipboard)
-        SetClipboardUnicodeText(window_, copy.standardText);
+        copied = SetClipboardUnicodeText(window_, copy.standardText);
+    if (!copied) {
+        TellClipboardUnavailable();
+        return;
+    }
     MessageBoxW(window_, Wide(kCopiedMessage), kMessageTitle, MB_OK);
     if (copy.withoutStandardForm > 0)
         MessageBoxW(window_, Wide(NoStandardFormMessage(copy.standardText, WindowsTranslator::Instance())),
@@ -437,20 +450,34 @@ void MainWindow::ChooseTextFont()
 
 void MainWindow::ConvertWholeText(UnicodeForm to)
 {
-    TextArea& text = *textArea_;
-    const std::u16string old = text.Text();
-    const std::optional<RewrittenText> converted = WholeTextConverted(old, text.SelStart(), to);
-    if (!converted)
+    const std::u16string old = textArea_->Text();
+    ReplaceWholeText(old.size(), WholeTextConverted(old, textArea_->SelStart(), to));
+}
+
+void MainWindow::FixSignOrder()
+{
+    const std::u16string old = textArea_->Text();
+    ReplaceWholeText(old.size(), SignOrderFixed(old, textArea_->SelStart()));
+}
+
+void MainWindow::ReplaceWholeText(std::size_t oldLength, const std::optional<RewrittenText>& rewritten)
+{
+    if (!rewritten)
         return;
-    // One step for undo.
-    text.Select(0, old.size());
-    text.ReplaceSelection(converted->text);
-    text.Select(converted->caret, 0);
+    // One step, which the control's undo takes back.
+    TextArea& text = *textArea_;
+    text.Select(0, oldLength);
+    text.ReplaceSelection(rewritten->text);
+    text.Select(rewritten->caret, 0);
 }
 
 void MainWindow::ClearText()
 {
-    textArea_->SetText(u"");
+    // A step of its own, which undo takes back; a multi-line EDIT control
+    // reports no change for a whole new text (WM_SETTEXT), so not that.
+    TextArea& text = *textArea_;
+    text.Select(0, text.Length());
+    text.ReplaceSelection(u"");
     SetCaption("Button3", u"CLEAR");
 }
 
@@ -543,6 +570,11 @@ void MainWindow::ShowTextMenu(POINT at)
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     item(menu, kSelectAllCommand, Tr("QWidgetTextControl", "Select All"), L"Ctrl+A", GetWindowTextLengthW(edit) > 0);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    // The conversions, as the Qt window has them.
+    item(menu, kCopyAsStandardCommand, Tr("Conversion", "Copy as &standard Unicode"), L"Ctrl+Shift+C", true);
+    item(menu, kConvertToStandardCommand, Tr("Conversion", "Convert to standard &Unicode"), nullptr, true);
+    item(menu, kConvertToComposedCommand, Tr("Conversion", "Convert to &composed form"), nullptr, true);
+    item(menu, kFixSignOrderCommand, Tr("Conversion", "Fix the order of Batak signs"), nullptr, true);
     AppendMenuW(menu, MF_STRING | (document_->keepsComposedForm ? MF_CHECKED : MF_UNCHECKED), kCopyFormCommand,
                 Wide(Tr("Conversion", "Copies and files keep the composing font's own form")));
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -593,6 +625,10 @@ bool MainWindow::RunMenuCommand(UINT command)
     case kPasteCommand: SendMessageW(edit, WM_PASTE, 0, 0); break;
     case kDeleteCommand: SendMessageW(edit, WM_CLEAR, 0, 0); break;
     case kSelectAllCommand: textArea_->Select(0, static_cast<std::size_t>(GetWindowTextLengthW(edit))); break;
+    case kCopyAsStandardCommand: CopyAsStandard(); break;
+    case kConvertToStandardCommand: ConvertWholeText(UnicodeForm::Standard); break;
+    case kConvertToComposedCommand: ConvertWholeText(UnicodeForm::Composed); break;
+    case kFixSignOrderCommand: FixSignOrder(); break;
     default: return false;
     }
     return true;
@@ -605,8 +641,30 @@ void MainWindow::CopySelection(bool cut)
         return;
     const std::u16string selected = text.Text().substr(text.SelStart(), text.SelLength());
     // Other programs read Batak in standard Unicode, unless the user chose otherwise.
-    if (SetClipboardUnicodeText(window_, TextAsItLeaves(selected, document_->keepsComposedForm)) && cut)
+    if (!SetClipboardUnicodeText(window_, TextAsItLeaves(selected, document_->keepsComposedForm))) {
+        TellClipboardUnavailable();
+        return;
+    }
+    if (cut)
         text.ReplaceSelection(u"");
+}
+
+void MainWindow::CopyAsStandard()
+{
+    const TextArea& text = *textArea_;
+    const StandardCopy copy = StandardCopyOf(text.Text(), text.SelStart(), text.SelLength());
+    if (!SetClipboardUnicodeText(window_, copy.text)) {
+        TellClipboardUnavailable();
+        return;
+    }
+    if (copy.withoutStandardForm > 0)
+        MessageBoxW(window_, Wide(NoStandardFormMessage(copy.text, WindowsTranslator::Instance())), kMessageTitle,
+                    MB_OK);
+}
+
+void MainWindow::TellClipboardUnavailable()
+{
+    MessageBoxW(window_, Wide(Tr(kClipboardUnavailable)), kMessageTitle, MB_OK | MB_ICONWARNING);
 }
 
 LRESULT CALLBACK MainWindow::TextAreaProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -706,15 +764,6 @@ bool MainWindow::PreviewMessage(MSG& message)
             MoveFocusInTabOrder(GetKeyState(VK_SHIFT) < 0);
             return true;
         }
-        if (message.message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
-            const bool shift = GetKeyState(VK_SHIFT) < 0;
-            const UINT command = message.wParam == 'N' && !shift ? UINT(kNewCommand)
-                                 : message.wParam == 'O' && !shift ? UINT(kOpenCommand)
-                                 : message.wParam == 'S'         ? UINT(shift ? kSaveAsCommand : kSaveCommand)
-                                                                 : UINT(0);
-            if (command != 0)
-                return RunMenuCommand(command);
-        }
         // Batak mode sees every key-down of the window first.
         return typing_.BatakMode() && KeyDown(message);
     case WM_CHAR:
@@ -774,6 +823,12 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             document_->TextChanged();
             if (const std::optional<std::int64_t> wait = recoverySchedule_.Changed(std::int64_t(GetTickCount64())))
                 SetTimer(window_, kRecoveryTimer, UINT(*wait), nullptr);
+            return 0;
+        }
+        // A command of a menu (HIWORD 0) or a keyboard shortcut (1, from the
+        // accelerator table).
+        if (HIWORD(wParam) <= 1 && lParam == 0) {
+            RunMenuCommand(LOWORD(wParam));
             return 0;
         }
         if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {

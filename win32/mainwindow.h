@@ -4,6 +4,7 @@
 // key path through the core's typing engine.
 
 #include "core/document/recoverypolicy.h"
+#include "core/editing/wholetext.h"
 #include "core/script/components.h"
 #include "core/script/standardform.h"
 #include "core/typing/typingengine.h"
@@ -55,7 +56,13 @@ private:
 
     void CopyWholeText();
     void ChooseTextFont();
+    // The whole text rewritten as one step, the caret where the core says.
     void ConvertWholeText(UnicodeForm to);
+    void FixSignOrder();
+    void ReplaceWholeText(std::size_t oldLength, const std::optional<RewrittenText>& rewritten);
+    // The selection, or the whole text, to the clipboard in standard Unicode.
+    void CopyAsStandard();
+    void TellClipboardUnavailable();
     void ClearText();
     void SwitchTypingMode();
     // The Mode button's caption, and a font in which it fits the button.

@@ -4,6 +4,32 @@
 
 #include <algorithm>
 
+namespace {
+// The shown line from its start up to the position, which lies on it:
+// EM_GETLINE, whose buffer's first WORD holds its size. A position between
+// the CR and the LF of the line's break (EM_SETSEL allows it) has the CR
+// before it. None where the line is too long for EM_GETLINE.
+std::optional<std::u16string> LineUpTo(HWND edit, LRESULT line, std::size_t lineStart, std::size_t position)
+{
+    const std::size_t inLine = position - lineStart;
+    const LRESULT length = SendMessageW(edit, EM_LINELENGTH, static_cast<WPARAM>(lineStart), 0);
+    const std::size_t shown = std::min(inLine, static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
+    if (inLine - shown > 1 || shown > 0xFFFF)
+        return std::nullopt;
+    std::wstring buffer(std::max<std::size_t>(shown, 1), L'\0');
+    buffer[0] = static_cast<wchar_t>(shown);
+    const LRESULT copied =
+        shown == 0 ? 0 : SendMessageW(edit, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(buffer.data()));
+    if (copied != static_cast<LRESULT>(shown))
+        return std::nullopt;
+    buffer.resize(shown);
+    std::u16string upTo = U16(buffer);
+    if (inLine > shown)
+        upTo += u'\r';
+    return upTo;
+}
+} // namespace
+
 std::u16string TextArea::Text() const
 {
     const int length = GetWindowTextLengthW(edit_);
@@ -60,8 +86,53 @@ void TextArea::ReplaceBeforeSelection(std::size_t count, const std::u16string& t
 
 std::u16string TextArea::TextBefore(std::size_t count) const
 {
+    return TextBefore(SelStart(), count);
+}
+
+std::u16string TextArea::TextBefore(std::size_t position, std::size_t count) const
+{
+    // Read from the shown lines that hold those code units, back to front,
+    // never the whole text: a key costs the same in a long text as in a
+    // short one. Shown lines of one paragraph follow each other with nothing
+    // between them; a hard break between two is CR LF.
+    std::u16string before;
+    LRESULT line = SendMessageW(edit_, EM_LINEFROMCHAR, static_cast<WPARAM>(position), 0);
+    while (count > 0) {
+        const LRESULT lineStart = SendMessageW(edit_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+        if (lineStart < 0 || static_cast<std::size_t>(lineStart) > position)
+            return WholeTextBefore(position, before.size() + count);
+        const std::size_t inLine = position - static_cast<std::size_t>(lineStart);
+        const std::optional<std::u16string> shown = LineUpTo(edit_, line, static_cast<std::size_t>(lineStart), position);
+        if (!shown)
+            return WholeTextBefore(position, before.size() + count);
+        const std::size_t taken = std::min(count, inLine);
+        before.insert(0, *shown, inLine - taken, taken);
+        count -= taken;
+        if (count == 0 || line == 0)
+            break;
+        const LRESULT previousStart = SendMessageW(edit_, EM_LINEINDEX, static_cast<WPARAM>(line - 1), 0);
+        const LRESULT previousLength = SendMessageW(edit_, EM_LINELENGTH, static_cast<WPARAM>(previousStart), 0);
+        const LRESULT between = lineStart - previousStart - previousLength;
+        if (previousStart < 0 || previousLength < 0 || (between != 0 && between != 2))
+            return WholeTextBefore(position, before.size() + count);
+        if (between == 2) {
+            const std::u16string_view lineBreak = u"\r\n";
+            const std::size_t breakTaken = std::min<std::size_t>(count, 2);
+            before.insert(0, lineBreak.substr(2 - breakTaken));
+            count -= breakTaken;
+        }
+        position = static_cast<std::size_t>(previousStart + previousLength);
+        --line;
+    }
+    return before;
+}
+
+std::u16string TextArea::WholeTextBefore(std::size_t position, std::size_t count) const
+{
+    // Only for line endings this control never makes (EM_FMTLINES' soft
+    // breaks), or lines longer than EM_GETLINE reads.
     const std::u16string text = Text();
-    const std::size_t end = std::min(SelStart(), text.size());
+    const std::size_t end = std::min(position, text.size());
     const std::size_t begin = end - std::min(count, end);
     return text.substr(begin, end - begin);
 }
@@ -73,7 +144,9 @@ std::u16string TextArea::ShownLineBeforeSelection() const
     const LRESULT lineStart = SendMessageW(edit_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
     if (lineStart < 0 || static_cast<std::size_t>(lineStart) > start)
         return {};
-    return Text().substr(static_cast<std::size_t>(lineStart), start - static_cast<std::size_t>(lineStart));
+    if (const std::optional<std::u16string> shown = LineUpTo(edit_, line, static_cast<std::size_t>(lineStart), start))
+        return *shown;
+    return WholeTextBefore(start, start - static_cast<std::size_t>(lineStart));
 }
 
 std::vector<std::u16string> TextArea::ShownLines() const
@@ -98,9 +171,8 @@ std::vector<std::u16string> TextArea::ShownLines() const
 
 void TextArea::AppendLine(const std::u16string& text)
 {
-    const std::u16string whole = Text();
-    const bool atLineStart = whole.empty() || whole.ends_with(u"\r\n");
-    const std::size_t end = whole.size();
+    const std::size_t end = Length();
+    const bool atLineStart = end == 0 || TextBefore(end, 2) == u"\r\n";
     Select(end, 0);
     ReplaceSelection(atLineStart ? text + u"\r\n" : u"\r\n" + text);
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
 
     std::u16string Text() const;
     bool Empty() const { return GetWindowTextLengthW(edit_) == 0; }
+    std::size_t Length() const { return static_cast<std::size_t>(GetWindowTextLengthW(edit_)); }
     // Replaces the whole text if it differs; the caret then stands at 0.
     void SetText(const std::u16string& text);
 
@@ -31,8 +33,11 @@ public:
     // the new text.
     void ReplaceBeforeSelection(std::size_t count, const std::u16string& text);
 
-    // Up to `count` code units before the selection start.
+    // Up to `count` code units before the selection start, or before the
+    // position, read from the shown lines that hold them, not from the whole
+    // text; a line break between them counts, as CR LF.
     std::u16string TextBefore(std::size_t count) const;
+    std::u16string TextBefore(std::size_t position, std::size_t count) const;
     // The shown line (a wrapped piece counts as a line) that holds the
     // selection start, up to it.
     std::u16string ShownLineBeforeSelection() const;
@@ -48,5 +53,7 @@ public:
     void ClearUndo();
 
 private:
+    std::u16string WholeTextBefore(std::size_t position, std::size_t count) const;
+
     HWND edit_;
 };

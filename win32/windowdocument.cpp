@@ -65,6 +65,7 @@ bool WindowDocument::New()
     textArea_.ClearUndo();
     format_ = TextFileFormat{};
     document_.NewText();
+    KeepText();
     ShowTitle();
     UpdateRecoveryCopy();
     return true;
@@ -99,6 +100,7 @@ bool WindowDocument::OpenFile(const std::wstring& path, bool ask)
     textArea_.Select(0, 0);
     textArea_.ClearUndo();
     document_.Opened(DocumentPath(path), fromWindows1252);
+    KeepText();
     format_ = reading.format;
     ShowTitle();
     UpdateRecoveryCopy();
@@ -147,12 +149,14 @@ bool WindowDocument::MaybeSave()
 
 bool WindowDocument::WriteTo(const std::wstring& path)
 {
-    const std::u16string error = WriteTextFile(path, TextAsItLeaves(textArea_.Text(), keepsComposedForm), format_);
+    const std::u16string text = textArea_.Text();
+    const std::u16string error = WriteTextFile(path, TextAsItLeaves(text, keepsComposedForm), format_);
     if (!error.empty()) {
         ShowMessage(window_, error);
         return false;
     }
     const bool toldUtf8 = document_.Saved(DocumentPath(path));
+    kept_.Keep(text);
     ShowTitle();
     UpdateRecoveryCopy();
     if (toldUtf8)
@@ -163,9 +167,19 @@ bool WindowDocument::WriteTo(const std::wstring& path)
 void WindowDocument::TextChanged()
 {
     // The EDIT control's undo takes back one step and redoes it again, which
-    // the mark cannot follow: every change counts as a step of its own.
-    document_.Mark().Moved(HistoryMove::NewStep);
+    // the mark cannot follow, and Wine's reports Ctrl+A as a change: the mark
+    // says whether the text differs from the one kept, so that undo back to
+    // it clears the mark.
+    if (kept_.Holds(textArea_.Length(), [this] { return textArea_.Text(); }))
+        document_.Mark().Kept();
+    else
+        document_.Mark().MarkChanged();
     ShowTitle();
+}
+
+void WindowDocument::KeepText()
+{
+    kept_.Keep(textArea_.Text());
 }
 
 void WindowDocument::UpdateRecoveryCopy()
@@ -225,6 +239,8 @@ bool WindowDocument::OfferLeftText(const std::wstring& commandLineFile)
             textArea_.Select(0, 0);
             textArea_.ClearUndo();
             document_.Restored(left.copy.path);
+            // Changed until saved, whatever it is undone to.
+            kept_.Forget();
             format_ = left.copy.format;
             restored = true;
             ShowTitle();
@@ -243,6 +259,7 @@ bool WindowDocument::OfferLeftText(const std::wstring& commandLineFile)
 void WindowDocument::MarkKept()
 {
     document_.Kept();
+    KeepText();
     ShowTitle();
 }
 

@@ -4,6 +4,7 @@
 // title follows it.
 
 #include "core/document/document.h"
+#include "core/document/kepttext.h"
 #include "core/document/textcodec.h"
 #include "win32/recovery.h"
 #include "win32/textarea.h"
@@ -30,7 +31,8 @@ public:
     // and saves it when the user wants.
     bool MaybeSave();
 
-    // The text area changed.
+    // The text area says it changed (the EDIT control's EN_CHANGE, or a
+    // whole new text, which the control does not report).
     void TextChanged();
     // The recovery copy follows the text while it differs from what was
     // kept, and goes once it no longer does.
@@ -56,10 +58,14 @@ public:
 private:
     bool WriteTo(const std::wstring& path);
     std::wstring Path() const;
+    // The text area's text is the one kept from now on.
+    void KeepText();
 
     HWND window_;
     TextArea& textArea_;
     Document document_;
+    // The control's undo cannot be followed, so the mark follows the text.
+    KeptText kept_;
     TextFileFormat format_;
     OwnRecoveryCopy recovery_;
 };

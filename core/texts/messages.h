@@ -6,6 +6,11 @@
 #include <string_view>
 
 inline constexpr std::u16string_view kCopiedMessage = u"sudah dicopy ke Klipboard";
+// Instead of the confirmation, when another program held the clipboard
+// through every try.
+inline constexpr TextId kClipboardUnavailable = {
+    "Clipboard", TRANSLATABLE("Clipboard", "The text could not be put on the clipboard, which another program may be "
+                                           "holding. Nothing was copied; try again.")};
 inline constexpr TextId kConvertToStandardQuestion = {
     "Conversion", TRANSLATABLE("Conversion", "Convert the text to standard Unicode?")};
 

@@ -3,6 +3,7 @@
 
 #include "check.h"
 #include "core/document/document.h"
+#include "core/document/kepttext.h"
 #include "core/texts/text.h"
 
 #include <functional>
@@ -101,6 +102,42 @@ void UndoBackToTheSavedTextClearsTheDocumentsMark()
     CHECK_CASE("undo before the saved text", document.Modified(), "not changed");
     document.Mark().Moved(Redo);
     CHECK_CASE("redo to the saved text", !document.Modified(), "still changed");
+}
+
+// The kept text for a text area whose undo cannot be followed: compared
+// with the text itself, which is read only when the lengths agree.
+void KeptTextFollowsTheText()
+{
+    struct Case {
+        const char* name;
+        std::u16string_view text;
+        bool holds;
+        int reads;
+    };
+    KeptText kept;
+    kept.Keep(u"\u1BC2\u1BC5\r\n");
+    const Case cases[] = {
+        {"the kept text", u"\u1BC2\u1BC5\r\n", true, 1},
+        {"a key added: not read", u"\u1BC2\u1BC5\r\nx", false, 0},
+        {"as long, another code unit", u"\u1BC2\u1C13\r\n", false, 1},
+        {"as long, two units swapped", u"\u1BC5\u1BC2\r\n", false, 1},
+        {"as long, the break's units swapped", u"\u1BC2\u1BC5\n\r", false, 1},
+        {"undone back to the kept text", u"\u1BC2\u1BC5\r\n", true, 1},
+        {"emptied", u"", false, 0},
+    };
+    for (const Case& c : cases) {
+        int reads = 0;
+        const bool holds = kept.Holds(c.text.size(), [&] {
+            ++reads;
+            return std::u16string(c.text);
+        });
+        CHECK_CASE(c.name, holds == c.holds, holds ? "holds" : "differs");
+        CHECK_CASE(c.name, reads == c.reads, std::to_string(reads) + " reads");
+    }
+    kept.Keep(u"");
+    CHECK_CASE("a new empty text", kept.Holds(0, [] { return std::u16string(); }), "differs");
+    kept.Forget();
+    CHECK_CASE("a restored text: nothing to come back to", !kept.Holds(0, [] { return std::u16string(); }), "holds");
 }
 
 void Titles()
@@ -256,6 +293,7 @@ int main()
 {
     ModifiedMarkThroughTheHistory();
     UndoBackToTheSavedTextClearsTheDocumentsMark();
+    KeptTextFollowsTheText();
     Titles();
     DecisionsBeforeReplacing();
     FilesAndSaves();

@@ -1,10 +1,11 @@
 // The editing commands' decisions on plain UTF-16 text, with no window: the
 // question that follows the font dialog, the commands that rewrite the whole
-// text, and what Klip! copies.
+// text, what Klip! and Copy as standard Unicode copy.
 
 #include "check.h"
 #include "core/editing/fontchoice.h"
 #include "core/editing/klip.h"
+#include "core/editing/standardcopy.h"
 #include "core/editing/wholetext.h"
 #include "core/script/composingfontname.h"
 
@@ -124,6 +125,30 @@ void KlipCopies()
                   (got.setsClipboard ? " set" : " not set") + ", " + std::to_string(got.withoutStandardForm));
     }
 }
+void StandardCopies()
+{
+    struct Case {
+        const char* name;
+        std::u16string_view text;
+        std::size_t start;
+        std::size_t length;
+        StandardCopy expected;
+    };
+    const Case cases[] = {
+        {"nothing selected: the whole text", u"a\u1C13\r\n\u1BF4", 2, 0, {u"a\u1BC5\u1BEE\r\n\u1BC2", 0}},
+        {"the selection alone", u"a\u1C13\u1BF4b", 1, 2, {u"\u1BC5\u1BEE\u1BC2", 0}},
+        {"a standard text as it is", u"\u1BC5\u1BEE", 0, 2, {u"\u1BC5\u1BEE", 0}},
+        {"characters without a standard form counted", u"\u1BF7x\u1BF9", 0, 0, {u"\u1BF7x\u1BF9", 2}},
+        {"only those selected counted", u"\u1BF7x\u1BF9", 1, 2, {u"x\u1BF9", 1}},
+        {"a selection past the end stops there", u"a\u1C13", 1, 5, {u"\u1BC5\u1BEE", 0}},
+        {"an empty text", u"", 0, 0, {u"", 0}},
+    };
+    for (const Case& c : cases) {
+        const StandardCopy got = StandardCopyOf(c.text, c.start, c.length);
+        CHECK_CASE(c.name, got == c.expected,
+                   check::Shown(got.text) + ", " + std::to_string(got.withoutStandardForm));
+    }
+}
 } // namespace
 
 int main()
@@ -132,5 +157,6 @@ int main()
     PrintedLines();
     WholeTextRewrites();
     KlipCopies();
+    StandardCopies();
     return check::Result();
 }

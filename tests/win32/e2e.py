@@ -207,12 +207,30 @@ class Session:
         answered."""
         self.click("btKlip")
         message = wait_for("the copy confirmation", lambda: self.find_window("^Mirong$"))
-        copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
-                                env=self.env, capture_output=True).stdout.decode("utf-8", errors="replace")
+        copied = self.clipboard()
         self.xdotool("windowactivate", "--sync", message)
         self.xdotool("key", "Return")
         wait_for("the confirmation to close", lambda: message not in self.find_windows("^Mirong$"))
+        return copied
+
+    def clipboard(self):
+        """The clipboard's code points, as another program of the desktop reads them."""
+        copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                                env=self.env, capture_output=True).stdout.decode("utf-8", errors="replace")
         return [ord(c) for c in copied]
+
+    def text(self):
+        """The text area's code units and its selection (start, end), read by the probe."""
+        units, selection = self.probe("text").split("\n")
+        return [int(unit, 16) for unit in units.split()], tuple(int(n) for n in selection.split()[1:])
+
+    def text_menu(self, ups):
+        """Chooses an item of the text's context menu, counted from its end:
+        Up once is its last item (the typing styles), skipping separators."""
+        self.click("TntMemo1", button=3)
+        time.sleep(1)
+        self.xdotool("key", "--delay", "80", *["Up"] * ups, "Return")
+        time.sleep(0.5)
 
 
 def hexes(code_points, shown=40):
@@ -428,6 +446,220 @@ def case_klip_without_standard_form(s):
     copied = subprocess.run(["timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
                             env=s.env, capture_output=True).stdout.decode("utf-8", errors="replace")
     expect_code_points([ord(c) for c in copied], [0x1BF9], "the copy")
+
+
+# The text's context menu from its end: Fix the order of Batak signs, Convert
+# to composed form, Convert to standard Unicode, Copy as standard Unicode.
+FIX_SIGN_ORDER, TO_COMPOSED, TO_STANDARD, COPY_AS_STANDARD = 3, 4, 5, 6
+COMPOSED_BU_KA = [0x1C13, 0x1BF4]
+
+
+def case_copy_as_standard(s):
+    """Copy as standard Unicode (the text's menu) copies the whole text with
+    the composing font's code points in standard Unicode (BU U+1C13 as BA
+    and U, KA U+1BF4 as U+1BC2) and leaves the text and the caret alone;
+    with a selection it copies that; a character without a standard form is
+    named after the copy."""
+    s.click("Button3")
+    for key in ["btBa", "btPU", "btKa"]:
+        s.click(key)
+    expect_code_points(s.text()[0], COMPOSED_BU_KA, "the text as typed")
+    s.text_menu(COPY_AS_STANDARD)
+    expect_code_points(s.clipboard(), [0x1BC5, 0x1BEE, 0x1BC2], "Copy as standard Unicode, nothing selected")
+    if s.text() != (COMPOSED_BU_KA, (2, 2)):
+        raise AssertionError(f"the text after the copy: {s.text()}")
+    if s.find_window("^Mirong$"):
+        raise AssertionError(f"a copy of standard text says {s.probe('message')!r}")
+    s.keys("shift+Left")
+    s.text_menu(COPY_AS_STANDARD)
+    expect_code_points(s.clipboard(), [0x1BC2], "Copy as standard Unicode of KA selected")
+    s.keys("End")
+    s.click("btRiak")
+    s.text_menu(COPY_AS_STANDARD)
+    wait_for("a message box", lambda: s.find_window("^Mirong$"))
+    told = s.probe("message")
+    if not told.startswith("1 character has no standard Unicode form and was left as it is: U+1BF9"):
+        raise AssertionError(f"Copy as standard Unicode of Riak says {told!r}")
+    s.answer("Return")
+    expect_code_points(s.clipboard(), [0x1BC5, 0x1BEE, 0x1BC2, 0x1BF9], "Copy as standard Unicode with Riak")
+
+
+def case_conversions(s):
+    """The whole text converted to standard Unicode and to the composed
+    form, each one step that Ctrl+Z takes back, the caret staying at its
+    character; the sign-order fix puts TA PA pangolat I in the stored order
+    TA I PA pangolat, also one step."""
+    s.click("Button3")
+    for key in ["btBa", "btPU", "btKa"]:
+        s.click(key)
+    s.keys("Left")
+    s.text_menu(TO_STANDARD)
+    if s.text() != ([0x1BC5, 0x1BEE, 0x1BC2], (2, 2)):
+        raise AssertionError(f"converted to standard Unicode, the caret after BU: {s.text()}")
+    s.text_menu(TO_COMPOSED)
+    # Standard Unicode writes KA and HA alike: U+1BC2 stays HA.
+    if s.text() != ([0x1C13, 0x1BC2], (1, 1)):
+        raise AssertionError(f"converted to the composed form, the caret after BU: {s.text()}")
+    s.keys("ctrl+z")
+    expect_code_points(s.text()[0], [0x1BC5, 0x1BEE, 0x1BC2], "Ctrl+Z after the conversion to the composed form")
+    s.click("Button3")
+    for key in ["btTa", "btPa", "btZa", "btPI"]:
+        s.click(key)
+    s.text_menu(FIX_SIGN_ORDER)
+    if s.text() != ([0x1BD6, 0x1BEA, 0x1BC7, 0x1BF2], (4, 4)):
+        raise AssertionError(f"TA PA pangolat I with its signs in order: {s.text()}")
+    s.keys("ctrl+z")
+    expect_code_points(s.text()[0], [0x1BD6, 0x1BC7, 0x1BF2, 0x1BEA], "Ctrl+Z after the sign-order fix")
+
+
+def case_shortcuts(s):
+    """The keyboard shortcuts work in Batak mode with a button focused, not
+    only in the text: Ctrl+Shift+C copies standard Unicode; Ctrl+O asks
+    about the changed text, then opens the open dialog; Ctrl+N asks again
+    (nothing was opened) and starts a new text."""
+    s.click("Button3")
+    for key in ["btBa", "btPU"]:
+        s.click(key)
+    s.click("Button4")  # Batak mode
+    s.keys("Tab")  # a button has the focus
+    s.keys("ctrl+shift+c")
+    expect_code_points(s.clipboard(), [0x1BC5, 0x1BEE], "Ctrl+Shift+C in Batak mode on a button")
+    s.keys("ctrl+o")
+    s.answer("n")
+    dialog = wait_for("the open dialog", lambda: s.find_window("^Open a text file$"))
+    s.xdotool("windowactivate", "--sync", dialog)
+    s.xdotool("key", "Escape")
+    wait_for("the open dialog to close", lambda: not s.find_window("^Open a text file$"))
+    s.keys("ctrl+n")
+    asked = wait_for("the close question", lambda: s.find_window("^Mirong$")) and s.probe("message")
+    if "Save it before it is lost?" not in asked:
+        raise AssertionError(f"Ctrl+N asked {asked!r}")
+    s.answer("n")
+    wait_for("the new text", lambda: s.title().startswith("Untitled \u2014 "), 10)
+    expect_code_points(s.text()[0], [], "the new text")
+
+
+def case_unchanged_text(s):
+    """The title's mark and the close question follow the text itself: Ctrl+A
+    (which Wine's text area reports as a change) leaves an opened file
+    unchanged, a key changes it and Ctrl+Z back to the opened text clears
+    the mark; closing then asks nothing, and no recovery copy is written."""
+    folder = tempfile.mkdtemp(prefix="mirong-win32-files-")
+    path = os.path.join(folder, "kept.txt")
+    with open(path, "wb") as text:
+        text.write("\u1BC5\u1BC2".encode("utf-8"))
+    s.stop()
+    try:
+        unchanged_text_of(s, path)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def unchanged_text_of(s, path):
+    with Session(s.source_dir, s.exe, [windows_path(path)]) as again:
+        again.click("TntMemo1")
+        again.keys("ctrl+a")
+        if again.title().startswith("*"):
+            raise AssertionError(f"Ctrl+A marked the text changed: {again.title()!r}")
+        again.keys("End")
+        again.click("btKa")
+        if not again.title().startswith("*"):
+            raise AssertionError(f"a key left the title unmarked: {again.title()!r}")
+        again.keys("ctrl+z")
+        if again.title().startswith("*"):
+            raise AssertionError(f"undo back to the opened text left the mark: {again.title()!r}")
+        again.keys("ctrl+a")
+        # Past the time a changed text's recovery copy is written.
+        time.sleep(2.5)
+        if again.recovery_copies():
+            raise AssertionError(f"a recovery copy of the unchanged text: {again.recovery_copies()}")
+        again.keys("alt+F4")
+        try:
+            wait_for("the program to end without a question", lambda: again.program.poll() is not None, 20)
+        except AssertionError:
+            told = again.probe("message") if again.find_window("^Mirong$") else "nothing"
+            raise AssertionError(f"closing the unchanged text: {told!r}") from None
+
+
+CLIPBOARD_UNAVAILABLE = ("The text could not be put on the clipboard, which another program may be holding. "
+                         "Nothing was copied; try again.")
+
+
+def case_klip_clipboard_held(s):
+    """Klip! while another program holds the clipboard through every try
+    says so instead of "sudah dicopy ke Klipboard"; once it lets go, Klip!
+    copies."""
+    s.click("Button3")
+    s.click("btKa")
+    holder = subprocess.Popen([s.wine, os.environ["MIRONG_PROBE"], "hold-clipboard", "8"], env=s.env,
+                              stdout=subprocess.PIPE)
+    try:
+        if holder.stdout.readline().strip() != b"held":
+            raise AssertionError("the probe could not hold the clipboard")
+        s.click("btKlip")
+        wait_for("a message box", lambda: s.find_window("^Mirong$"))
+        told = s.probe("message")
+        if told != CLIPBOARD_UNAVAILABLE:
+            raise AssertionError(f"Klip! with the clipboard held says {told!r}")
+        s.answer("Return")
+        if s.find_window("^Mirong$"):
+            raise AssertionError(f"and then says {s.probe('message')!r}")
+    finally:
+        holder.wait(30)
+    expect_code_points(s.klip(), [0x1BC2], "Klip! once the clipboard is free")
+
+
+def case_icon(s):
+    """The program carries its icon at the sizes Windows asks for, and the
+    window shows it: the desktop gets the key cap of the SVG icon (its cream
+    face), not Wine's default."""
+    told = s.probe("icon")
+    if told != "sizes: 16 20 24 32 40 48 64 256":
+        raise AssertionError(f"the icon resource: {told!r}")
+    shown = subprocess.run(["xprop", "-id", s.window, "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+",
+                            "_NET_WM_ICON"], env=s.env, capture_output=True, text=True).stdout
+    values = [int(v) for v in shown.partition("=")[2].replace("\n", " ").split(",") if v.strip()]
+    sizes = []
+    while len(values) >= 2:
+        width, height = values[:2]
+        pixels = values[2:2 + width * height]
+        values = values[2 + width * height:]
+        cream = sum(1 for pixel in pixels if pixel & 0xFFFFFF == 0xF5E6C8)
+        # The face covers about a third of the picture.
+        if cream < width * height // 5:
+            raise AssertionError(f"the window's {width}x{height} icon is not the program's ({cream} cream pixels)")
+        sizes.append(width)
+    if not sizes:
+        raise AssertionError(f"the window shows no icon: {shown[:200]!r}")
+
+
+# The digit keys in an order where Devanagari follows Greek and Latin.
+DIGIT_KEYS = ["btDua", "btTil", "btOpa", "btLim", "btGen", "btTuj", "btDal", "btSal", "btSap", "btHij"]
+
+
+def case_digits_drawn(s):
+    """Every digit key's character draws in the text area with the text's
+    own font, the Devanagari ones too: ten different glyphs, where a
+    fallback font would draw the same box for each Devanagari digit."""
+    s.click("Button3")
+    s.keys("x")
+    for key in DIGIT_KEYS:
+        s.click(key)
+        s.click("btSpasi")
+    s.click("Button1")  # About: the mouse leaves the keys, the caret the text
+    s.answer("Return")
+    drawn = [line.split() for line in s.probe("glyphs").split("\n")]
+    digits = [(code, pixels, int(ink)) for code, pixels, ink in drawn if code != "U+0078"]
+    if len(digits) != len(DIGIT_KEYS):
+        raise AssertionError(f"the probe found {drawn}")
+    alike = {}
+    for code, pixels, ink in digits:
+        if ink == 0:
+            raise AssertionError(f"{code} draws nothing")
+        alike.setdefault(pixels, []).append(code)
+    same = [codes for codes in alike.values() if len(codes) > 1]
+    if same:
+        raise AssertionError(f"these draw alike, as a fallback font's boxes: {same}")
 
 
 def case_damaged_recovery_copy(s):
@@ -672,9 +904,21 @@ def case_tooltips(s):
                 s.stop()
 
 
+def unit_under_display(s, test_program):
+    """A test program that makes the window in its own process, under the
+    test's X server (Wine makes no window without one)."""
+    s.start_display()
+    ran = subprocess.run([s.wine, test_program], env=s.env, capture_output=True, timeout=240)
+    sys.stdout.write(ran.stdout.decode("utf-8", errors="replace"))
+    sys.stderr.write(ran.stderr.decode("utf-8", errors="replace"))
+    if ran.returncode != 0:
+        raise AssertionError(f"{os.path.basename(test_program)} failed")
+
+
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
-# These take the built package (the installer, the zip) and start what they need.
+# These take a file (the installer, the zip, a test program) and start what they need.
 PACKAGE_CASES = {name[len("package_"):]: f for name, f in globals().items() if name.startswith("package_")}
+PACKAGE_CASES["unit"] = unit_under_display
 
 
 def main():

@@ -8,11 +8,25 @@
 //                   drag and drop ends: a WM_DROPFILES whose DROPFILES
 //                   block lies in the program's memory (xdotool cannot drag
 //                   files into a Wine window)
+//   probe text      the text area's code units in hexadecimal, then its
+//                   selection's start and end
+//   probe icon      the sizes of the program's icon resource "MIRONG", read
+//                   from its file (Wine answers GetClassLongPtr(GCLP_HICON)
+//                   for no other process's window)
+//   probe glyphs    each character of the text area that is not a space,
+//                   its code point, a hash of the pixels drawn for it on
+//                   the screen and how many of them are not background
+//   probe hold-clipboard SECONDS
+//                   opens the clipboard and keeps it that long, as another
+//                   program may; prints "held" once it holds it
 
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -127,6 +141,147 @@ int DropFiles(int count, wchar_t** paths)
     CloseHandle(process);
     return posted ? 0 : 1;
 }
+
+HWND TextArea()
+{
+    HWND window = FindWindowW(L"MirongMainWindow", nullptr);
+    return window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
+}
+
+// GetWindowText reads no control of another process: the message does.
+std::wstring ControlText(HWND control)
+{
+    std::wstring text(std::size_t(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(std::size_t(SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+int PrintText()
+{
+    HWND edit = TextArea();
+    if (!edit)
+        return 1;
+    std::wstring units;
+    for (const wchar_t unit : ControlText(edit)) {
+        wchar_t hex[8];
+        swprintf(hex, 8, L"%04X", unsigned(unit));
+        units += (units.empty() ? L"" : L" ") + std::wstring(hex);
+    }
+    Print(units);
+    // Without pointers, the answer holds both ends (texts of a test are short).
+    const LRESULT selection = SendMessageW(edit, EM_GETSEL, 0, 0);
+    Print(L"selection " + std::to_wstring(LOWORD(selection)) + L" " + std::to_wstring(HIWORD(selection)));
+    return 0;
+}
+
+int PrintIcon()
+{
+    HWND window = FindWindowW(L"MirongMainWindow", nullptr);
+    if (!window)
+        return 1;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process)
+        return 1;
+    std::wstring path(MAX_PATH * 4, L'\0');
+    DWORD size = DWORD(path.size());
+    const BOOL named = QueryFullProcessImageNameW(process, 0, path.data(), &size);
+    CloseHandle(process);
+    if (!named)
+        return 1;
+    path.resize(size);
+    HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!module)
+        return 1;
+    std::wstring sizes = L"sizes:";
+    if (HRSRC found = FindResourceW(module, L"MIRONG", RT_GROUP_ICON)) {
+        // GRPICONDIR: reserved, type, count; then 14-byte entries whose
+        // first byte is the width (0 for 256).
+        const auto* group = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+        const WORD count = group ? *reinterpret_cast<const WORD*>(group + 4) : 0;
+        for (WORD i = 0; i < count; ++i) {
+            const BYTE width = group[6 + 14 * i];
+            sizes += L" " + std::to_wstring(width == 0 ? 256 : width);
+        }
+    }
+    FreeLibrary(module);
+    Print(sizes);
+    return 0;
+}
+
+// The pixels of the text area as the screen shows them, cut per character
+// at the positions the control gives (EM_POSFROMCHAR); a character is
+// followed by another on its line, so that its cell ends where that begins.
+int PrintGlyphs()
+{
+    HWND edit = TextArea();
+    if (!edit)
+        return 1;
+    const std::wstring text = ControlText(edit);
+    RECT client{};
+    GetClientRect(edit, &client);
+    POINT origin{0, 0};
+    ClientToScreen(edit, &origin);
+    const int width = client.right;
+    const int height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, picture);
+    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const std::uint32_t background = pixels[(height - 3) * width + width - 3];
+    const auto position = [edit](std::size_t index) {
+        const LRESULT at = SendMessageW(edit, EM_POSFROMCHAR, WPARAM(index), 0);
+        return POINT{short(LOWORD(at)), short(HIWORD(at))};
+    };
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == L' ' || text[i] == L'\r' || text[i] == L'\n')
+            continue;
+        const POINT from = position(i);
+        const POINT to = position(i + 1);
+        if (to.y != from.y || to.x <= from.x)
+            continue;
+        // The line's height at 96 px/inch and the text font's 18 points, within the area.
+        std::uint64_t hash = 0xCBF29CE484222325u;
+        int ink = 0;
+        for (int y = std::max<int>(from.y, 0); y < std::min<int>(from.y + 30, height); ++y) {
+            for (int x = std::max<int>(from.x, 0); x < std::min<int>(to.x, width); ++x) {
+                const std::uint32_t pixel = pixels[y * width + x] & 0xFFFFFF;
+                ink += pixel != (background & 0xFFFFFF);
+                hash = (hash ^ pixel) * 0x100000001B3u;
+            }
+        }
+        wchar_t line[64];
+        swprintf(line, 64, L"U+%04X %016llX %d", unsigned(text[i]), static_cast<unsigned long long>(hash), ink);
+        Print(line);
+    }
+    SelectObject(memory, old);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return 0;
+}
+
+int HoldClipboard(int seconds)
+{
+    if (!OpenClipboard(nullptr))
+        return 1;
+    Print(L"held");
+    Sleep(DWORD(seconds) * 1000);
+    CloseClipboard();
+    return 0;
+}
 } // namespace
 
 int wmain(int count, wchar_t** arguments)
@@ -138,6 +293,14 @@ int wmain(int count, wchar_t** arguments)
         return PrintShownTooltip();
     if (command == L"drop")
         return DropFiles(count - 2, arguments + 2);
-    Print(L"usage: probe message|tooltip|drop FILE…");
+    if (command == L"text")
+        return PrintText();
+    if (command == L"icon")
+        return PrintIcon();
+    if (command == L"glyphs")
+        return PrintGlyphs();
+    if (command == L"hold-clipboard" && count > 2)
+        return HoldClipboard(_wtoi(arguments[2]));
+    Print(L"usage: probe message|tooltip|drop FILE…|text|icon|glyphs|hold-clipboard SECONDS");
     return 2;
 }
