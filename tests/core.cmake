@@ -11,6 +11,7 @@ function(mirong_add_core_test name)
   set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 120)
 endfunction()
 
+mirong_add_core_test(tst_core_texts mirong_texts)
 mirong_add_core_test(tst_textcodec mirong_document)
 mirong_add_core_test(tst_recoverycopy mirong_document)
 mirong_add_core_test(tst_recoverypolicy mirong_document)
