@@ -19,3 +19,23 @@ if(toolkit_free_binaries)
     COMMAND ${CMAKE_COMMAND} "-DFILES=${toolkit_free_binaries}" -P ${CMAKE_CURRENT_SOURCE_DIR}/noqt_check.cmake)
   set_tests_properties(inputmethods_without_qt PROPERTIES LABELS unit)
 endif()
+
+# Nor do they export the core's symbols (or any but those named here) into
+# the programs that load them: they are built with hidden visibility.
+set(core_libraries "")
+foreach(library mirong_texts mirong_script mirong_typing)
+  list(APPEND core_libraries "$<TARGET_FILE:${library}>")
+endforeach()
+if(TARGET mirong_fcitx5)
+  add_test(NAME inputmethod_exports_fcitx5
+    COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:mirong_fcitx5> "-DCORE_LIBRARIES=${core_libraries}"
+      "-DALLOWED=^(fcitx_addon_factory_instance|_ZT[ISV]N5fcitx.*)$" -DREQUIRED=fcitx_addon_factory_instance
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/exports_check.cmake)
+  set_tests_properties(inputmethod_exports_fcitx5 PROPERTIES LABELS unit)
+endif()
+if(TARGET mirong-ibus-engine)
+  add_test(NAME inputmethod_exports_ibus
+    COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:mirong-ibus-engine> "-DCORE_LIBRARIES=${core_libraries}"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/exports_check.cmake)
+  set_tests_properties(inputmethod_exports_ibus PROPERTIES LABELS unit)
+endif()
