@@ -18,4 +18,8 @@ mirong_add_core_test(tst_recoverypolicy mirong_document)
 mirong_add_core_test(tst_settingsfile mirong_document)
 mirong_add_core_test(tst_core_editing mirong_editing)
 mirong_add_core_test(tst_core_typing mirong_typing)
+# The typing engine, the phonetic rules and the sign-order fixer.
+mirong_add_core_test(tst_typingengine mirong_typing)
+mirong_add_core_test(tst_phonetic mirong_typing)
+mirong_add_core_test(tst_signorder mirong_script)
 mirong_add_core_test(tst_core_document mirong_document)

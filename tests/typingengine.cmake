@@ -1,11 +1,7 @@
-# The typing engine alone: it links QtCore and the engine, no widget.
-add_executable(tst_typingengine tst_typingengine.cpp)
-target_link_libraries(tst_typingengine PRIVATE mirong_typing Qt6::Test)
+# The typing engine alone is tested with the core (tests/core/tst_typingengine.cpp).
 # The engine's input-method names, for the install and package tests.
 add_executable(inputmethod_names inputmethodnames.cpp)
 target_link_libraries(inputmethod_names PRIVATE mirong_typing)
-add_test(NAME tst_typingengine COMMAND tst_typingengine)
-set_tests_properties(tst_typingengine PROPERTIES LABELS unit TIMEOUT 120)
 
 # The input methods load no Qt library: the engine they link is standard C++.
 set(toolkit_free_binaries "")
