@@ -9,10 +9,11 @@ foreach(argument SOURCE_DIR BINARY_DIR GENERATOR CXX_COMPILER)
     message(FATAL_ERROR "${argument} not given")
   endif()
 endforeach()
-# Debug: no optimiser, the cheapest build that still compiles every file.
+# No optimiser and no debug information: the cheapest build that still
+# compiles every file.
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}" -G "${GENERATOR}"
-    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON
+    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DBUILD_TESTING=ON
     -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt5=ON --no-warn-unused-cli
   RESULT_VARIABLE failed)
 if(failed)
