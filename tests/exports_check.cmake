@@ -39,6 +39,8 @@ foreach(symbol IN LISTS exported)
   if(symbol IN_LIST core)
     shown("${symbol}" name)
     string(APPEND faults "  the core's ${name}\n")
+  elseif(symbol MATCHES "^__(asan|lsan|ubsan|sanitizer)_")
+    # The sanitizers' runtime, in a sanitized build, exports its own.
   elseif(NOT ALLOWED OR NOT symbol MATCHES "${ALLOWED}")
     shown("${symbol}" name)
     string(APPEND faults "  ${name}\n")
