@@ -25,7 +25,7 @@ file(GLOB_RECURSE core_sources ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE
 list(APPEND sources_checked_anyway ${core_sources})
 string(JOIN "\n" sources_checked_anyway_lines ${sources_checked_anyway})
 set(layered_sources "")
-foreach(target mirong_script mirong_typing mirong_editing mirong_document mirong_qt mirong)
+foreach(target mirong_texts mirong_script mirong_typing mirong_editing mirong_document mirong_qt mirong)
   list(APPEND layered_sources "$<TARGET_PROPERTY:${target},SOURCES>")
 endforeach()
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/layer_sources.lst

@@ -1,5 +1,6 @@
 #include "win32/textfiles.h"
 
+#include "core/texts/hex.h"
 #include "win32/translator.h"
 #include "win32/widetext.h"
 
@@ -12,15 +13,6 @@ namespace {
 std::u16string Shown(const std::wstring& path)
 {
     return U16(path);
-}
-
-std::u16string Hex(unsigned value, int digits)
-{
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    std::u16string out;
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-        out += kDigits[(value >> shift) & 0xF];
-    return out;
 }
 
 std::u16string Number(unsigned long long value)

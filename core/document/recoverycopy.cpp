@@ -1,5 +1,8 @@
 #include "core/document/recoverycopy.h"
 
+#include "core/texts/hex.h"
+#include "core/texts/utf8.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -55,11 +58,8 @@ public:
         Add({size.data(), size.size()});
         std::string hex;
         for (std::uint32_t word : state_) {
-            for (int i = 0; i < 4; ++i) {
-                const unsigned byte = word >> (8 * i) & 0xFF;
-                hex += "0123456789abcdef"[byte >> 4];
-                hex += "0123456789abcdef"[byte & 0xF];
-            }
+            for (int i = 0; i < 4; ++i)
+                AppendHex(hex, word >> (8 * i) & 0xFF, 2, HexLetters::Lower);
         }
         return hex;
     }
@@ -168,7 +168,7 @@ std::string_view BreakName(LineBreak lineBreak)
 std::string PercentEncoded(std::u16string_view path)
 {
     // Half a surrogate pair has no UTF-8: it is written as U+FFFD.
-    const std::string utf8 = EncodeTextFile(path, TextFileFormat{Encoding::Utf8, false, LineBreak::CRLF});
+    const std::string utf8 = Utf8Of(path);
     std::string encoded;
     for (char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
@@ -177,8 +177,7 @@ std::string PercentEncoded(std::u16string_view path)
             encoded += c;
         } else {
             encoded += '%';
-            encoded += "0123456789ABCDEF"[byte >> 4];
-            encoded += "0123456789ABCDEF"[byte & 0xF];
+            AppendHex(encoded, byte, 2);
         }
     }
     return encoded;
@@ -195,41 +194,6 @@ int HexValue(char c)
     return -1;
 }
 
-// The code point of the well-formed UTF-8 sequence at `at`, and its length;
-// none where the bytes there are not one.
-std::optional<std::pair<char32_t, std::size_t>> Utf8At(std::string_view bytes, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    if (lead < 0x80)
-        return std::pair{char32_t(lead), std::size_t(1)};
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead < 0xE0) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return std::nullopt;
-    }
-    if (at + length > bytes.size())
-        return std::nullopt;
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(bytes[at + k]);
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
-            return std::nullopt;
-        code = code << 6 | (next & 0x3F);
-    }
-    return std::pair{code, length};
-}
-
 // Every %XX back to its byte, a % without two hexadecimal digits kept; a
 // byte that is not part of well-formed UTF-8 becomes U+FFFD.
 std::u16string PercentDecoded(std::string_view encoded)
@@ -244,22 +208,7 @@ std::u16string PercentDecoded(std::string_view encoded)
             bytes += encoded[i];
         }
     }
-    std::u16string path;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto code = Utf8At(bytes, i);
-        if (!code) {
-            path += char16_t(0xFFFD);
-            ++i;
-        } else if (code->first > 0xFFFF) {
-            path += char16_t(0xD800 + ((code->first - 0x10000) >> 10));
-            path += char16_t(0xDC00 + (code->first & 0x3FF));
-            i += code->second;
-        } else {
-            path += char16_t(code->first);
-            i += code->second;
-        }
-    }
-    return path;
+    return Utf16Of(bytes);
 }
 
 // 2026-12-15T23:05:25.123Z: the time in UTC, to the millisecond.

@@ -1,5 +1,7 @@
 #include "core/document/textcodec.h"
 
+#include "core/texts/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -91,6 +93,21 @@ bool LooksLikeUtf16(std::string_view bytes)
     return (2 * nulAtOdd > half && 2 * nulAtEven < half) || (2 * nulAtEven > half && 2 * nulAtOdd < half);
 }
 
+Kind KindOf(Utf8Fault fault)
+{
+    switch (fault) {
+    case Utf8Fault::ContinuationWithoutLead: return Kind::Utf8ContinuationWithoutLead;
+    case Utf8Fault::Overlong: return Kind::Utf8Overlong;
+    case Utf8Fault::AboveUnicode: return Kind::Utf8AboveUnicode;
+    case Utf8Fault::ByteNeverUsed: return Kind::Utf8ByteNeverUsed;
+    case Utf8Fault::CutShort: return Kind::Utf8CutShort;
+    case Utf8Fault::Surrogate: return Kind::Utf8Surrogate;
+    case Utf8Fault::Incomplete:
+    case Utf8Fault::None: break;
+    }
+    return Kind::Utf8Incomplete;
+}
+
 // Strict UTF-8 from `start`: the first byte that is not part of a
 // well-formed sequence refuses the file, with the offset of the sequence it
 // starts or belongs to; so does a NUL before it.
@@ -109,54 +126,16 @@ DecodedText DecodeUtf8(std::string_view bytes, std::size_t start, TextFileFormat
             ++i;
             continue;
         }
-        // The length a lead byte announces, and the range its second byte must
-        // fall in: narrower than 80..BF where the wider range would allow an
-        // overlong form, a surrogate or a code point past U+10FFFF.
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        char32_t code = 0;
-        if (lead < 0xC0)
-            return Refused(Kind::Utf8ContinuationWithoutLead, i);
-        if (lead < 0xC2)
-            return Refused(Kind::Utf8Overlong, i);
-        if (lead < 0xE0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead < 0xF0) {
-            length = 3;
-            code = lead & 0x0F;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead < 0xF5) {
-            length = 4;
-            code = lead & 0x07;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else if (lead < 0xF8) {
-            return Refused(Kind::Utf8AboveUnicode, i);
+        const Utf8Sequence sequence = Utf8SequenceAt(bytes, i);
+        if (sequence.fault != Utf8Fault::None)
+            return Refused(KindOf(sequence.fault), i, sequence.fault == Utf8Fault::ByteNeverUsed ? lead : 0);
+        if (sequence.code > 0xFFFF) {
+            out.Put(char16_t(0xD800 + ((sequence.code - 0x10000) >> 10)));
+            out.Put(char16_t(0xDC00 + (sequence.code & 0x3FF)));
         } else {
-            return Refused(Kind::Utf8ByteNeverUsed, i, lead);
+            out.Put(char16_t(sequence.code));
         }
-        for (int k = 1; k < length; ++k) {
-            if (i + k >= size)
-                return Refused(Kind::Utf8CutShort, i);
-            const unsigned char next = data[i + k];
-            if (next < 0x80 || next > 0xBF)
-                return Refused(Kind::Utf8Incomplete, i);
-            if (k == 1 && next < low)
-                return Refused(Kind::Utf8Overlong, i);
-            if (k == 1 && next > high)
-                return Refused(lead == 0xED ? Kind::Utf8Surrogate : Kind::Utf8AboveUnicode, i);
-            code = code << 6 | (next & 0x3F);
-        }
-        if (code > 0xFFFF) {
-            out.Put(char16_t(0xD800 + ((code - 0x10000) >> 10)));
-            out.Put(char16_t(0xDC00 + (code & 0x3FF)));
-        } else {
-            out.Put(char16_t(code));
-        }
-        i += length;
+        i += sequence.length;
     }
     return std::move(out).Done(format);
 }
@@ -202,25 +181,6 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-void PutUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | code >> 6);
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | code >> 12);
-        out += char(0x80 | (code >> 6 & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | code >> 18);
-        out += char(0x80 | (code >> 12 & 0x3F));
-        out += char(0x80 | (code >> 6 & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-}
 
 } // namespace
 
@@ -272,19 +232,16 @@ std::string EncodeTextFile(std::u16string_view text, const TextFileFormat& forma
         bytes.reserve(text.size() + text.size() / 2 + 3);
         if (format.byteOrderMark)
             bytes = "\xEF\xBB\xBF";
-        auto put = [&](char32_t code) { PutUtf8(bytes, code); };
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char16_t unit = text[i];
-            if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+        for (std::size_t i = 0; i < text.size();) {
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
                 for (char16_t c : lineBreak)
-                    put(c);
-                ++i;
-            } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-                put(0x10000 + (char32_t(unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-                ++i;
-            } else {
-                put(IsSurrogate(unit) ? kReplacement : unit);
+                    AppendUtf8(bytes, c);
+                i += 2;
+                continue;
             }
+            const Utf16CodePoint point = Utf16CodePointAt(text, i);
+            AppendUtf8(bytes, point.code);
+            i += point.units;
         }
         return bytes;
     }

@@ -2,6 +2,7 @@
 
 #include "core/script/keytable.h"
 #include "core/script/standardform.h"
+#include "core/texts/hex.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,19 +12,6 @@ std::u16string Decimal(std::size_t value)
 {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
-}
-
-// Upper-case hexadecimal without leading zeros: "1BF7".
-std::u16string Hex(char16_t codePoint)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::u16string out;
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        const char16_t digit = char16_t(kDigits[(codePoint >> shift) & 0xF]);
-        if (!out.empty() || digit != u'0' || shift == 0)
-            out += digit;
-    }
-    return out;
 }
 
 // "the key $U", "the keys A and Qa"; empty when no key writes the code point.

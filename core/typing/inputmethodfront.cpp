@@ -41,17 +41,6 @@ KeyboardKey KeyOfKeysym(std::uint32_t keysym)
     }
     return None;
 }
-
-void AppendUtf16(std::u16string& text, char32_t character)
-{
-    if (character > 0xFFFF) {
-        character -= 0x10000;
-        text += char16_t(0xD800 + (character >> 10));
-        text += char16_t(0xDC00 + (character & 0x3FF));
-    } else {
-        text += char16_t(character);
-    }
-}
 } // namespace
 
 std::optional<TypingStyle> StyleOfInputMethod(std::string_view name)
@@ -92,108 +81,6 @@ Keystroke FrameworkKeystroke(std::uint32_t keysym, char32_t character, std::uint
     default: break;
     }
     return stroke;
-}
-
-void AssignUtf8(std::string& utf8, std::u16string_view text)
-{
-    // The bytes first, so that the text is written in place with no growth
-    // on the way: this runs at every key that changes the preedit.
-    std::size_t size = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char16_t unit = text[at];
-        if (unit < 0x80) {
-            size += 1;
-        } else if (unit < 0x800) {
-            size += 2;
-        } else if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00
-                   && text[at + 1] <= 0xDFFF) {
-            size += 4;
-            ++at;
-        } else {
-            size += 3; // half a surrogate pair has no UTF-8 form: U+FFFD
-        }
-    }
-    utf8.resize(size);
-    char* out = utf8.data();
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        char32_t c = text[at];
-        if (c < 0x80) {
-            *out++ = char(c);
-            continue;
-        }
-        if (c >= 0xD800 && c <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[at + 1] - 0xDC00);
-            ++at;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x800) {
-            *out++ = char(0xC0 | (c >> 6));
-            *out++ = char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            *out++ = char(0xE0 | (c >> 12));
-            *out++ = char(0x80 | ((c >> 6) & 0x3F));
-            *out++ = char(0x80 | (c & 0x3F));
-        } else {
-            *out++ = char(0xF0 | (c >> 18));
-            *out++ = char(0x80 | ((c >> 12) & 0x3F));
-            *out++ = char(0x80 | ((c >> 6) & 0x3F));
-            *out++ = char(0x80 | (c & 0x3F));
-        }
-    }
-}
-
-std::string Utf8Of(std::u16string_view text)
-{
-    std::string utf8;
-    AssignUtf8(utf8, text);
-    return utf8;
-}
-
-std::u16string Utf16Of(std::string_view utf8)
-{
-    std::u16string text;
-    text.reserve(utf8.size());
-    for (std::size_t at = 0; at < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[at]);
-        // ASCII and the three bytes of a Batak letter, well formed, straight
-        // through: programs report their text at every change.
-        if (lead < 0x80) {
-            text += char16_t(lead);
-            ++at;
-            continue;
-        }
-        if ((lead & 0xF0) == 0xE0 && at + 2 < utf8.size()) {
-            const unsigned char second = static_cast<unsigned char>(utf8[at + 1]),
-                                third = static_cast<unsigned char>(utf8[at + 2]);
-            const char32_t c = char32_t(lead & 0x0F) << 12 | char32_t(second & 0x3F) << 6 | char32_t(third & 0x3F);
-            if ((second & 0xC0) == 0x80 && (third & 0xC0) == 0x80 && c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
-                text += char16_t(c);
-                at += 3;
-                continue;
-            }
-        }
-        std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                                                         : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length != 0 && at + length <= utf8.size();
-        for (std::size_t i = 1; valid && i < length; ++i) {
-            const unsigned char next = static_cast<unsigned char>(utf8[at + i]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
-            valid = false;
-        if (!valid) {
-            text += char16_t(0xFFFD);
-            ++at;
-            continue;
-        }
-        AppendUtf16(text, c);
-        at += length;
-    }
-    return text;
 }
 
 std::size_t CodePointCount(std::u16string_view text)

@@ -2,10 +2,12 @@
 // What the Fcitx 5 addon and the IBus engine share: both name an input method
 // "mirong-<setting>", report a key-down as an X keysym, the character their
 // own tables make of it, xkb's key code and an X11 modifier mask, and speak
-// UTF-8. Standard C++ only, so that neither loads a toolkit.
+// UTF-8 (core/texts/utf8.h). Standard C++ only, so that neither loads a toolkit.
 
 #include "core/typing/keystroke.h"
 #include "core/typing/typingstyle.h"
+// Utf8Of, AssignUtf8 and Utf16Of, which both frameworks need.
+#include "core/texts/utf8.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,13 +31,6 @@ std::string InputMethodOf(TypingStyle style);
 // (Backspace, Tab, Return, Escape, the modifiers, the keypad's digits), else
 // from the key code, else from the character as a US keyboard makes it.
 Keystroke FrameworkKeystroke(std::uint32_t keysym, char32_t character, std::uint32_t keyCode, std::uint32_t state);
-
-std::string Utf8Of(std::u16string_view text);
-// The same into a string kept between calls, whose storage is reused.
-void AssignUtf8(std::string& utf8, std::u16string_view text);
-// Malformed UTF-8 comes out as U+FFFD, one for each byte that starts no
-// valid sequence.
-std::u16string Utf16Of(std::string_view utf8);
 
 // How many code points the UTF-16 text holds: what both frameworks count
 // caret positions and surrounding text in.

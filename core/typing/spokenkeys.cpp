@@ -1,6 +1,7 @@
 #include "core/typing/spokenkeys.h"
 
 #include "core/script/keydescriptions.h"
+#include "core/texts/hex.h"
 #include "core/typing/keymaps.h"
 #include "core/typing/uskeys.h"
 
@@ -30,10 +31,8 @@ void AddWays(std::u16string& ways, const std::array<KeyMapRow, N>& map, Componen
 
 std::u16string CharacterDescription(char16_t codePoint, const Translator& translator)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::u16string number = u"U+";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        number += char16_t(kDigits[(codePoint >> shift) & 0xF]);
+    AppendHex(number, codePoint, 4);
     const std::string_view name = UnicodeNameOf(codePoint);
     if (name.empty())
         return number;

@@ -1,14 +1,18 @@
 // Phonetic Batak typing: Latin keys typed one by one through PhoneticTyper,
 // the edits applied to the text before the caret as the text area applies
-// them, and the result compared code point by code point.
+// them, and the result compared code point by code point. Standard C++
+// alone, so that it runs under Wine too.
 
+#include "check.h"
 #include "core/typing/phoneticrules.h"
 #include "core/typing/phonetictyper.h"
-#include "qt/textdata.h"
 
-#include <QRandomGenerator>
-#include <QStringList>
-#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,57 +39,66 @@ const char* NameOf(int style)
     }
 }
 
-QString Text(const char16_t* units)
-{
-    return QString::fromUtf16(units);
-}
-
-// "U+1BC5 U+1BF2" for readable failure messages.
-QString Spelled(QStringView text)
-{
-    QStringList units;
-    for (QChar unit : text)
-        units << QStringLiteral("U+%1").arg(unit.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-    return units.join(u' ');
-}
+// Code units from an ASCII literal or from UTF-16.
+struct Units16 {
+    std::u16string units;
+    Units16(const char* ascii) : units(ascii, ascii + std::char_traits<char>::length(ascii)) {}
+    Units16(const char16_t* text) : units(text) {}
+    Units16(std::u16string text) : units(std::move(text)) {}
+};
 
 // The text before the caret after typing `keys` behind `before`. A key the
 // engine leaves to the caller shows as U+FFFD. With `lookBehindOnly` the
 // engine sees just as much text as it promises to need.
-QString TypedAfter(int style, const QString& before, const QString& keys, bool lookBehindOnly = false)
+std::u16string TypedAfter(int style, const std::u16string& before, const std::u16string& keys,
+                          bool lookBehindOnly = false)
 {
     PhoneticTyper typer;
-    QString text = before;
-    for (QChar key : keys) {
-        const QStringView seen = lookBehindOnly
-            ? QStringView(text).right(qsizetype(kPhoneticLookBehind))
-            : QStringView(text);
-        const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle(style), ViewOf(seen), key.unicode());
+    std::u16string text = before;
+    for (const char16_t key : keys) {
+        std::u16string_view seen = text;
+        if (lookBehindOnly)
+            seen.remove_prefix(seen.size() - std::min(seen.size(), kPhoneticLookBehind));
+        const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle(style), seen, key);
         if (!edit) {
-            text += QChar(0xFFFD);
+            text += char16_t(0xFFFD);
             continue;
         }
-        text = text.chopped(edit->replaceBefore) + ToQString(edit->insert);
+        text = text.substr(0, text.size() - std::size_t(edit->replaceBefore)) + edit->insert;
     }
     return text;
 }
 
-void AddCaseColumns()
+struct TypingCase {
+    std::string name;
+    int style;
+    std::u16string before;
+    std::u16string keys;
+    std::u16string expected;
+};
+
+// The table the rows below go into.
+std::vector<TypingCase>* table = nullptr;
+
+void Row(const char* name, int style, const Units16& before, const Units16& keys, const char16_t* expected)
 {
-    QTest::addColumn<int>("style");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("expected");
+    table->push_back({std::string(NameOf(style)) + ' ' + name, style, before.units, keys.units, expected});
 }
 
-void Row(const char* name, int style, const QString& before, const QString& keys, const char16_t* expected)
+void Row(const char* name, int style, const Units16& keys, const char16_t* expected)
 {
-    QTest::addRow("%s %s", NameOf(style), name) << style << before << keys << Text(expected);
+    Row(name, style, u"", keys, expected);
 }
 
-void Row(const char* name, int style, const QString& keys, const char16_t* expected)
+// The rows that `add` makes.
+template <typename Add>
+std::vector<TypingCase> Table(Add add)
 {
-    Row(name, style, QString(), keys, expected);
+    std::vector<TypingCase> rows;
+    table = &rows;
+    add();
+    table = nullptr;
+    return rows;
 }
 
 // ---- one table per variety: each rule alone -------------------------------
@@ -118,7 +131,7 @@ void TobaRules()
     Row("i", s, "bi", u"\u1BC5\u1BEA");
     Row("u", s, "bu", u"\u1BC5\u1BEE");
     Row("o", s, "bo", u"\u1BC5\u1BEC");
-    Row("vowel after a pangolat of the keys style", s, Text(u"\u1BD2\u1BF2"), "i", u"\u1BD2\u1BEA");
+    Row("vowel after a pangolat of the keys style", s, std::u16string(u"\u1BD2\u1BF2"), "i", u"\u1BD2\u1BEA");
     // A vowel elsewhere is a syllable of its own.
     Row("a alone", s, "a", u"\u1BC0");
     Row("i alone", s, "i", u"\u1BE4");
@@ -143,7 +156,7 @@ void TobaRules()
     Row("ny after a vowel", s, "bany", u"\u1BC5\u1BE0\u1BF2");
     Row("g after sign NG", s, "bangg", u"\u1BC5\u1BF0\u1BCE\u1BF2");
     Row("ng after a space", s, "  ", "ng", u"  \u1BDD\u1BF2");
-    Row("ng leaves Mandailing NA", s, Text(u"\u1BC0\u1BCA\u1BF2"), "g", u"\u1BC0\u1BCA\u1BF2\u1BCE\u1BF2");
+    Row("ng leaves Mandailing NA", s, std::u16string(u"\u1BC0\u1BCA\u1BF2"), "g", u"\u1BC0\u1BCA\u1BF2\u1BCE\u1BF2");
     // No final h: h after a vowel is HA with the pangolat.
     Row("h after inherent a", s, "bah", u"\u1BC5\u1BC2\u1BF2");
     Row("h after a vowel sign", s, "beh", u"\u1BC5\u1BE9\u1BC2\u1BF2");
@@ -151,9 +164,9 @@ void TobaRules()
     Row("a after NG", s, "anga", u"\u1BC0\u1BDD");
     Row("e after NG", s, "ange", u"\u1BC0\u1BDD\u1BE9");
     Row("x after NG", s, "angx", u"\u1BC0\u1BDD\u1BE7");
-    Row("u after NG of the keys style", s, Text(u"\u1BD4\u1BF0"), "u", u"\u1BD4\u1BDD\u1BEE");
-    Row("a after H of the keys style", s, Text(u"\u1BC0\u1BF1"), "a", u"\u1BC0\u1BC2");
-    Row("o after H of the keys style", s, Text(u"\u1BC0\u1BF1"), "o", u"\u1BC0\u1BC2\u1BEC");
+    Row("u after NG of the keys style", s, std::u16string(u"\u1BD4\u1BF0"), "u", u"\u1BD4\u1BDD\u1BEE");
+    Row("a after H of the keys style", s, std::u16string(u"\u1BC0\u1BF1"), "a", u"\u1BC0\u1BC2");
+    Row("o after H of the keys style", s, std::u16string(u"\u1BC0\u1BF1"), "o", u"\u1BC0\u1BC2\u1BEC");
     // Signs of their own.
     Row("q pangolat", s, "q", u"\u1BF2");
     Row("f panongonan", s, "f", u"\u1BF3");
@@ -184,7 +197,7 @@ void MandailingRules()
     Row("ng after a vowel", s, "ang", u"\u1BC0\u1BF0");
     Row("ng after ka: past the tompi", s, "kang", u"\u1BC4\u1BE6\u1BF0");
     Row("no final h", s, "kah", u"\u1BC4\u1BE6\u1BC4\u1BF2");
-    Row("a after H of the keys style", s, Text(u"\u1BC0\u1BF1"), "a", u"\u1BC0\u1BC4");
+    Row("a after H of the keys style", s, std::u16string(u"\u1BC0\u1BF1"), "a", u"\u1BC0\u1BC4");
     Row("e after NG", s, "ange", u"\u1BC0\u1BDD\u1BE9");
     Row("q is pangolat", s, "q", u"\u1BF2");
 }
@@ -220,7 +233,7 @@ void KaroRules()
     Row("i after final h is A with KARO I", s, "pahi", u"\u1BC7\u1BC0\u1BEB");
     Row("ng after a vowel", s, "pang", u"\u1BC7\u1BF0");
     Row("vowel after NG", s, "pangu", u"\u1BC7\u1BDD\u1BEC");
-    Row("vowel after a pangolat of another variety", s, Text(u"\u1BC7\u1BF2"), "a", u"\u1BC7");
+    Row("vowel after a pangolat of another variety", s, std::u16string(u"\u1BC7\u1BF2"), "a", u"\u1BC7");
 }
 
 void SimalungunRules()
@@ -243,7 +256,7 @@ void SimalungunRules()
     Row("i is KARO I", s, "pi", u"\u1BC8\u1BEB");
     Row("u", s, "pu", u"\u1BC8\u1BEE");
     Row("u after SA", s, "su", u"\u1BD9\u1BEF");
-    Row("u after Toba SA", s, Text(u"\u1BD8\u1BF3"), "u", u"\u1BD8\u1BEE");
+    Row("u after Toba SA", s, std::u16string(u"\u1BD8\u1BF3"), "u", u"\u1BD8\u1BEE");
     Row("o", s, "po", u"\u1BC8\u1BEC");
     Row("o alone", s, "o", u"\u1BC1\u1BEC");
     Row("e alone", s, "e", u"\u1BC1\u1BE9");
@@ -325,9 +338,9 @@ void Words()
     Row("tuhan", Pakpak, "tuhan", u"\u1BD7\u1BEE\u1BC0\u1BC9\u1BF2");
 }
 
+
 void AddAllRules()
 {
-    AddCaseColumns();
     TobaRules();
     MandailingRules();
     KaroRules();
@@ -343,162 +356,152 @@ bool IsStandardBatak(char16_t unit)
 
 // The first place where a vowel sign follows a killer or a killer a vowel
 // sign; -1 for none.
-qsizetype MisorderedSign(QStringView text)
+std::ptrdiff_t MisorderedSign(std::u16string_view text)
 {
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        const char16_t before = text[i - 1].unicode();
-        const char16_t after = text[i].unicode();
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char16_t before = text[i - 1];
+        const char16_t after = text[i];
         if ((batak::IsKiller(before) && batak::IsVowelSign(after))
             || (batak::IsVowelSign(before) && batak::IsKiller(after)))
-            return i;
+            return std::ptrdiff_t(i);
     }
     return -1;
 }
 
-} // namespace
-
-class TestPhonetic : public QObject {
-    Q_OBJECT
-
-    static void CheckTyping()
-    {
-        QFETCH(int, style);
-        QFETCH(QString, before);
-        QFETCH(QString, keys);
-        QFETCH(QString, expected);
-        QCOMPARE(Spelled(TypedAfter(style, before, keys)), Spelled(expected));
+// Letters in capitals; keys of the tables are ASCII.
+std::u16string AsciiUpper(std::u16string keys)
+{
+    for (char16_t& key : keys) {
+        if (key >= u'a' && key <= u'z')
+            key = char16_t(key - u'a' + u'A');
     }
+    return keys;
+}
 
-private slots:
-    void toba_data() { AddCaseColumns(); TobaRules(); }
-    void toba() { CheckTyping(); }
-    void mandailing_data() { AddCaseColumns(); MandailingRules(); }
-    void mandailing() { CheckTyping(); }
-    void karo_data() { AddCaseColumns(); KaroRules(); }
-    void karo() { CheckTyping(); }
-    void simalungun_data() { AddCaseColumns(); SimalungunRules(); }
-    void simalungun() { CheckTyping(); }
-    void pakpak_data() { AddCaseColumns(); PakpakRules(); }
-    void pakpak() { CheckTyping(); }
-    void words_data() { AddCaseColumns(); Words(); }
-    void words() { CheckTyping(); }
-
-    // Capitals never change a letter: every case above again, in capitals.
-    void capitals_data() { AddAllRules(); }
-    void capitals()
-    {
-        QFETCH(int, style);
-        QFETCH(QString, before);
-        QFETCH(QString, keys);
-        QFETCH(QString, expected);
-        QCOMPARE(Spelled(TypedAfter(style, before, keys.toUpper())), Spelled(expected));
+void CheckTyping(const std::vector<TypingCase>& rows)
+{
+    for (const TypingCase& row : rows) {
+        check::Case name(row.name);
+        CHECK_EQ(TypedAfter(row.style, row.before, row.keys), row.expected);
     }
+}
 
-    // Each case again behind text already there: the rules act on the word alone.
-    void afterText_data() { AddAllRules(); }
-    void afterText()
-    {
-        QFETCH(int, style);
-        QFETCH(QString, before);
-        QFETCH(QString, keys);
-        QFETCH(QString, expected);
-        const QString text = Text(u"ok \u1BC2\u1BEC\u1BD2\u1BD8\u1BF2  ");
-        QCOMPARE(Spelled(TypedAfter(style, text + before, keys)), Spelled(text + expected));
+// Capitals never change a letter: every case above again, in capitals.
+void Capitals()
+{
+    for (const TypingCase& row : Table(AddAllRules)) {
+        check::Case name("capitals: " + row.name);
+        CHECK_EQ(TypedAfter(row.style, row.before, AsciiUpper(row.keys)), row.expected);
     }
+}
 
-    // The engine promises to need no more than kPhoneticLookBehind code units.
-    void seeOnlyTheLookBehind_data() { AddAllRules(); }
-    void seeOnlyTheLookBehind()
-    {
-        QFETCH(int, style);
-        QFETCH(QString, before);
-        QFETCH(QString, keys);
-        QFETCH(QString, expected);
-        const QString text = Text(u"\u1BD4\u1BE5\u1BDE\u1BEA\u1BC0\u1BD6\u1BE7 ");
-        QCOMPARE(Spelled(TypedAfter(style, text + before, keys, true)), Spelled(text + expected));
+// Each case again behind text already there: the rules act on the word alone.
+void AfterText()
+{
+    const std::u16string text = u"ok \u1BC2\u1BEC\u1BD2\u1BD8\u1BF2  ";
+    for (const TypingCase& row : Table(AddAllRules)) {
+        check::Case name("after text: " + row.name);
+        CHECK_EQ(TypedAfter(row.style, text + row.before, row.keys), text + row.expected);
     }
+}
 
-    // Composed code points and the composing font's KA read as the standard
-    // code units they stand for; what a rule reads of them is rewritten so.
-    void afterComposedText_data()
-    {
-        AddCaseColumns();
-        const QString bu = Text(u"\u1C13");
-        const QString ka = Text(u"\u1BF4");
+// The engine promises to need no more than kPhoneticLookBehind code units.
+void SeeOnlyTheLookBehind()
+{
+    const std::u16string text = u"\u1BD4\u1BE5\u1BDE\u1BEA\u1BC0\u1BD6\u1BE7 ";
+    for (const TypingCase& row : Table(AddAllRules)) {
+        check::Case name("look-behind only: " + row.name);
+        CHECK_EQ(TypedAfter(row.style, text + row.before, row.keys, true), text + row.expected);
+    }
+}
+
+// Composed code points and the composing font's KA read as the standard
+// code units they stand for; what a rule reads of them is rewritten so.
+void AfterComposedText()
+{
+    CheckTyping(Table([] {
+        const std::u16string bu = u"\u1C13";
+        const std::u16string ka = u"\u1BF4";
         Row("ng after composed BU", Toba, bu, "ng", u"\u1BC5\u1BEE\u1BF0");
         Row("ng after composed BU", Mandailing, bu, "ng", u"\u1BC5\u1BEE\u1BF0");
         Row("ng after composed BU", Karo, bu, "ng", u"\u1BC5\u1BEE\u1BF0");
-        Row("ng after composed SU", Simalungun, Text(u"\u1C20"), "ng", u"\u1BD8\u1BEE\u1BF0");
+        Row("ng after composed SU", Simalungun, u"\u1C20", "ng", u"\u1BD8\u1BEE\u1BF0");
         Row("h after composed BU", Karo, bu, "h", u"\u1BC5\u1BEE\u1BF1");
-        Row("h after composed NU", Pakpak, Text(u"\u1C0D"), "h", u"\u1BC9\u1BEE\u1BF1");
-        Row("h after composed KU", Simalungun, Text(u"\u1C00"), "h", u"\u1BC2\u1BEE\u1BF1");
+        Row("h after composed NU", Pakpak, u"\u1C0D", "h", u"\u1BC9\u1BEE\u1BF1");
+        Row("h after composed KU", Simalungun, u"\u1C00", "h", u"\u1BC2\u1BEE\u1BF1");
         Row("h after composed BU, no final h", Toba, bu, "h", u"\u1C13\u1BC2\u1BF2");
         Row("ng after KA", Toba, ka, "ng", u"\u1BC2\u1BF0");
-        Row("vowel after a silenced KA", Toba, ka + QChar(0x1BF2), "o", u"\u1BC2\u1BEC");
-        Row("a after a silenced KA", Toba, ka + QChar(0x1BF2), "a", u"\u1BC2");
+        Row("vowel after a silenced KA", Toba, ka + u'\u1BF2', "o", u"\u1BC2\u1BEC");
+        Row("a after a silenced KA", Toba, ka + u'\u1BF2', "a", u"\u1BC2");
         Row("vowel after composed BU", Mandailing, bu, "e", u"\u1C13\u1BC0\u1BE9");
         Row("consonant after KA", Karo, ka, "b", u"\u1BF4\u1BC6\u1BF3");
         Row("q after composed BU writes nothing", Toba, bu, "q", u"\u1C13");
         Row("only the syllable read is rewritten", Toba, bu + bu, "ng", u"\u1C13\u1BC5\u1BEE\u1BF0");
-    }
-    void afterComposedText() { CheckTyping(); }
+    }));
+}
 
-    // h (where the variety closes syllables with it) and ng right after any
-    // vowel sign close the syllable.
-    void finalsAfterEveryVowelSign_data()
-    {
-        AddCaseColumns();
-        for (int style : kVarieties) {
-            const bool finalH = style == Karo || style == Simalungun || style == Pakpak;
-            for (char16_t sign = 0x1BE7; sign <= 0x1BEF; ++sign) {
-                const QString before = QString(QChar(0x1BC5)) + QChar(sign);
-                QTest::addRow("%s ng after U+%04X", NameOf(style), unsigned(sign))
-                    << style << before << "ng" << before + QChar(0x1BF0);
-                if (finalH) {
-                    QTest::addRow("%s h after U+%04X", NameOf(style), unsigned(sign))
-                        << style << before << "h" << before + QChar(0x1BF1);
-                }
+std::string HexUnit(char16_t unit)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", unsigned(unit));
+    return text;
+}
+
+// h (where the variety closes syllables with it) and ng right after any
+// vowel sign close the syllable.
+void FinalsAfterEveryVowelSign()
+{
+    for (int style : kVarieties) {
+        const bool finalH = style == Karo || style == Simalungun || style == Pakpak;
+        for (char16_t sign = 0x1BE7; sign <= 0x1BEF; ++sign) {
+            const std::u16string before = {char16_t(0x1BC5), sign};
+            {
+                check::Case name(std::string(NameOf(style)) + " ng after U+" + HexUnit(sign));
+                CHECK_EQ(TypedAfter(style, before, u"ng"), before + u'\u1BF0');
+            }
+            if (finalH) {
+                check::Case name(std::string(NameOf(style)) + " h after U+" + HexUnit(sign));
+                CHECK_EQ(TypedAfter(style, before, u"h"), before + u'\u1BF1');
             }
         }
     }
-    void finalsAfterEveryVowelSign() { CheckTyping(); }
+}
 
-    // The caret inside a word: the text after it is not the engine's business.
-    void vowelInsertedInsideAWord()
-    {
-        // "hta" with the caret after h: HA+pangolat | TA.
-        const QString before = Text(u"\u1BC2\u1BF2");
-        const QString after = Text(u"\u1BD6");
+// The caret inside a word: the text after it is not the engine's business.
+void VowelInsertedInsideAWord()
+{
+    // "hta" with the caret after h: HA+pangolat | TA.
+    const std::u16string before = u"\u1BC2\u1BF2";
+    const std::u16string after = u"\u1BD6";
+    PhoneticTyper typer;
+    const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle::PhoneticToba, before, u'u');
+    CHECK(edit);
+    if (!edit)
+        return;
+    CHECK(*edit == (PhoneticEdit{1, u"\u1BEE"}));
+    CHECK_EQ(AppliedTo(before, *edit) + after, std::u16string(u"\u1BC2\u1BEE\u1BD6"));
+}
+
+void KeysNotTheEnginesPassThrough()
+{
+    const auto passes = [](int style, char16_t typed) {
+        check::Case name(std::string(style == int(TypingStyle::Keys) ? "keys style" : NameOf(style)) + " U+"
+                         + HexUnit(typed));
         PhoneticTyper typer;
-        const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle::PhoneticToba, ViewOf(before), u'u');
-        QVERIFY(edit);
-        QCOMPARE(*edit, (PhoneticEdit{1, u"\u1BEE"}));
-        QCOMPARE(Spelled(ToQString(AppliedTo(ViewOf(before), *edit)) + after), Spelled(Text(u"\u1BC2\u1BEE\u1BD6")));
+        CHECK(!typer.Type(TypingStyle(style), u"\u1BC5\u1BF2", typed));
+    };
+    for (int style : kVarieties) {
+        for (char16_t typed : {u'0', u'7', u' ', u',', u'.', u'`', u'~', u'<', u'-', u'\r', u'\n', u'\b',
+                               u'\t', u'\x1B', u'\x7F', char16_t(0xE9), char16_t(0x1BC0)})
+            passes(style, typed);
     }
+    for (char16_t typed : {u'a', u'b', u'E', u'\\', u' '})
+        passes(int(TypingStyle::Keys), typed);
+}
 
-    void keysNotTheEnginesPassThrough_data()
-    {
-        QTest::addColumn<int>("style");
-        QTest::addColumn<int>("typed");
-        for (int style : kVarieties) {
-            for (char16_t typed : {u'0', u'7', u' ', u',', u'.', u'`', u'~', u'<', u'-', u'\r', u'\n', u'\b',
-                                   u'\t', u'\x1B', u'\x7F', char16_t(0xE9), char16_t(0x1BC0)})
-                QTest::addRow("%s U+%04X", NameOf(style), unsigned(typed)) << style << int(typed);
-        }
-        for (char16_t typed : {u'a', u'b', u'E', u'\\', u' '})
-            QTest::addRow("keys style U+%04X", unsigned(typed)) << int(TypingStyle::Keys) << int(typed);
-    }
-    void keysNotTheEnginesPassThrough()
-    {
-        QFETCH(int, style);
-        QFETCH(int, typed);
-        PhoneticTyper typer;
-        QVERIFY(!typer.Type(TypingStyle(style), u"\u1BC5\u1BF2", char16_t(typed)));
-    }
-
-    void backslashTypesTheNextKeyItself_data()
-    {
-        AddCaseColumns();
+void BackslashTypesTheNextKeyItself()
+{
+    CheckTyping(Table([] {
         Row("letter", Toba, "\\a", u"a");
         Row("upper case", Toba, "\\K", u"K");
         Row("after a consonant", Toba, "b\\a", u"\u1BC5\u1BF2a");
@@ -509,86 +512,114 @@ private slots:
         Row("two backslashes then a letter", Toba, "\\\\a", u"\\\u1BC0");
         Row("letter", Mandailing, "\\n", u"n");
         Row("letter", Karo, "\\h", u"h");
-        Row("non-ASCII", Toba, Text(u"\\\u00E9"), u"\u00E9");
+        Row("non-ASCII", Toba, u"\\\u00E9", u"\u00E9");
         // Enter, Backspace and Delete after a backslash stay the caller's,
         // and the backslash is gone.
         Row("Enter", Toba, "\\\ra", u"\uFFFD\u1BC0");
         Row("Backspace", Toba, "\\\ba", u"\uFFFD\u1BC0");
-        Row("Delete", Toba, Text(u"\\\u007Fa"), u"\uFFFD\u1BC0");
-        Row("Delete", Simalungun, Text(u"\\\u007Fa"), u"\uFFFD\u1BC1");
+        Row("Delete", Toba, u"\\\u007Fa", u"\uFFFD\u1BC0");
+        Row("Delete", Simalungun, u"\\\u007Fa", u"\uFFFD\u1BC1");
+    }));
+}
+
+void BackslashForgotten()
+{
+    PhoneticTyper typer;
+    CHECK(typer.Type(TypingStyle::PhoneticToba, {}, u'\\') == PhoneticEdit{});
+    typer.Reset();
+    CHECK(typer.Type(TypingStyle::PhoneticToba, {}, u'a') == (PhoneticEdit{0, u"\u1BC0"}));
+
+    // The keys style in between drops it too.
+    CHECK(typer.Type(TypingStyle::PhoneticToba, {}, u'\\') == PhoneticEdit{});
+    CHECK(!typer.Type(TypingStyle::Keys, {}, u'a'));
+    CHECK(typer.Type(TypingStyle::PhoneticToba, {}, u'a') == (PhoneticEdit{0, u"\u1BC0"}));
+}
+
+// Whatever stands before the caret and whatever is typed, the engine writes
+// standard Unicode Batak (or the typed key itself after a backslash) and
+// never removes more than there is.
+void WritesOnlyStandardBatak()
+{
+    std::vector<std::u16string> contexts = {u"", u"ok ", u"\u1BF4", u"\u1C0D", u"\u1C23\u1BF2", u"\u1BF4\u1BF2",
+                                            u"\u1C13\u1BC9\u1BF2"};
+    for (char16_t unit = 0x1BC0; unit <= 0x1BFF; ++unit) {
+        contexts.push_back(std::u16string(1, unit));
+        contexts.push_back(std::u16string(u"\u1BC9") + unit);
+        contexts.push_back(std::u16string(1, unit) + u'\u1BF2');
     }
-    void backslashTypesTheNextKeyItself() { CheckTyping(); }
-
-    void backslashForgotten()
-    {
-        PhoneticTyper typer;
-        QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'\\'), PhoneticEdit{});
-        typer.Reset();
-        QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'a'), (PhoneticEdit{0, u"\u1BC0"}));
-
-        // The keys style in between drops it too.
-        QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'\\'), PhoneticEdit{});
-        QVERIFY(!typer.Type(TypingStyle::Keys, {}, u'a'));
-        QCOMPARE(typer.Type(TypingStyle::PhoneticToba, {}, u'a'), (PhoneticEdit{0, u"\u1BC0"}));
+    for (char16_t unit = 0x1C00; unit <= 0x1C23; ++unit) {
+        contexts.push_back(std::u16string(1, unit));
+        contexts.push_back(std::u16string(1, unit) + u"\u1BC9\u1BF2");
     }
-
-    // Whatever stands before the caret and whatever is typed, the engine writes
-    // standard Unicode Batak (or the typed key itself after a backslash) and
-    // never removes more than there is.
-    void writesOnlyStandardBatak()
-    {
-        QList<QString> contexts = {QString(), QStringLiteral("ok "), Text(u"\u1BF4"), Text(u"\u1C0D"),
-                                   Text(u"\u1C23\u1BF2"), Text(u"\u1BF4\u1BF2"), Text(u"\u1C13\u1BC9\u1BF2")};
-        for (char16_t unit = 0x1BC0; unit <= 0x1BFF; ++unit) {
-            contexts << QString(QChar(unit)) << Text(u"\u1BC9") + QChar(unit)
-                     << QString(QChar(unit)) + QChar(0x1BF2);
-        }
-        for (char16_t unit = 0x1C00; unit <= 0x1C23; ++unit)
-            contexts << QString(QChar(unit)) << QString(QChar(unit)) + Text(u"\u1BC9\u1BF2");
-        for (int style : kVarieties) {
-            for (const QString& context : contexts) {
-                for (char16_t typed = 0x20; typed < 0x7F; ++typed) {
-                    PhoneticTyper typer;
-                    const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle(style), ViewOf(context), typed);
-                    if (!edit)
-                        continue;
-                    const QString where = QStringLiteral("%1, after %2, typed '%3'")
-                                              .arg(QLatin1String(NameOf(style)), Spelled(context)).arg(QChar(typed));
-                    QVERIFY2(edit->replaceBefore >= 0 && edit->replaceBefore <= context.size(), qPrintable(where));
-                    // The second PA has no standard form: read out of its
-                    // composed syllable (U+1C0E) it is written back as it is.
-                    for (QChar unit : ToQString(edit->insert)) {
-                        const bool kept = unit.unicode() == 0x1BF8 && context.contains(QChar(0x1C0E));
-                        QVERIFY2(IsStandardBatak(unit.unicode()) || kept,
-                                 qPrintable(where + QStringLiteral(" wrote ") + Spelled(ToQString(edit->insert))));
-                    }
+    for (int style : kVarieties) {
+        for (const std::u16string& context : contexts) {
+            for (char16_t typed = 0x20; typed < 0x7F; ++typed) {
+                PhoneticTyper typer;
+                const std::optional<PhoneticEdit> edit = typer.Type(TypingStyle(style), context, typed);
+                if (!edit)
+                    continue;
+                const std::string where = std::string(NameOf(style)) + ", after " + check::Shown(context)
+                                          + ", typed '" + char(typed) + "'";
+                CHECK_CASE(where, edit->replaceBefore >= 0 && std::size_t(edit->replaceBefore) <= context.size(),
+                           "replaces " + std::to_string(edit->replaceBefore));
+                // The second PA has no standard form: read out of its
+                // composed syllable (U+1C0E) it is written back as it is.
+                for (const char16_t unit : edit->insert) {
+                    const bool kept = unit == 0x1BF8 && context.find(char16_t(0x1C0E)) != std::u16string::npos;
+                    CHECK_CASE(where, IsStandardBatak(unit) || kept, "wrote " + check::Shown(edit->insert));
                 }
             }
         }
     }
+}
 
-    // Thousands of random key sequences in every style: the text holds only
-    // standard Batak and never a vowel sign after a killer or a killer after
-    // a vowel sign.
-    void randomKeySequences()
-    {
-        const QString keys = QStringLiteral("abcdefghijklmnopqrstuvwxyzAEIOUXNGHQF");
-        QRandomGenerator random(19);
-        for (int style : kVarieties) {
-            for (int sequence = 0; sequence < 4000; ++sequence) {
-                QString typed;
-                const int length = 1 + int(random.bounded(12));
-                for (int i = 0; i < length; ++i)
-                    typed += keys[random.bounded(int(keys.size()))];
-                const QString text = TypedAfter(style, QString(), typed);
-                const QString where = QStringLiteral("%1 \"%2\" gives %3").arg(QLatin1String(NameOf(style)), typed, Spelled(text));
-                for (QChar unit : text)
-                    QVERIFY2(IsStandardBatak(unit.unicode()), qPrintable(where));
-                QVERIFY2(MisorderedSign(text) < 0, qPrintable(where));
-            }
+// Thousands of random key sequences in every style: the text holds only
+// standard Batak and never a vowel sign after a killer or a killer after
+// a vowel sign. The seed is in every failure; MIRONG_TEST_SEED sets another.
+void RandomKeySequences()
+{
+    const std::u16string keys = u"abcdefghijklmnopqrstuvwxyzAEIOUXNGHQF";
+    const char* seedSet = std::getenv("MIRONG_TEST_SEED");
+    const std::uint32_t seed = seedSet && *seedSet ? std::uint32_t(std::strtoul(seedSet, nullptr, 10)) : 19;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> lengths(1, 12);
+    std::uniform_int_distribution<std::size_t> anyKey(0, keys.size() - 1);
+    for (int style : kVarieties) {
+        for (int sequence = 0; sequence < 4000; ++sequence) {
+            std::u16string typed;
+            const int length = lengths(random);
+            for (int i = 0; i < length; ++i)
+                typed += keys[anyKey(random)];
+            const std::u16string text = TypedAfter(style, std::u16string(), typed);
+            const std::string where = std::string("seed ") + std::to_string(seed) + ", " + NameOf(style) + ' '
+                                      + check::Shown(typed) + " gives " + check::Shown(text);
+            for (const char16_t unit : text)
+                CHECK_CASE(where, IsStandardBatak(unit), "not standard Batak");
+            CHECK_CASE(where, MisorderedSign(text) < 0, "a sign out of order");
         }
     }
-};
+}
 
-QTEST_APPLESS_MAIN(TestPhonetic)
-#include "tst_phonetic.moc"
+} // namespace
+
+int main()
+{
+    CheckTyping(Table(TobaRules));
+    CheckTyping(Table(MandailingRules));
+    CheckTyping(Table(KaroRules));
+    CheckTyping(Table(SimalungunRules));
+    CheckTyping(Table(PakpakRules));
+    CheckTyping(Table(Words));
+    Capitals();
+    AfterText();
+    SeeOnlyTheLookBehind();
+    AfterComposedText();
+    FinalsAfterEveryVowelSign();
+    VowelInsertedInsideAWord();
+    KeysNotTheEnginesPassThrough();
+    BackslashTypesTheNextKeyItself();
+    BackslashForgotten();
+    WritesOnlyStandardBatak();
+    RandomKeySequences();
+    return check::Result();
+}
