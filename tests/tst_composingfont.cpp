@@ -7,7 +7,7 @@
 #include "core/texts/messages.h"
 #include "qt/composingfont.h"
 #include "qt/composingfontname.h"
-#include "qt/keycaption.h"
+#include "core/typing/editorkeys.h"
 #include "qt/textdata.h"
 #include "core/script/layouttable.h"
 #include "core/script/startuptext.h"
@@ -399,7 +399,7 @@ void TestComposingFont::drawsEveryCharacterTheProgramShows_data()
         const KeyRow* row = FindKeyRow(key);
         QVERIFY(row);
         for (const QString& font : {kComposingFontName, QStringLiteral("Batak-Unicode")})
-            showcase += CaptionFor(*row, CodePointFor(*row, font));
+            showcase += ToQString(CaptionOf(key, row->CodePointUnder(IsComposingFont(font))));
     }
     QTest::newRow("showcase") << showcase;
 

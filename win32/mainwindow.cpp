@@ -77,12 +77,6 @@ int PixelHeightOfPoints(int points)
     return -MulDiv(points, 96, 72);
 }
 
-std::u16string CaptionFor(const KeyRow& row, char16_t codePoint)
-{
-    const std::u16string character(1, codePoint);
-    return row.labelAfter ? character + std::u16string(row.label) : std::u16string(row.label) + character;
-}
-
 // The keys the font button gives the text font: those start-up gives it,
 // with btXa in btRiak's place, so that btRiak keeps the start-up family.
 constexpr std::array<ComponentId, kStartupFontKeys.size()> kFontSelectionKeys = [] {
@@ -132,7 +126,7 @@ MainWindow* MainWindow::Create(HINSTANCE instance)
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(mainWindow));
     mainWindow->CreateComponents();
     const ProgramSettings settings = ReadProgramSettings();
-    mainWindow->typing_.SetStyle(settings.typingStyle);
+    mainWindow->keys_.SetStyle(settings.typingStyle);
     mainWindow->document_->keepsComposedForm = settings.copyKeepsComposedForm;
     const UINT dpi = GetDpiForWindow(window);
     mainWindow->ApplyDpi(dpi);
@@ -257,7 +251,7 @@ void MainWindow::DescribeButtons()
         if (row.kind == ComponentKind::Button && !FindKeyRow(row.id) && row.id != ComponentId("Button4"))
             Describe(row.id, u"", DescriptionOfCommand(row.id));
     }
-    Describe("Button4", ModeButtonName(typing_.BatakMode(), typing_.Style()), ModeButtonDescription(typing_.Style()));
+    Describe("Button4", ModeButtonName(keys_.BatakMode(), keys_.Style()), ModeButtonDescription(keys_.Style()));
 }
 
 void MainWindow::ApplyDpi(UINT dpi)
@@ -337,12 +331,8 @@ void MainWindow::SetCaption(ComponentId id, const std::u16string& caption)
 
 void MainWindow::Click(ComponentId id)
 {
-    if (FindKeyRow(id)) {
-        CharacterKeyClicked(id);
-    } else if (id == ComponentId("btSpasi")) {
-        TextArea& text = *textArea_;
-        text.Select(text.SelStart(), 0);
-        text.ReplaceSelection(u"  ");
+    if (FindKeyRow(id) || id == ComponentId("btSpasi")) {
+        keys_.Click(id);
     } else if (id == ComponentId("btEnter")) {
         textArea_->AppendLine(u"");
     } else if (id == ComponentId("btKlip")) {
@@ -361,36 +351,6 @@ void MainWindow::Click(ComponentId id)
         PrintLines(window_, *textArea_, textFontName_, textFontSize_);
     }
     // The designed window's "i" does nothing.
-}
-
-void MainWindow::CharacterKeyClicked(ComponentId key)
-{
-    const KeyRow* row = FindKeyRow(key);
-    if (!row)
-        return;
-    const char16_t codePoint = row->CodePointUnder(ComposingFontInForce());
-    SetCaption(key, CaptionFor(*row, codePoint));
-    if (codePoint == kVowelSignU) {
-        WriteVowelSignU();
-        return;
-    }
-    textArea_->ReplaceSelection(std::u16string(1, codePoint));
-}
-
-void MainWindow::WriteVowelSignU()
-{
-    TextArea& text = *textArea_;
-    if (!ComposingFontInForce()) {
-        // Inserted at the selection start; the selected text stays after it.
-        text.Select(text.SelStart(), 0);
-        text.ReplaceSelection(std::u16string(1, kVowelSignU));
-        return;
-    }
-    // The code unit just before the selection start, on its own shown line.
-    const std::optional<std::u16string_view> replacement = VowelSignUJoining(text.ShownLineBeforeSelection());
-    if (!replacement)
-        return;
-    text.ReplaceBeforeSelection(1, std::u16string(*replacement));
 }
 
 void MainWindow::CopyWholeText()
@@ -483,7 +443,7 @@ void MainWindow::ClearText()
 
 void MainWindow::SwitchTypingMode()
 {
-    typing_.SetBatakMode(!typing_.BatakMode());
+    keys_.SwitchMode();
     ShowModeCaption();
     DescribeButtons();
     SetFocus(textArea_->Handle());
@@ -491,7 +451,7 @@ void MainWindow::SwitchTypingMode()
 
 void MainWindow::ShowModeCaption()
 {
-    SetCaption("Button4", WithWindowsBreaks(ModeCaption(typing_.BatakMode(), typing_.Style())));
+    SetCaption("Button4", WithWindowsBreaks(ModeCaption(keys_.BatakMode(), keys_.Style())));
     const ComponentLayout& row = LayoutOf(ComponentId("Button4"));
     HFONT font = fonts_.Get(fontNames_[row.id.Index()], ModeButtonFontHeight(), row.bold, dpi_);
     SendMessageW(Control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -502,7 +462,7 @@ int MainWindow::ModeButtonFontHeight()
     // One line keeps the designed font; two lines (the variety named) take
     // the largest cell height at which both fit the button's designed size.
     const ComponentLayout& row = LayoutOf(ComponentId("Button4"));
-    const std::u16string caption = ModeCaption(typing_.BatakMode(), typing_.Style());
+    const std::u16string caption = ModeCaption(keys_.BatakMode(), keys_.Style());
     const std::size_t lineBreak = caption.find(u'\n');
     if (lineBreak == std::u16string::npos)
         return row.fontHeight;
@@ -529,7 +489,7 @@ void MainWindow::AddTypingStyleItems(HMENU menu) const
 {
     for (std::size_t i = 0; i < kTypingStyles.size(); ++i) {
         const TypingStyleRow& row = kTypingStyles[i];
-        const UINT flags = MF_STRING | (row.style == typing_.Style() ? MF_CHECKED : MF_UNCHECKED);
+        const UINT flags = MF_STRING | (row.style == keys_.Style() ? MF_CHECKED : MF_UNCHECKED);
         AppendMenuW(menu, flags, kFirstStyleCommand + i, Wide(Tr("TypingStyle", row.menuText)));
     }
 }
@@ -597,7 +557,7 @@ bool MainWindow::RunMenuCommand(UINT command)
     HWND edit = textArea_->Handle();
     if (command >= kFirstStyleCommand && command < kFirstStyleCommand + kTypingStyles.size()) {
         const TypingStyleRow& row = kTypingStyles[command - kFirstStyleCommand];
-        typing_.SetStyle(row.style);
+        keys_.SetStyle(row.style);
         WriteSetting(kTypingStyleKey, row.setting);
         ShowModeCaption();
         DescribeButtons();
@@ -713,44 +673,57 @@ void MainWindow::MoveFocusInTabOrder(bool backwards)
 
 bool MainWindow::KeyDown(const MSG& message)
 {
-    const Keystroke stroke = KeystrokeOf(message.wParam, message.lParam);
-    TextArea& text = *textArea_;
-    // A backslash holds only while the caret stays where the last edit left it.
-    if (text.SelStart() != selStartAfterEdit_ || text.SelLength() != selLengthAfterEdit_)
-        typing_.Reset();
-    const std::u16string before = typing_.Style() == TypingStyle::Keys || !typing_.BatakMode() || stroke.ctrl
-                                      ? std::u16string()
-                                      : text.TextBefore(kPhoneticLookBehind);
-    const TypingAction action = typing_.KeyDown(before, stroke);
-    if (const auto* edit = std::get_if<PhoneticEdit>(&action)) {
-        ApplyPhoneticEdit(*edit);
-        selStartAfterEdit_ = text.SelStart();
-        selLengthAfterEdit_ = text.SelLength();
-        return true;
-    }
-    if (const auto* key = std::get_if<ComponentId>(&action)) {
-        Click(*key);
-        return true;
-    }
-    return false;
+    // A key's characters come after it as WM_CHAR; PreviewMessage drops
+    // those Batak mode drops.
+    return keys_.KeyDown(KeystrokeOf(message.wParam, message.lParam)).taken;
 }
 
-void MainWindow::ApplyPhoneticEdit(const PhoneticEdit& edit)
+std::u16string MainWindow::TextBeforeSelection(std::size_t count) const
 {
-    if (edit.replaceBefore == 0 && edit.insert.empty())
-        return;
+    return textArea_->TextBefore(count);
+}
+
+std::u16string MainWindow::ShownLineBeforeSelection(std::size_t count) const
+{
+    const std::u16string line = textArea_->ShownLineBeforeSelection();
+    return line.substr(line.size() - std::min(count, line.size()));
+}
+
+std::pair<std::size_t, std::size_t> MainWindow::SelectionNow() const
+{
+    return {textArea_->SelStart(), textArea_->SelLength()};
+}
+
+bool MainWindow::InComposingFont() const
+{
+    return ComposingFontInForce();
+}
+
+void MainWindow::Apply(const KeyAnswer& answer)
+{
     TextArea& text = *textArea_;
-    const std::size_t replaced = static_cast<std::size_t>(edit.replaceBefore);
-    if (text.SelLength() == 0) {
-        text.ReplaceBeforeSelection(replaced, edit.insert);
-        return;
-    }
-    // Over a selection the edit replaces it, as typing over a selection does.
     const std::size_t start = text.SelStart();
     const std::size_t length = text.SelLength();
-    const std::size_t from = start - std::min(replaced, start);
-    text.Select(from, start - from + length);
-    text.ReplaceSelection(edit.insert);
+    if (!answer.replacesSelection && answer.deleteBefore == 0) {
+        // Written at the selection's start, as at a caret there.
+        text.Select(start, 0);
+        text.ReplaceSelection(answer.insert);
+    } else if (length == 0 || !answer.replacesSelection) {
+        // The selected text stays after the new text.
+        text.ReplaceBeforeSelection(answer.deleteBefore, answer.insert);
+    } else {
+        // Over a selection the answer replaces it, as typing over a selection does.
+        const std::size_t from = start - std::min(answer.deleteBefore, start);
+        if (from != start)
+            text.Select(from, start - from + length);
+        text.ReplaceSelection(answer.insert);
+    }
+}
+
+void MainWindow::KeyWritten(ComponentId key, std::u16string_view caption)
+{
+    if (!caption.empty())
+        SetCaption(key, std::u16string(caption));
 }
 
 bool MainWindow::PreviewMessage(MSG& message)
@@ -765,9 +738,9 @@ bool MainWindow::PreviewMessage(MSG& message)
             return true;
         }
         // Batak mode sees every key-down of the window first.
-        return typing_.BatakMode() && KeyDown(message);
+        return keys_.BatakMode() && KeyDown(message);
     case WM_CHAR:
-        return message.wParam == L'\t' || typing_.DropsCharacter(static_cast<char16_t>(message.wParam));
+        return message.wParam == L'\t' || keys_.DropsCharacter(static_cast<char16_t>(message.wParam));
     default:
         return false;
     }

@@ -7,7 +7,7 @@
 #include "core/editing/wholetext.h"
 #include "core/script/components.h"
 #include "core/script/standardform.h"
-#include "core/typing/typingengine.h"
+#include "core/typing/editorkeys.h"
 #include "win32/fonts.h"
 #include "win32/textarea.h"
 #include "win32/windowdocument.h"
@@ -19,7 +19,9 @@
 #include <optional>
 #include <string>
 
-class MainWindow {
+// The window is the text surface and the on-screen keys of the core's
+// EditorKeys, which decides what each key and click writes.
+class MainWindow : private TextSurface, private OnScreenKeys {
 public:
     // Makes the window, hidden, and writes the start-up text.
     static MainWindow* Create(HINSTANCE instance);
@@ -49,8 +51,6 @@ private:
     std::optional<ComponentId> ComponentOf(HWND control) const;
     // Runs the component's click handler at once, as a mouse click would.
     void Click(ComponentId id);
-    void CharacterKeyClicked(ComponentId key);
-    void WriteVowelSignU();
     void SetCaption(ComponentId id, const std::u16string& caption);
     bool ComposingFontInForce() const;
 
@@ -78,7 +78,13 @@ private:
     void MoveFocusInTabOrder(bool backwards);
 
     bool KeyDown(const MSG& message);
-    void ApplyPhoneticEdit(const PhoneticEdit& edit);
+    // The text surface and the keys, as EditorKeys asks of them.
+    std::u16string TextBeforeSelection(std::size_t count) const override;
+    std::u16string ShownLineBeforeSelection(std::size_t count) const override;
+    std::pair<std::size_t, std::size_t> SelectionNow() const override;
+    bool InComposingFont() const override;
+    void Apply(const KeyAnswer& answer) override;
+    void KeyWritten(ComponentId key, std::u16string_view caption) override;
     void ReportFonts() const;
     // The accessible names, descriptions and tooltips, which follow the
     // text's font (for Ka and vowel sign U), the mode and the typing style.
@@ -100,9 +106,5 @@ private:
     UINT dpi_ = 96;
     std::u16string textFontName_;
     int textFontSize_ = 18;
-    TypingEngine typing_;
-    // Where the last phonetic edit left the caret: a pending backslash holds
-    // only while the caret stays there.
-    std::size_t selStartAfterEdit_ = std::size_t(-1);
-    std::size_t selLengthAfterEdit_ = 0;
+    EditorKeys keys_{*this, *this};
 };

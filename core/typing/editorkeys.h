@@ -92,6 +92,10 @@ public:
     // A key-down while the text or a button has the focus. In Latin mode
     // every key passes on with all its characters.
     KeyDownResult KeyDown(const Keystroke& stroke);
+    // Whether a character of the last key-down, arriving on its own after it
+    // (as Windows sends WM_CHAR), is dropped: the result's passedText in
+    // another shape.
+    bool DropsCharacter(char16_t unit) const { return engine_.DropsCharacter(unit); }
 
 private:
     TextSurface& text_;
